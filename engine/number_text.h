@@ -1,0 +1,23 @@
+// Number texts, independent of the C library's global locale.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zensurex {
+
+// An optional "+" or "-" followed by decimal digits and nothing else,
+// within the 32-bit range; nullopt otherwise. Every whole number the
+// program reads from text goes through here.
+std::optional<int> ParseWholeNumber(std::string_view text);
+inline int WholeNumberOrZero(std::string_view text) { return ParseWholeNumber(text).value_or(0); }
+
+// "%6.1f" with the given decimal separator: "  50,5", "  -0,5", "1000,0".
+std::string FormatBound(double value, char decimalSeparator);
+
+// A cell of the user-defined table: a decimal number with the given
+// separator, optional sign and exponent, blanks around; -1 otherwise.
+long double ParseCellNumber(std::string_view text, char decimalSeparator);
+
+} // namespace zensurex
