@@ -50,6 +50,14 @@ inline std::int64_t Trunc(Extended x)
     return static_cast<std::int64_t>(x);
 }
 
+// The same for a stored value; converting a double needs no x87 mode switch.
+inline std::int64_t Trunc(double x)
+{
+    if (!(std::fabs(x) < 0x1p63))
+        throw EngineError(FloatInvalidText);
+    return static_cast<std::int64_t>(x);
+}
+
 // Narrows to a 32-bit integer with the range check.
 inline int CheckedInt(std::int64_t value)
 {

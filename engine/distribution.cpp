@@ -9,14 +9,6 @@
 namespace zensurex {
 namespace {
 
-std::size_t CharacterCount(const std::string &utf8)
-{
-    std::size_t count = 0;
-    for (char c : utf8)
-        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return count;
-}
-
 // Finds the grade at 50 % in the scale. A text that matches no label, or
 // only the worst grade, is replaced by the label in the middle of the scale.
 int ResolveAnchor(WindowServices &services, const GradeScale &scale)

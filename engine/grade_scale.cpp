@@ -103,6 +103,14 @@ GradeScale BuildGradeScale(const GradingSettings &settings, WindowServices &serv
     return scale;
 }
 
+std::size_t CharacterCount(std::string_view utf8)
+{
+    std::size_t count = 0;
+    for (char c : utf8)
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;   // continuation bytes add none
+    return count;
+}
+
 bool IsMaxPointsTooSmall(const GradingSettings &settings)
 {
     int count = ScaleCount(settings);

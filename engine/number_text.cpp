@@ -1,7 +1,9 @@
 #include "number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -17,27 +19,123 @@ std::size_t SkipDigits(std::string_view text, std::size_t pos)
     return pos;
 }
 
-// Whether a number that from_chars found out of range lies above 1 in
-// magnitude (overflow) rather than below (underflow). The text is the
-// checked number without its sign: digits, ".", digits, "e", exponent.
-bool MagnitudeAboveOne(std::string_view number)
-{
-    const std::size_t exponentStart = std::min(number.find_first_of("eE"), number.size());
-    const std::string_view mantissa = number.substr(0, exponentStart);
-    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
-    const std::size_t firstNonZero = mantissa.find_first_not_of("0.");
-    // Decimal exponent of the first significant digit, before the written exponent.
-    const std::int64_t lead = firstNonZero < point ? static_cast<std::int64_t>(point - firstNonZero) - 1
-                                                   : -static_cast<std::int64_t>(firstNonZero - point);
-    std::int64_t written = 0;
+// A number in the cell syntax, split into its parts.
+struct DecimalNumber {
     bool negative = false;
-    for (char c : number.substr(exponentStart)) {
-        if (c == '-')
-            negative = true;
-        else if (IsDigit(c))
-            written = std::min<std::int64_t>(written * 10 + (c - '0'), 1'000'000'000);
+    std::string_view whole;            // digits before the separator
+    std::string_view fraction;         // digits after it
+    std::string_view exponentText;     // as written after the 'e', sign included
+    std::int64_t exponent = 0;         // its value, held far beyond any range that matters
+};
+
+// Sign, digits, separator, digits, exponent: checked here, because
+// from_chars would also take "inf", "nan" and the other separator.
+std::optional<DecimalNumber> ScanDecimal(std::string_view text, char decimalSeparator)
+{
+    DecimalNumber number;
+    std::size_t pos = 0;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        number.negative = text[pos] == '-';
+        ++pos;
     }
-    return lead + (negative ? -written : written) >= 0;
+    std::size_t start = pos;
+    pos = SkipDigits(text, pos);
+    number.whole = text.substr(start, pos - start);
+    if (pos < text.size() && text[pos] == decimalSeparator) {
+        start = ++pos;
+        pos = SkipDigits(text, pos);
+        number.fraction = text.substr(start, pos - start);
+    }
+    if (number.whole.empty() && number.fraction.empty())
+        return std::nullopt;
+    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        start = ++pos;
+        const bool negativeExponent = pos < text.size() && text[pos] == '-';
+        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+            ++pos;
+        const std::size_t digits = pos;
+        pos = SkipDigits(text, pos);
+        if (pos == digits)
+            return std::nullopt;
+        number.exponentText = text.substr(start, pos - start);
+        for (char c : text.substr(digits, pos - digits))
+            number.exponent = std::min<std::int64_t>(number.exponent * 10 + (c - '0'), std::int64_t{1} << 40);
+        if (negativeExponent)
+            number.exponent = -number.exponent;
+    }
+    if (pos != text.size())
+        return std::nullopt;
+    return number;
+}
+
+constexpr int MaxExactPower = 27;   // 5^27 < 2^64: exact in the extended type
+
+constexpr std::array<long double, MaxExactPower + 1> MakePowersOfTen()
+{
+    std::array<long double, MaxExactPower + 1> powers{1.0L};
+    for (int i = 1; i <= MaxExactPower; ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}
+constexpr std::array<long double, MaxExactPower + 1> PowersOfTen = MakePowersOfTen();
+
+// Up to 19 significant digits fit the 64-bit mantissa exactly, and so do the
+// powers of ten up to 10^27: one multiplication or division then rounds
+// once, as the full conversion would, many times faster. False when the
+// number needs the full conversion.
+bool ConvertExactly(const DecimalNumber &number, long double &magnitude)
+{
+    std::uint64_t digits = 0;
+    int count = 0;
+    for (std::string_view part : {number.whole, number.fraction}) {
+        for (char c : part) {
+            if (count == 0 && c == '0')
+                continue;
+            if (++count > 19)
+                return false;
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        }
+    }
+    const std::int64_t scale = number.exponent - static_cast<std::int64_t>(number.fraction.size());
+    if (digits == 0) {
+        magnitude = 0;
+        return true;
+    }
+    if (scale < -MaxExactPower || scale > MaxExactPower)
+        return false;
+    magnitude = scale >= 0 ? digits * PowersOfTen[scale] : digits / PowersOfTen[-scale];
+    return true;
+}
+
+// Whether a number that from_chars found out of range lies above 1 in
+// magnitude (overflow) rather than below (underflow).
+bool MagnitudeAboveOne(const DecimalNumber &number)
+{
+    const std::size_t wholeStart = std::min(number.whole.find_first_not_of('0'), number.whole.size());
+    // Decimal exponent of the first significant digit, before the written exponent.
+    const std::int64_t lead = wholeStart < number.whole.size()
+                                  ? static_cast<std::int64_t>(number.whole.size() - wholeStart) - 1
+                                  : -static_cast<std::int64_t>(number.fraction.find_first_not_of('0')) - 1;
+    return lead + number.exponent >= 0;
+}
+
+// nullopt when the number is too large for the extended range.
+std::optional<long double> ConvertFully(const DecimalNumber &number)
+{
+    std::string text;
+    text.append(number.whole).append(".").append(number.fraction);
+    if (!number.exponentText.empty())
+        text.append("e").append(number.exponentText);
+    long double magnitude = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), magnitude,
+                                           std::chars_format::general);
+    (void)end; // the syntax was checked by ScanDecimal
+    if (ec == std::errc::result_out_of_range) {
+        if (MagnitudeAboveOne(number))
+            return std::nullopt;
+        return 0.0L; // too small reads as zero
+    }
+    return magnitude;
 }
 
 } // namespace
@@ -69,8 +167,21 @@ std::string FormatBound(double value, char decimalSeparator)
 {
     // Room for the largest double written out in full.
     char buffer[400];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
-    (void)ec; // the buffer always suffices
+    char *end;
+    const double magnitude = std::fabs(value);
+    if (magnitude < 0x1p52 && magnitude * 2 == std::trunc(magnitude * 2)) {
+        // Whole and half points, what every bound is, are exact in one
+        // decimal: written directly, many times faster than the general path.
+        const auto whole = static_cast<std::uint64_t>(magnitude);
+        end = buffer;
+        if (std::signbit(value))
+            *end++ = '-';
+        end = std::to_chars(end, buffer + sizeof buffer, whole).ptr;
+        *end++ = '.';
+        *end++ = magnitude == whole ? '0' : '5';
+    } else {
+        end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1).ptr;
+    }
     std::replace(buffer, end, '.', decimalSeparator);
     const std::size_t length = static_cast<std::size_t>(end - buffer);
     std::string text;
@@ -86,48 +197,18 @@ long double ParseCellNumber(std::string_view text, char decimalSeparator)
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos)
         return unreadable;
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-
-    // Sign, digits, separator, digits, exponent: checked here, because
-    // from_chars would take "inf", "nan" and the other separator.
-    std::size_t pos = 0;
-    if (text[pos] == '+' || text[pos] == '-')
-        ++pos;
-    const std::size_t mantissaStart = pos;
-    pos = SkipDigits(text, pos);
-    std::size_t digitCount = pos - mantissaStart;
-    if (pos < text.size() && text[pos] == decimalSeparator) {
-        const std::size_t fractionStart = ++pos;
-        pos = SkipDigits(text, pos);
-        digitCount += pos - fractionStart;
-    }
-    if (digitCount == 0)
+    const std::optional<DecimalNumber> number =
+        ScanDecimal(text.substr(first, text.find_last_not_of(' ') - first + 1), decimalSeparator);
+    if (!number)
         return unreadable;
-    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
-        ++pos;
-        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
-            ++pos;
-        const std::size_t exponentDigits = pos;
-        pos = SkipDigits(text, pos);
-        if (pos == exponentDigits)
+    long double magnitude;
+    if (!ConvertExactly(*number, magnitude)) {
+        const std::optional<long double> converted = ConvertFully(*number);
+        if (!converted)
             return unreadable;
+        magnitude = *converted;
     }
-    if (pos != text.size())
-        return unreadable;
-
-    std::string number(text.substr(mantissaStart));
-    std::replace(number.begin(), number.end(), decimalSeparator, '.');
-    long double magnitude = 0;
-    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), magnitude,
-                                           std::chars_format::general);
-    (void)end; // the syntax was checked above
-    if (ec == std::errc::result_out_of_range) {
-        // Too large for the extended range is no number; too small reads as zero.
-        if (MagnitudeAboveOne(number))
-            return unreadable;
-        magnitude = 0;
-    }
-    return text[0] == '-' ? -magnitude : magnitude;
+    return number->negative ? -magnitude : magnitude;
 }
 
 } // namespace zensurex

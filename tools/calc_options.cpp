@@ -1,5 +1,6 @@
 #include "calc_options.h"
 
+#include "grade_scale.h"
 #include "number_text.h"
 
 #include <cstdlib>
@@ -32,14 +33,6 @@ int IndexInRange(std::string_view option, std::string_view text, int lowest, int
     if (!value || *value < lowest || *value > highest)
         throw UsageError(std::string(option) + " takes " + std::to_string(lowest) + " to " + std::to_string(highest));
     return *value;
-}
-
-std::size_t CharacterCount(std::string_view utf8)
-{
-    std::size_t count = 0;
-    for (char c : utf8)
-        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return count;
 }
 
 } // namespace

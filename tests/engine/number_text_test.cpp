@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -58,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FormatBoundTest,
 TEST(FormatBoundTest, RoundsAsPrintfDoes)
 {
     // This process never sets a locale, so printf writes a point here.
-    for (double value : {0.05, 0.15, 0.35, 2.675, 1e15 + 0.25, 123456.45, -0.05, 1e300}) {
+    for (double value : {0.05, 0.15, 0.35, 2.675, 1e15 + 0.25, 123456.45, -0.05, 1e300, -0.0, -0.5, 7.5, -12.0,
+                         0x1p52 - 0.5, 0x1p52, 0x1p53 + 2, 1e15 + 0.5}) {
         char expected[400];
         std::snprintf(expected, sizeof expected, "%6.1f", value);
         EXPECT_EQ(FormatBound(value, '.'), expected);
@@ -96,6 +99,22 @@ INSTANTIATE_TEST_SUITE_P(
                     CellCase{"1.000,5", ',', -1}, CellCase{"0x10", ',', -1}, CellCase{"--1", ',', -1},
                     CellCase{"+-1", ',', -1}, CellCase{"\t5", ',', -1}, CellCase{"1e5000", ',', -1},
                     CellCase{"-1e5000", ',', -1}));
+
+TEST(CellNumberTest, AgreesWithFullConversion)
+{
+    // Around the limits of the quick exact conversion: 19 significant
+    // digits and powers of ten up to 27.
+    for (std::string text : {"0,1", "0,3", "2,675", "1234567890123456789", "12345678901234567891",
+                             "9999999999999999999e27", "9999999999999999999e28", "1e27", "1e28", "3e-27", "3e-28",
+                             "0,000000000000000000000000001234", "123456789,123456789", "-7,77e-5",
+                             "00000000000000000000000000001,5", "1,00000000000000000000000000001"}) {
+        std::string plain = text;
+        std::replace(plain.begin(), plain.end(), ',', '.');
+        long double expected = 0;
+        std::from_chars(plain.data(), plain.data() + plain.size(), expected);
+        EXPECT_EQ(ParseCellNumber(text, ','), expected) << text;
+    }
+}
 
 struct ErrorTextCase {
     const char *message;

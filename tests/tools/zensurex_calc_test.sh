@@ -42,6 +42,9 @@ check last-option-wins 0 "$sixty_en" "" -- -- --points 30 --points 60
 check anchored 0 $'\n  Notenkalkulation mit Note 4   bei 50%...\n\n  1       55.0 -   60.0\n  2       47.0 -   54.5\n  3       38.5 -   46.5\n  4       30.5 -   38.0\n  5       10.5 -   30.0\n  6        0.0 -   10.0\n' "" \
     -- -- --kind 1 --grade-at-half "4  " --bonus 5 --minimum 10
 
+check grade-utf8-falls-back 0 $'\n  Notenkalkulation mit Note äöü bei 50%...\n\n  1       52.5 -   60.0\n  2       45.5 -   52.0\n  3       37.5 -   45.0\n  4       30.5 -   37.0\n  5       15.5 -   30.0\n  6        0.0 -   15.0\n' "" \
+    -- -- --kind 1 --grade-at-half "äöü"
+
 printf '85\t100\r\n70\t84,5\r\n55\t69,5\r\n40\t54,5\r\n20\t39,5\r\n0\t19,5\n' >"$work/table"
 check table-file 0 $'\n  Benutzerdefinierte Verteilung\n\n  1       51,5 -   60,0\n  2       42,5 -   50,5\n  3       33,5 -   41,5\n  4       24,5 -   32,5\n  5       12,5 -   23,5\n  6        0,5 -   11,5\n' "" \
     -- LANG=de_DE.UTF-8 -- --kind 2 --table "$work/table"
@@ -63,6 +66,7 @@ check usage-unknown 2 "" usage -- -- --help
 check usage-missing-value 2 "" usage -- -- --points
 check usage-kind-range 2 "" usage -- -- --kind 3
 check usage-long-grade 2 "" usage -- -- --grade-at-half "4+  "
+check usage-long-grade-utf8 2 "" usage -- -- --grade-at-half "äöüß"
 check usage-table-and-prefill 2 "" usage -- -- --table "$work/table" --prefill 60
 check usage-table-directory 2 "" usage -- -- --table "$work"
 check usage-table-missing 2 "" usage -- -- --table "$work/none"
