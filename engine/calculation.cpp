@@ -3,6 +3,8 @@
 #include "distribution.h"
 #include "number_text.h"
 
+#include <algorithm>
+
 namespace zensurex {
 namespace {
 
@@ -83,9 +85,13 @@ void AddResultRow(WindowServices &services, const GradeLabel &label, double lowe
     const int row = WriteGradeRow(services, Grid::Result, label, lowerText, upperText);
     services.SetCell(Grid::Result, 3, row, "");
 
-    std::string line;
-    line.reserve(2 + 3 + 3 + lowerText.size() + 3 + upperText.size());
-    line.append("  ").append(label.text()).append("   ").append(lowerText).append(" - ").append(upperText);
+    // "  " label "   " lower " - " upper, built in one piece.
+    std::string line(2 + 3 + 3 + lowerText.size() + 3 + upperText.size(), ' ');
+    char *out = line.data() + 2;
+    out = std::copy(label.text().begin(), label.text().end(), out) + 3;
+    out = std::copy(lowerText.begin(), lowerText.end(), out);
+    out = std::copy_n(" - ", 3, out);
+    std::copy(upperText.begin(), upperText.end(), out);
     services.AppendReportLine(line);
 }
 

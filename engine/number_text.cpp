@@ -165,30 +165,28 @@ std::optional<int> ParseWholeNumber(std::string_view text)
 
 std::string FormatBound(double value, char decimalSeparator)
 {
-    // Room for the largest double written out in full.
-    char buffer[400];
+    constexpr std::ptrdiff_t width = 6;
+    // Room for the padding and the largest double written out in full.
+    char buffer[width + 400];
+    char *const digits = buffer + width;
     char *end;
     const double magnitude = std::fabs(value);
     if (magnitude < 0x1p52 && magnitude * 2 == std::trunc(magnitude * 2)) {
         // Whole and half points, what every bound is, are exact in one
         // decimal: written directly, many times faster than the general path.
-        const auto whole = static_cast<std::uint64_t>(magnitude);
-        end = buffer;
+        end = digits;
         if (std::signbit(value))
             *end++ = '-';
-        end = std::to_chars(end, buffer + sizeof buffer, whole).ptr;
-        *end++ = '.';
-        *end++ = magnitude == whole ? '0' : '5';
+        end = std::to_chars(end, std::end(buffer), static_cast<std::uint64_t>(magnitude)).ptr;
+        *end++ = decimalSeparator;
+        *end++ = magnitude == std::trunc(magnitude) ? '0' : '5';
     } else {
-        end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1).ptr;
+        end = std::to_chars(digits, std::end(buffer), value, std::chars_format::fixed, 1).ptr;
+        std::replace(digits, end, '.', decimalSeparator);
     }
-    std::replace(buffer, end, '.', decimalSeparator);
-    const std::size_t length = static_cast<std::size_t>(end - buffer);
-    std::string text;
-    if (length < 6)
-        text.assign(6 - length, ' ');
-    text.append(buffer, length);
-    return text;
+    char *const begin = std::min(digits, end - width);
+    std::fill(begin, digits, ' ');
+    return std::string(begin, end);
 }
 
 long double ParseCellNumber(std::string_view text, char decimalSeparator)
