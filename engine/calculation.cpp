@@ -68,9 +68,10 @@ void ResetResultTable(WindowServices &services)
 int WriteGradeRow(WindowServices &services, Grid grid, const GradeLabel &label, const std::string &lower,
                   const std::string &upper)
 {
+    int rows = services.RowCount(grid);
     if (!services.Cell(grid, 0, 1).empty())
-        services.SetRowCount(grid, services.RowCount(grid) + 1);
-    const int row = services.RowCount(grid) - 1;
+        services.SetRowCount(grid, ++rows);
+    const int row = rows - 1;
     services.SetCell(grid, 0, row, label.str());
     services.SetCell(grid, 1, row, lower);
     services.SetCell(grid, 2, row, upper);
@@ -85,8 +86,10 @@ void AddResultRow(WindowServices &services, const GradeLabel &label, double lowe
     const int row = WriteGradeRow(services, Grid::Result, label, lowerText, upperText);
     services.SetCell(Grid::Result, 3, row, "");
 
-    // "  " label "   " lower " - " upper, built in one piece.
-    std::string line(2 + 3 + 3 + lowerText.size() + 3 + upperText.size(), ' ');
+    // "  " label "   " lower " - " upper, built in one piece; the buffer
+    // outlives the call so that a row costs no allocation here.
+    static thread_local std::string line;
+    line.assign(2 + 3 + 3 + lowerText.size() + 3 + upperText.size(), ' ');
     char *out = line.data() + 2;
     out = std::copy(label.text().begin(), label.text().end(), out) + 3;
     out = std::copy(lowerText.begin(), lowerText.end(), out);

@@ -26,7 +26,21 @@ struct DecimalNumber {
     std::string_view fraction;         // digits after it
     std::string_view exponentText;     // as written after the 'e', sign included
     std::int64_t exponent = 0;         // its value, held far beyond any range that matters
+    std::uint64_t significand = 0;     // the first 19 significant digits
+    int significantDigits = 0;         // all of them, counted up to 20
 };
+
+// Reads the digits from pos on into the significand; returns the end.
+std::size_t ScanDigits(std::string_view text, std::size_t pos, DecimalNumber &number)
+{
+    for (; pos < text.size() && IsDigit(text[pos]); ++pos) {
+        if (number.significantDigits == 0 && text[pos] == '0')
+            continue;
+        if (number.significantDigits < 20 && ++number.significantDigits <= 19)
+            number.significand = number.significand * 10 + static_cast<std::uint64_t>(text[pos] - '0');
+    }
+    return pos;
+}
 
 // Sign, digits, separator, digits, exponent: checked here, because
 // from_chars would also take "inf", "nan" and the other separator.
@@ -39,11 +53,11 @@ std::optional<DecimalNumber> ScanDecimal(std::string_view text, char decimalSepa
         ++pos;
     }
     std::size_t start = pos;
-    pos = SkipDigits(text, pos);
+    pos = ScanDigits(text, pos, number);
     number.whole = text.substr(start, pos - start);
     if (pos < text.size() && text[pos] == decimalSeparator) {
         start = ++pos;
-        pos = SkipDigits(text, pos);
+        pos = ScanDigits(text, pos, number);
         number.fraction = text.substr(start, pos - start);
     }
     if (number.whole.empty() && number.fraction.empty())
@@ -85,25 +99,15 @@ constexpr std::array<long double, MaxExactPower + 1> PowersOfTen = MakePowersOfT
 // number needs the full conversion.
 bool ConvertExactly(const DecimalNumber &number, long double &magnitude)
 {
-    std::uint64_t digits = 0;
-    int count = 0;
-    for (std::string_view part : {number.whole, number.fraction}) {
-        for (char c : part) {
-            if (count == 0 && c == '0')
-                continue;
-            if (++count > 19)
-                return false;
-            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-        }
-    }
-    const std::int64_t scale = number.exponent - static_cast<std::int64_t>(number.fraction.size());
-    if (digits == 0) {
+    if (number.significantDigits == 0) {
         magnitude = 0;
         return true;
     }
-    if (scale < -MaxExactPower || scale > MaxExactPower)
+    const std::int64_t scale = number.exponent - static_cast<std::int64_t>(number.fraction.size());
+    if (number.significantDigits > 19 || scale < -MaxExactPower || scale > MaxExactPower)
         return false;
-    magnitude = scale >= 0 ? digits * PowersOfTen[scale] : digits / PowersOfTen[-scale];
+    const long double significand = number.significand;
+    magnitude = scale >= 0 ? significand * PowersOfTen[scale] : significand / PowersOfTen[-scale];
     return true;
 }
 
@@ -192,11 +196,13 @@ std::string FormatBound(double value, char decimalSeparator)
 long double ParseCellNumber(std::string_view text, char decimalSeparator)
 {
     constexpr long double unreadable = -1;
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return unreadable;
-    const std::optional<DecimalNumber> number =
-        ScanDecimal(text.substr(first, text.find_last_not_of(' ') - first + 1), decimalSeparator);
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && text[first] == ' ')
+        ++first;
+    while (last > first && text[last - 1] == ' ')
+        --last;
+    const std::optional<DecimalNumber> number = ScanDecimal(text.substr(first, last - first), decimalSeparator);
     if (!number)
         return unreadable;
     long double magnitude;

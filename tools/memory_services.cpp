@@ -10,6 +10,24 @@ void MemoryServices::ShowMessage(const std::string &text)
     messages.push_back(text);
 }
 
+void MemoryServices::ClearReport()
+{
+    for (std::string &line : reportLines)
+        spareLines_.push_back(std::move(line));
+    reportLines.clear();
+}
+
+void MemoryServices::AppendReportLine(const std::string &line)
+{
+    if (spareLines_.empty()) {
+        reportLines.push_back(line);
+        return;
+    }
+    reportLines.push_back(std::move(spareLines_.back()));
+    spareLines_.pop_back();
+    reportLines.back().assign(line);
+}
+
 void MemoryServices::SetRowCount(Grid grid, int rows)
 {
     Table &t = table(grid);

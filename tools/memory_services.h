@@ -37,8 +37,8 @@ public:
     // Throws std::out_of_range outside the grid: the engine never writes there.
     void SetCell(Grid grid, int col, int row, const std::string &text) override;
 
-    void ClearReport() override { reportLines.clear(); }
-    void AppendReportLine(const std::string &line) override { reportLines.push_back(line); }
+    void ClearReport() override;
+    void AppendReportLine(const std::string &line) override;
 
     char DecimalSeparator() const override { return decimalSeparator; }
 
@@ -53,6 +53,7 @@ private:
 
     Table result_;
     Table userDefined_;
+    std::vector<std::string> spareLines_;   // cleared lines, their buffers kept for reuse
 };
 
 } // namespace zensurex
