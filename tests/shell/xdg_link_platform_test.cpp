@@ -1,7 +1,6 @@
 // Runs the desktop link layer for real: a private X server, temporary XDG
 // folders whose mimeapps.list names a recording browser as the default
 // http handler, and a recording xdg-open first on the PATH.
-#include "link_commands.h"
 #include "link_launcher.h"
 #include "qstring_print.h"
 #include "xdg_link_platform.h"
@@ -19,7 +18,6 @@
 
 #include <cstdio>
 #include <functional>
-#include <memory>
 #include <string>
 
 using namespace zensurex;
@@ -89,6 +87,7 @@ private:
     // Xvfb picks a free display itself and writes its number to stdout.
     bool StartDisplay()
     {
+        xvfb_.setStandardErrorFile(QProcess::nullDevice());  // nothing drains it
         xvfb_.start(QStringLiteral("Xvfb"),
                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                      QStringLiteral("0"), QStringLiteral("640x480x24"),
