@@ -1,0 +1,21 @@
+// The link platform of a Linux desktop. It is not Windows, so the launcher
+// asks for the http open command; that is answered from the desktop's
+// default http handler (xdg-mime and its desktop entry). Programs are
+// started directly, never through a shell; the default handler is
+// reached through QDesktopServices (xdg-open), which needs a
+// QGuiApplication on a platform that offers it (xcb, not offscreen).
+#pragma once
+
+#include "link_platform.h"
+
+namespace zensurex {
+
+class XdgLinkPlatform final : public LinkPlatform {
+public:
+    std::optional<OsVersion> QueryVersion() override;
+    RegistryValue ReadDefaultValue(RegistryRoot root, const QString &key) override;
+    bool OpenWithProgram(const QString &program, const QString &address) override;
+    bool OpenWithDefaultHandler(const QString &address) override;
+};
+
+} // namespace zensurex

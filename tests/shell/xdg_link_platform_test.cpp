@@ -1,0 +1,310 @@
+// Runs the desktop link layer for real: a private X server, temporary XDG
+// folders whose mimeapps.list names a recording browser as the default
+// http handler, and a recording xdg-open first on the PATH.
+#include "link_launcher.h"
+#include "qstring_print.h"
+#include "xdg_link_platform.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+using namespace zensurex;
+
+namespace {
+
+// Records its arguments (their count, then one per line) in a new file.
+constexpr const char *RecorderScript = R"(#!/bin/sh
+tmp=$(mktemp '@CALLS@/.call.XXXXXX') || exit 1
+{ printf '%s\n' "$#"; for a in "$@"; do printf '%s\n' "$a"; done; } > "$tmp"
+mv "$tmp" '@CALLS@/@NAME@.'$$
+)";
+
+// What stays for the whole run: the recorders and the X server. Qt caches
+// the xdg-open it finds at the first request, so the PATH never changes.
+class TestDesktop {
+public:
+    bool Start()
+    {
+        if (!root_.isValid() || !QDir(root_.path()).mkpath(QStringLiteral("calls"))
+            || !QDir(root_.path()).mkpath(QStringLiteral("runtime"))
+            || !QFile::setPermissions(Path("runtime"), QFileDevice::ReadOwner
+                                                           | QFileDevice::WriteOwner
+                                                           | QFileDevice::ExeOwner))
+            return false;
+        if (!WriteRecorder(Path("bin/xdg-open"), "xdg-open")
+            || !WriteRecorder(Path("bin/web-recorder"), "web")
+            || !WriteRecorder(Path("My Browser/web-recorder"), "web")
+            || !WriteScript(Path("bin/broken-browser"), "#!/nonexistent/interpreter\n"))
+            return false;
+        for (const char *name : {"BROWSER", "DEFAULT_BROWSER", "XDG_CURRENT_DESKTOP",
+                                 "DESKTOP_SESSION", "KDE_FULL_SESSION", "KDE_SESSION_VERSION",
+                                 "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID",
+                                 "XDG_MENU_PREFIX"})
+            qunsetenv(name);
+        qputenv("PATH", (Path("bin") + u':').toLocal8Bit() + qgetenv("PATH"));
+        qputenv("XDG_RUNTIME_DIR", Path("runtime").toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        return StartDisplay();
+    }
+
+    ~TestDesktop()
+    {
+        xvfb_.terminate();
+        xvfb_.waitForFinished();
+    }
+
+    QString Root() const { return root_.path(); }
+    QString Path(const char *relative) const { return root_.filePath(QString::fromUtf8(relative)); }
+
+private:
+    bool WriteRecorder(const QString &path, const char *name)
+    {
+        return WriteScript(path, QString::fromUtf8(RecorderScript)
+                                     .replace(QStringLiteral("@CALLS@"), Path("calls"))
+                                     .replace(QStringLiteral("@NAME@"), QString::fromUtf8(name)));
+    }
+
+    static bool WriteScript(const QString &path, const QString &text)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0
+               && file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    }
+
+    // Xvfb picks a free display itself and writes its number to stdout.
+    bool StartDisplay()
+    {
+        xvfb_.setStandardErrorFile(QProcess::nullDevice());  // nothing drains it
+        xvfb_.start(QStringLiteral("Xvfb"),
+                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                     QStringLiteral("0"), QStringLiteral("640x480x24"),
+                     QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        while (!xvfb_.canReadLine()) {
+            if (!xvfb_.waitForReadyRead(30000))
+                return false;
+        }
+        qputenv("DISPLAY", ':' + xvfb_.readLine().trimmed());
+        return true;
+    }
+
+    QTemporaryDir root_;
+    QProcess xvfb_;
+};
+
+TestDesktop *desktop = nullptr;
+
+const QString HttpOpenCommand = QStringLiteral("\\http\\shell\\open\\command");
+
+// Fresh XDG folders for each test, so each sets its own default browser.
+class XdgLayer : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(xdg_.isValid());
+        for (const char *dir : {"config", "config-dirs", "data/applications", "data-dirs"})
+            ASSERT_TRUE(QDir(xdg_.path()).mkpath(QString::fromUtf8(dir)));
+        qputenv("XDG_CONFIG_HOME", xdg_.filePath(QStringLiteral("config")).toLocal8Bit());
+        qputenv("XDG_CONFIG_DIRS", xdg_.filePath(QStringLiteral("config-dirs")).toLocal8Bit());
+        qputenv("XDG_DATA_HOME", xdg_.filePath(QStringLiteral("data")).toLocal8Bit());
+        qputenv("XDG_DATA_DIRS", xdg_.filePath(QStringLiteral("data-dirs")).toLocal8Bit());
+        QDir calls(desktop->Path("calls"));
+        for (const QString &call : calls.entryList(QDir::Files))
+            ASSERT_TRUE(calls.remove(call));
+    }
+
+    // Names a desktop entry as the default http handler; without an exec
+    // line the entry has no Exec key. xdg-mime passes over a mimeapps.list
+    // entry whose program it cannot find by the first word of Exec (a
+    // quoted path with a blank, a missing program) but takes the older
+    // defaults.list as written, so both lists name the entry.
+    void SetDefaultBrowser(const std::optional<QString> &exec)
+    {
+        WriteFile("data/applications/zensurex-test-web.desktop",
+                  "[Desktop Entry]\nType=Application\nName=Web\n"
+                      + (exec ? "Exec=" + Expand(*exec) + "\n" : QString()));
+        const QString list =
+            QStringLiteral("[Default Applications]\nx-scheme-handler/http=zensurex-test-web.desktop\n");
+        WriteFile("config/mimeapps.list", list);
+        WriteFile("data/applications/defaults.list", list);
+    }
+
+    // "@RUN@" stands for the folder of the run-wide recorders.
+    static QString Expand(const QString &text)
+    {
+        return QString(text).replace(QStringLiteral("@RUN@"), desktop->Root());
+    }
+
+    // The arguments of the first call of a recorder; waits for it, since
+    // the recorder runs detached.
+    static QStringList ArgumentsOfCall(const QString &recorder)
+    {
+        const QDir calls(desktop->Path("calls"));
+        const QDeadlineTimer deadline(20000);
+        QStringList found;
+        while ((found = calls.entryList({recorder + ".*"}, QDir::Files)).isEmpty()) {
+            if (deadline.hasExpired())
+                return {QStringLiteral("<%1 never ran>").arg(recorder)};
+            QThread::msleep(20);
+        }
+        QFile file(calls.filePath(found.first()));
+        if (!file.open(QIODevice::ReadOnly))
+            return {QStringLiteral("<unreadable>")};
+        QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+        lines.removeLast();  // after the final newline
+        if (lines.isEmpty() || lines.first().toInt() != lines.size() - 1)
+            return {QStringLiteral("<malformed record>")};
+        lines.removeFirst();
+        return lines;
+    }
+
+    XdgLinkPlatform layer;
+
+private:
+    void WriteFile(const char *relative, const QString &content)
+    {
+        QFile file(xdg_.filePath(QString::fromUtf8(relative)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content.toUtf8());
+    }
+
+    QTemporaryDir xdg_;
+};
+
+// --- The registry read ------------------------------------------------------
+
+struct ReadRow {
+    std::string name;
+    std::optional<QString> exec;  // empty: entry without Exec
+    RegistryValue::Kind kind;
+    QString text;
+};
+
+class RegistryRead : public XdgLayer, public testing::WithParamInterface<ReadRow> {};
+
+TEST_P(RegistryRead, AnswersTheDefaultBrowsersCommandLine)
+{
+    SetDefaultBrowser(GetParam().exec);
+    const RegistryValue value = layer.ReadDefaultValue(RegistryRoot::ClassesRoot, HttpOpenCommand);
+    EXPECT_EQ(value.kind, GetParam().kind);
+    EXPECT_EQ(value.text, Expand(GetParam().text));
+}
+
+constexpr RegistryValue::Kind Text = RegistryValue::Kind::Text;
+constexpr RegistryValue::Kind Missing = RegistryValue::Kind::Missing;
+
+INSTANTIATE_TEST_SUITE_P(Handlers, RegistryRead, testing::Values(
+    ReadRow{"Plain", "@RUN@/bin/web-recorder %u", Text, "@RUN@/bin/web-recorder"},
+    ReadRow{"QuotedPathWithBlank", R"("@RUN@/My Browser/web-recorder" --new-window %U)", Text,
+            R"("@RUN@/My Browser/web-recorder" --new-window)"},
+    ReadRow{"EnvWrapper", "env MOZ_X=1 @RUN@/bin/web-recorder %u", Missing, ""},
+    ReadRow{"FlatpakWrapper", "/usr/bin/flatpak run org.example.Web @@u %u @@", Missing, ""},
+    ReadRow{"ShellWrapper", R"(sh -c '@RUN@/bin/web-recorder "$1"' sh %u)", Missing, ""},
+    ReadRow{"OnlyFieldCodes", "%u", Missing, ""},
+    ReadRow{"NoExec", std::nullopt, Missing, ""}),
+    [](const testing::TestParamInfo<ReadRow> &info) { return info.param.name; });
+
+TEST_F(XdgLayer, WithoutDefaultBrowserTheValueIsMissing)
+{
+    EXPECT_EQ(layer.ReadDefaultValue(RegistryRoot::ClassesRoot, HttpOpenCommand).kind, Missing);
+}
+
+TEST_F(XdgLayer, DefaultBrowserWithoutDesktopEntryIsMissing)
+{
+    SetDefaultBrowser(QStringLiteral("web %u"));
+    ASSERT_TRUE(QFile::remove(
+        qEnvironmentVariable("XDG_DATA_HOME") + "/applications/zensurex-test-web.desktop"));
+    EXPECT_EQ(layer.ReadDefaultValue(RegistryRoot::ClassesRoot, HttpOpenCommand).kind, Missing);
+}
+
+TEST_F(XdgLayer, OnlyTheHttpOpenCommandIsAnswered)
+{
+    SetDefaultBrowser(QStringLiteral("@RUN@/bin/web-recorder %u"));
+    const QString startMenu = QStringLiteral("\\Software\\Clients\\StartmenuInternet");
+    EXPECT_EQ(layer.ReadDefaultValue(RegistryRoot::CurrentUser, startMenu).kind, Missing);
+    EXPECT_EQ(layer.ReadDefaultValue(RegistryRoot::LocalMachine, startMenu).kind, Missing);
+    EXPECT_EQ(layer.ReadDefaultValue(RegistryRoot::CurrentUser, HttpOpenCommand).kind, Missing);
+    EXPECT_EQ(layer.ReadDefaultValue(RegistryRoot::ClassesRoot, "\\HTTP\\Shell\\Open\\Command").kind,
+              Text);
+}
+
+TEST_F(XdgLayer, IsNotWindows)
+{
+    EXPECT_EQ(GetWindowsVersionCode(layer), -1);
+}
+
+// --- Opening addresses ------------------------------------------------------
+
+const QString UpdateLink = QStringLiteral("https://www.example.org/index.php?id=zensurex&checkversion=2.3");
+const QString ShellLike = QStringLiteral("https://www.example.org/?q=a b;touch x&r=$(id)|'\"");
+const QString Long = QStringLiteral("https://www.example.org/") + QString(3000, u'x');
+
+struct OpenRow {
+    std::string name;
+    std::optional<QString> exec;  // default browser; empty: none set
+    std::function<bool(LinkPlatform &)> request;
+    QString recorder;
+    QString argument;
+};
+
+class Open : public XdgLayer, public testing::WithParamInterface<OpenRow> {};
+
+TEST_P(Open, RunsTheRecorderWithTheAddressAsItsOneArgument)
+{
+    if (GetParam().exec)
+        SetDefaultBrowser(GetParam().exec);
+    EXPECT_TRUE(GetParam().request(layer));
+    EXPECT_EQ(ArgumentsOfCall(GetParam().recorder), QStringList{GetParam().argument});
+}
+
+std::function<bool(LinkPlatform &)> Browse(const QString &address)
+{
+    return [address](LinkPlatform &platform) { return OpenInBrowser(platform, address); };
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, Open, testing::Values(
+    OpenRow{"DefaultBrowser", "@RUN@/bin/web-recorder %u", Browse(UpdateLink), "web", UpdateLink},
+    OpenRow{"BrowserPathWithBlank", R"("@RUN@/My Browser/web-recorder" %U)", Browse(UpdateLink),
+            "web", UpdateLink},
+    OpenRow{"NoShellInBetween", "@RUN@/bin/web-recorder %u", Browse(ShellLike), "web", ShellLike},
+    OpenRow{"LongAddressWhole", "@RUN@/bin/web-recorder %u", Browse(Long), "web", Long},
+    OpenRow{"BrowserMissing", "@RUN@/bin/no-such-browser %u", Browse(UpdateLink), "xdg-open",
+            UpdateLink},
+    OpenRow{"BrowserCannotStart", "@RUN@/bin/broken-browser %u", Browse(UpdateLink), "xdg-open",
+            UpdateLink},
+    OpenRow{"WrapperSkipped", "env @RUN@/bin/web-recorder %u", Browse(UpdateLink), "xdg-open",
+            UpdateLink},
+    OpenRow{"NoDefaultBrowser", std::nullopt, Browse(UpdateLink), "xdg-open", UpdateLink},
+    OpenRow{"Mail", std::nullopt,
+            [](LinkPlatform &platform) {
+                return SendMail(platform, QStringLiteral("info@example.org")) > 32;
+            },
+            "xdg-open", "mailto:info@example.org"}),
+    [](const testing::TestParamInfo<OpenRow> &info) { return info.param.name; });
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    TestDesktop run;
+    if (!run.Start()) {
+        std::fprintf(stderr, "cannot set up the test desktop (recorders or Xvfb)\n");
+        return 1;
+    }
+    desktop = &run;
+    QGuiApplication app(argc, argv);  // QDesktopServices needs it
+    return RUN_ALL_TESTS();
+}
