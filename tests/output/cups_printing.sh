@@ -168,7 +168,8 @@ check_page() { # print size, file name part
 
   local box bx by bw bh
   box=$("$ink_box" "$pages/printout-$name.png") || fail "cannot read the rendering at $size"
-  read -r _ bx by bw bh <<<"$box"
+  box=$(sed -n 's/^box //p' <<<"$box")
+  read -r bx by bw bh <<<"$box"
   near "$bx" "$(pixels "$left" "$dpi_x")" 2 && near "$by" "$(pixels "$top" "$dpi_y")" 2 &&
     near "$bw" "$(pixels "$width" "$dpi_x")" 3 && near "$bh" "$(pixels "$height" "$dpi_y")" 3 ||
     fail "table at $size drawn at $box, expected dots $left $top $width $height at $dpi_x dpi"

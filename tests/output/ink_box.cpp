@@ -1,7 +1,7 @@
-// Reports where a rendered page has ink, for the test with a real print
-// daemon. Usage: ink_box <png> [x y w h]. Prints "box X Y W H" of all
-// pixels darker than near-white, and with a region also "mean M", the
-// region's mean grey level (0 black .. 255 white).
+// Reports the size of a picture and where it has ink, for the tests with a
+// real print daemon and a real X clipboard. Usage: ink_box <png> [x y w h].
+// Prints "size W H", "box X Y W H" of all pixels darker than near-white,
+// and with a region also "mean M", its mean grey level (0 black .. 255 white).
 #include <charconv>
 #include <cstdio>
 #include <string>
@@ -31,6 +31,7 @@ int main(int argc, char *argv[])
     }
     image = image.convertToFormat(QImage::Format_RGB32);
 
+    std::printf("size %d %d\n", image.width(), image.height());
     QRect box;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
