@@ -44,4 +44,7 @@ GradeScale BuildGradeScale(const GradingSettings &settings, WindowServices &serv
 // Throws EngineError on integer overflow.
 bool IsMaxPointsTooSmall(const GradingSettings &settings);
 
+// Characters of a UTF-8 text, as the grade at 50 % is padded and limited by.
+std::size_t CharacterCount(std::string_view utf8);
+
 } // namespace zensurex

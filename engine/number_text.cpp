@@ -1,0 +1,212 @@
+#include "number_text.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace zensurex {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t SkipDigits(std::string_view text, std::size_t pos)
+{
+    while (pos < text.size() && IsDigit(text[pos]))
+        ++pos;
+    return pos;
+}
+
+// A number in the cell syntax, split into its parts.
+struct DecimalNumber {
+    bool negative = false;
+    std::string_view whole;            // digits before the separator
+    std::string_view fraction;         // digits after it
+    std::string_view exponentText;     // as written after the 'e', sign included
+    std::int64_t exponent = 0;         // its value, held far beyond any range that matters
+};
+
+// Sign, digits, separator, digits, exponent: checked here, because
+// from_chars would also take "inf", "nan" and the other separator.
+std::optional<DecimalNumber> ScanDecimal(std::string_view text, char decimalSeparator)
+{
+    DecimalNumber number;
+    std::size_t pos = 0;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        number.negative = text[pos] == '-';
+        ++pos;
+    }
+    std::size_t start = pos;
+    pos = SkipDigits(text, pos);
+    number.whole = text.substr(start, pos - start);
+    if (pos < text.size() && text[pos] == decimalSeparator) {
+        start = ++pos;
+        pos = SkipDigits(text, pos);
+        number.fraction = text.substr(start, pos - start);
+    }
+    if (number.whole.empty() && number.fraction.empty())
+        return std::nullopt;
+    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        start = ++pos;
+        const bool negativeExponent = pos < text.size() && text[pos] == '-';
+        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+            ++pos;
+        const std::size_t digits = pos;
+        pos = SkipDigits(text, pos);
+        if (pos == digits)
+            return std::nullopt;
+        number.exponentText = text.substr(start, pos - start);
+        for (char c : text.substr(digits, pos - digits))
+            number.exponent = std::min<std::int64_t>(number.exponent * 10 + (c - '0'), std::int64_t{1} << 40);
+        if (negativeExponent)
+            number.exponent = -number.exponent;
+    }
+    if (pos != text.size())
+        return std::nullopt;
+    return number;
+}
+
+constexpr int MaxExactPower = 27;   // 5^27 < 2^64: exact in the extended type
+
+constexpr std::array<long double, MaxExactPower + 1> MakePowersOfTen()
+{
+    std::array<long double, MaxExactPower + 1> powers{1.0L};
+    for (int i = 1; i <= MaxExactPower; ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}
+constexpr std::array<long double, MaxExactPower + 1> PowersOfTen = MakePowersOfTen();
+
+// Up to 19 significant digits fit the 64-bit mantissa exactly, and so do the
+// powers of ten up to 10^27: one multiplication or division then rounds
+// once, as the full conversion would, many times faster. False when the
+// number needs the full conversion.
+bool ConvertExactly(const DecimalNumber &number, long double &magnitude)
+{
+    std::uint64_t digits = 0;
+    int count = 0;
+    for (std::string_view part : {number.whole, number.fraction}) {
+        for (char c : part) {
+            if (count == 0 && c == '0')
+                continue;
+            if (++count > 19)
+                return false;
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        }
+    }
+    const std::int64_t scale = number.exponent - static_cast<std::int64_t>(number.fraction.size());
+    if (digits == 0) {
+        magnitude = 0;
+        return true;
+    }
+    if (scale < -MaxExactPower || scale > MaxExactPower)
+        return false;
+    magnitude = scale >= 0 ? digits * PowersOfTen[scale] : digits / PowersOfTen[-scale];
+    return true;
+}
+
+// Whether a number that from_chars found out of range lies above 1 in
+// magnitude (overflow) rather than below (underflow).
+bool MagnitudeAboveOne(const DecimalNumber &number)
+{
+    const std::size_t wholeStart = std::min(number.whole.find_first_not_of('0'), number.whole.size());
+    // Decimal exponent of the first significant digit, before the written exponent.
+    const std::int64_t lead = wholeStart < number.whole.size()
+                                  ? static_cast<std::int64_t>(number.whole.size() - wholeStart) - 1
+                                  : -static_cast<std::int64_t>(number.fraction.find_first_not_of('0')) - 1;
+    return lead + number.exponent >= 0;
+}
+
+// nullopt when the number is too large for the extended range.
+std::optional<long double> ConvertFully(const DecimalNumber &number)
+{
+    std::string text;
+    text.append(number.whole).append(".").append(number.fraction);
+    if (!number.exponentText.empty())
+        text.append("e").append(number.exponentText);
+    long double magnitude = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), magnitude,
+                                           std::chars_format::general);
+    (void)end; // the syntax was checked by ScanDecimal
+    if (ec == std::errc::result_out_of_range) {
+        if (MagnitudeAboveOne(number))
+            return std::nullopt;
+        return 0.0L; // too small reads as zero
+    }
+    return magnitude;
+}
+
+} // namespace
+
+std::optional<int> ParseWholeNumber(std::string_view text)
+{
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || SkipDigits(text, 0) != text.size())
+        return std::nullopt;
+    // Leading zeros are allowed ("007"), so the length says nothing about the range.
+    constexpr std::int64_t limit = std::int64_t{std::numeric_limits<int>::max()} + 1;
+    std::int64_t magnitude = 0;
+    for (char c : text) {
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > limit)
+            return std::nullopt;
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::string FormatBound(double value, char decimalSeparator)
+{
+    constexpr std::ptrdiff_t width = 6;
+    // Room for the padding and the largest double written out in full.
+    char buffer[width + 400];
+    char *const digits = buffer + width;
+    char *end;
+    const double magnitude = std::fabs(value);
+    if (magnitude < 0x1p52 && magnitude * 2 == std::trunc(magnitude * 2)) {
+        // Whole and half points, what every bound is, are exact in one
+        // decimal: written directly, many times faster than the general path.
+        end = digits;
+        if (std::signbit(value))
+            *end++ = '-';
+        end = std::to_chars(end, std::end(buffer), static_cast<std::uint64_t>(magnitude)).ptr;
+        *end++ = decimalSeparator;
+        *end++ = magnitude == std::trunc(magnitude) ? '0' : '5';
+    } else {
+        end = std::to_chars(digits, std::end(buffer), value, std::chars_format::fixed, 1).ptr;
+        std::replace(digits, end, '.', decimalSeparator);
+    }
+    char *const begin = std::min(digits, end - width);
+    std::fill(begin, digits, ' ');
+    return std::string(begin, end);
+}
+
+long double ParseCellNumber(std::string_view text, char decimalSeparator)
+{
+    constexpr long double unreadable = -1;
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return unreadable;
+    const std::optional<DecimalNumber> number =
+        ScanDecimal(text.substr(first, text.find_last_not_of(' ') - first + 1), decimalSeparator);
+    if (!number)
+        return unreadable;
+    long double magnitude;
+    if (!ConvertExactly(*number, magnitude)) {
+        const std::optional<long double> converted = ConvertFully(*number);
+        if (!converted)
+            return unreadable;
+        magnitude = *converted;
+    }
+    return number->negative ? -magnitude : magnitude;
+}
+
+} // namespace zensurex

@@ -1,0 +1,139 @@
+#include "engine_error.h"
+#include "number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <optional>
+
+namespace zensurex {
+namespace {
+
+struct WholeNumberCase {
+    const char *text;
+    std::optional<int> value;
+};
+
+class WholeNumberTest : public testing::TestWithParam<WholeNumberCase> {};
+
+TEST_P(WholeNumberTest, ReadsSignAndDigitsOnly)
+{
+    EXPECT_EQ(ParseWholeNumber(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WholeNumberTest,
+    testing::Values(WholeNumberCase{"60", 60}, WholeNumberCase{"007", 7}, WholeNumberCase{"+5", 5},
+                    WholeNumberCase{"-5", -5}, WholeNumberCase{"-0", 0}, WholeNumberCase{"2147483647", 2147483647},
+                    WholeNumberCase{"-2147483648", std::numeric_limits<int>::min()},
+                    WholeNumberCase{"00000000000000000000012", 12}, WholeNumberCase{"2147483648", {}},
+                    WholeNumberCase{"-2147483649", {}}, WholeNumberCase{"99999999999999999999", {}},
+                    WholeNumberCase{"abc", {}}, WholeNumberCase{"", {}}, WholeNumberCase{"12abc", {}},
+                    WholeNumberCase{"5,5", {}}, WholeNumberCase{" 60", {}}, WholeNumberCase{"60 ", {}},
+                    WholeNumberCase{"+", {}}, WholeNumberCase{"-", {}}, WholeNumberCase{"+-5", {}},
+                    WholeNumberCase{"--5", {}}, WholeNumberCase{"1e3", {}}));
+
+struct FormatCase {
+    double value;
+    char separator;
+    const char *text;
+};
+
+class FormatBoundTest : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatBoundTest, WritesSixWideOneDecimal)
+{
+    EXPECT_EQ(FormatBound(GetParam().value, GetParam().separator), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FormatBoundTest,
+                         testing::Values(FormatCase{50.5, ',', "  50,5"}, FormatCase{50.5, '.', "  50.5"},
+                                         FormatCase{0, ',', "   0,0"}, FormatCase{-0.5, ',', "  -0,5"},
+                                         FormatCase{1000, ',', "1000,0"}, FormatCase{10000, ',', "10000,0"},
+                                         FormatCase{-1073741823.5, '.', "-1073741823.5"},
+                                         FormatCase{0.25, ',', "   0,2"}, FormatCase{0.75, ',', "   0,8"}));
+
+TEST(FormatBoundTest, RoundsAsPrintfDoes)
+{
+    // This process never sets a locale, so printf writes a point here.
+    for (double value : {0.05, 0.15, 0.35, 2.675, 1e15 + 0.25, 123456.45, -0.05, 1e300, -0.0, -0.5, 7.5, -12.0,
+                         0x1p52 - 0.5, 0x1p52, 0x1p53 + 2, 1e15 + 0.5}) {
+        char expected[400];
+        std::snprintf(expected, sizeof expected, "%6.1f", value);
+        EXPECT_EQ(FormatBound(value, '.'), expected);
+    }
+}
+
+struct CellCase {
+    const char *text;
+    char separator;
+    long double value;
+};
+
+class CellNumberTest : public testing::TestWithParam<CellCase> {};
+
+TEST_P(CellNumberTest, ReadsLocaleNumbersOtherwiseMinusOne)
+{
+    const CellCase &c = GetParam();
+    EXPECT_EQ(ParseCellNumber(c.text, c.separator), c.value) << '"' << c.text << "\" with '" << c.separator << '\'';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CellNumberTest,
+    testing::Values(CellCase{"50,5", ',', 50.5L}, CellCase{"  50,5  ", ',', 50.5L}, CellCase{"+50,5", ',', 50.5L},
+                    CellCase{"-1,5", ',', -1.5L}, CellCase{"1E2", ',', 100}, CellCase{"2,5e+1", ',', 25},
+                    CellCase{"1e-1", ',', 0.1L}, CellCase{"5,", ',', 5}, CellCase{",5", ',', 0.5L},
+                    // read to the extended type, not to double
+                    CellCase{"60,7", ',', 60.7L}, CellCase{"1e4932", ',', 1e4932L},
+                    CellCase{"1e-5000", ',', 0}, CellCase{"50.5", '.', 50.5L},
+                    // no number: -1
+                    CellCase{"50.5", ',', -1}, CellCase{"50,5", '.', -1}, CellCase{"", ',', -1},
+                    CellCase{"   ", ',', -1}, CellCase{"abc", ',', -1}, CellCase{"inf", ',', -1},
+                    CellCase{"-infinity", ',', -1}, CellCase{"nan", ',', -1}, CellCase{"1e", ',', -1},
+                    CellCase{"1e+", ',', -1}, CellCase{"e5", ',', -1}, CellCase{",", ',', -1},
+                    CellCase{"+", ',', -1}, CellCase{"1,5,5", ',', -1}, CellCase{"1 5", ',', -1},
+                    CellCase{"1.000,5", ',', -1}, CellCase{"0x10", ',', -1}, CellCase{"--1", ',', -1},
+                    CellCase{"+-1", ',', -1}, CellCase{"\t5", ',', -1}, CellCase{"1e5000", ',', -1},
+                    CellCase{"-1e5000", ',', -1}));
+
+TEST(CellNumberTest, AgreesWithFullConversion)
+{
+    // Around the limits of the quick exact conversion: 19 significant
+    // digits and powers of ten up to 27.
+    for (std::string text : {"0,1", "0,3", "2,675", "1234567890123456789", "12345678901234567891",
+                             "9999999999999999999e27", "9999999999999999999e28", "1e27", "1e28", "3e-27", "3e-28",
+                             "0,000000000000000000000000001234", "123456789,123456789", "-7,77e-5",
+                             "00000000000000000000000000001,5", "1,00000000000000000000000000001"}) {
+        std::string plain = text;
+        std::replace(plain.begin(), plain.end(), ',', '.');
+        long double expected = 0;
+        std::from_chars(plain.data(), plain.data() + plain.size(), expected);
+        EXPECT_EQ(ParseCellNumber(text, ','), expected) << text;
+    }
+}
+
+struct ErrorTextCase {
+    const char *message;
+    const char *shown;
+};
+
+class ErrorBoxTextTest : public testing::TestWithParam<ErrorTextCase> {};
+
+TEST_P(ErrorBoxTextTest, AddsFullStopAfterCharactersAboveIt)
+{
+    EXPECT_EQ(ErrorBoxText(GetParam().message), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ErrorBoxTextTest,
+                         testing::Values(ErrorTextCase{"Integerüberlauf", "Integerüberlauf."},
+                                         ErrorTextCase{"Gleitkommaüberlauf", "Gleitkommaüberlauf."},
+                                         ErrorTextCase{"Maß", "Maß."}, ErrorTextCase{"Fehler!", "Fehler!"},
+                                         ErrorTextCase{"Ende.", "Ende."}, ErrorTextCase{"a-", "a-"},
+                                         ErrorTextCase{"a/", "a/."}, ErrorTextCase{"", ""}));
+
+} // namespace
+} // namespace zensurex

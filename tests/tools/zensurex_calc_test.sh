@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# End-to-end cases for zensurex-calc: stdout, stderr and exit status of the
+# built program. Usage: zensurex_calc_test.sh PATH-TO-zensurex-calc
+set -u
+calc=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# check NAME STATUS STDOUT STDERR -- ENV-ASSIGNMENTS... -- ARGS...
+# The program runs with a clean environment plus the assignments given.
+# STDERR "usage" stands for any usage text.
+check() {
+    local name=$1 status=$2 out=$3 err=$4
+    shift 5
+    local env=()
+    while [ "$1" != "--" ]; do env+=("$1"); shift; done
+    shift
+    env -i "${env[@]}" "$calc" "$@" >"$work/out" 2>"$work/err"
+    local actual=$?
+    local ok=1
+    [ "$actual" -eq "$status" ] || { echo "$name: exit status $actual, expected $status"; ok=0; }
+    printf '%s' "$out" | cmp -s - "$work/out" || { echo "$name: stdout differs:"; cat "$work/out"; ok=0; }
+    if [ "$err" = usage ]; then
+        grep -q '^usage: zensurex-calc' "$work/err" || { echo "$name: no usage text"; ok=0; }
+    else
+        printf '%s' "$err" | cmp -s - "$work/err" || { echo "$name: stderr differs:"; cat "$work/err"; ok=0; }
+    fi
+    [ $ok -eq 1 ] || failures=$((failures + 1))
+}
+
+sixty_de=$'\n  Gleichverteilte Notenkalkulation...\n\n  1       50,5 -   60,0\n  2       40,5 -   50,0\n  3       30,5 -   40,0\n  4       20,5 -   30,0\n  5       10,5 -   20,0\n  6        0,0 -   10,0\n'
+sixty_en=${sixty_de//,/.}
+
+check german-locale 0 "$sixty_de" "" -- LANG=de_DE.UTF-8 --
+check no-locale 0 "$sixty_en" "" -- --
+check lc-all-first 0 "$sixty_en" "" -- LC_ALL=C LC_NUMERIC=de_DE LANG=de_DE.UTF-8 --
+check empty-lc-all-skipped 0 "$sixty_de" "" -- LC_ALL= LC_NUMERIC=de_AT.UTF-8 LANG=C --
+check separator-option 0 "$sixty_de" "" -- LANG=C -- --decimal-separator ,
+check last-option-wins 0 "$sixty_en" "" -- -- --points 30 --points 60
+
+check anchored 0 $'\n  Notenkalkulation mit Note 4   bei 50%...\n\n  1       55.0 -   60.0\n  2       47.0 -   54.5\n  3       38.5 -   46.5\n  4       30.5 -   38.0\n  5       10.5 -   30.0\n  6        0.0 -   10.0\n' "" \
+    -- -- --kind 1 --grade-at-half "4  " --bonus 5 --minimum 10
+
+check grade-utf8-falls-back 0 $'\n  Notenkalkulation mit Note äöü bei 50%...\n\n  1       52.5 -   60.0\n  2       45.5 -   52.0\n  3       37.5 -   45.0\n  4       30.5 -   37.0\n  5       15.5 -   30.0\n  6        0.0 -   15.0\n' "" \
+    -- -- --kind 1 --grade-at-half "äöü"
+
+printf '85\t100\r\n70\t84,5\r\n55\t69,5\r\n40\t54,5\r\n20\t39,5\r\n0\t19,5\n' >"$work/table"
+check table-file 0 $'\n  Benutzerdefinierte Verteilung\n\n  1       51,5 -   60,0\n  2       42,5 -   50,5\n  3       33,5 -   41,5\n  4       24,5 -   32,5\n  5       12,5 -   23,5\n  6        0,5 -   11,5\n' "" \
+    -- LANG=de_DE.UTF-8 -- --kind 2 --table "$work/table"
+
+printf '50,5\n\t60\tx\n' >"$work/raw"
+check show-table-raw 0 $'\t50,5\t\n\t\t60\tx\n' "" -- -- --table "$work/raw" --show-table
+check show-table-prefilled 0 $'1  \t   6.0\t   7.0\n2  \t   5.0\t   5.5\n3  \t   3.5\t   4.5\n4  \t   2.5\t   3.0\n5  \t   1.5\t   2.0\n6  \t   0.0\t   1.0\n' "" \
+    -- -- --kind 2 --points 7 --show-table
+check show-table-reset 0 $'\t\t\n' "" -- -- --show-table
+
+check error-keeps-rows 1 $'\n  Notenkalkulation mit Note 1 bei 50%...\n\n  1       55,0 -   60,0\n' $'Fehler: Gleitkommadivision durch Null.\n' \
+    -- LANG=de_DE.UTF-8 -- --kind 1 --grade-at-half 1 --bonus -5 --bonus 5
+check message-only 0 "" $'Meldung: Sie haben eine ungültige maximale Punktzahl eingegeben!\n' -- -- --points 5,5
+check no-scheme-message 0 $'\n  Gleichverteilte Notenkalkulation...\n\n' $'Meldung: Diese Funktion ist noch nicht vorhanden!\n' -- -- --scheme -1
+
+check usage-equals-form 2 "" usage -- -- --points=60
+check usage-positional 2 "" usage -- -- 60
+check usage-unknown 2 "" usage -- -- --help
+check usage-missing-value 2 "" usage -- -- --points
+check usage-kind-range 2 "" usage -- -- --kind 3
+check usage-long-grade 2 "" usage -- -- --grade-at-half "4+  "
+check usage-long-grade-utf8 2 "" usage -- -- --grade-at-half "äöüß"
+check usage-table-and-prefill 2 "" usage -- -- --table "$work/table" --prefill 60
+check usage-table-directory 2 "" usage -- -- --table "$work"
+check usage-table-missing 2 "" usage -- -- --table "$work/none"
+
+[ $failures -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }

@@ -1,0 +1,108 @@
+#include "calc_options.h"
+
+#include "grade_scale.h"
+#include "number_text.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace zensurex {
+
+const char *const CalcUsageText =
+    "usage: zensurex-calc [options]\n"
+    "  --points TEXT          maximum points (default \"60\")\n"
+    "  --kind N               0 equal, 1 anchored at 50%, 2 user-defined, -1 none (default 0)\n"
+    "  --scheme N             grade scheme 0..3, -1 none (default 0)\n"
+    "  --middle-steps         intermediate grades\n"
+    "  --plus-minus           plus/minus grades\n"
+    "  --one-plus             1+ reachable\n"
+    "  --six-plus             6+ reachable\n"
+    "  --bonus TEXT           bonus points with this value\n"
+    "  --minimum TEXT         minimum points with this value\n"
+    "  --grade-at-half TEXT   grade at 50%, at most 3 characters (default \"4+ \")\n"
+    "  --table FILE           user-defined table: one row per line, Von TAB Bis\n"
+    "  --prefill TEXT         prefill the user-defined table for these maximum points\n"
+    "  --show-table           print the user-defined table instead of calculating\n"
+    "  --decimal-separator C  ',' or '.' (default from LC_ALL, LC_NUMERIC, LANG)\n";
+
+namespace {
+
+int IndexInRange(std::string_view option, std::string_view text, int lowest, int highest)
+{
+    const std::optional<int> value = ParseWholeNumber(text);
+    if (!value || *value < lowest || *value > highest)
+        throw UsageError(std::string(option) + " takes " + std::to_string(lowest) + " to " + std::to_string(highest));
+    return *value;
+}
+
+} // namespace
+
+CalcOptions ParseCalcOptions(std::span<const char *const> args)
+{
+    CalcOptions options;
+    options.settings.maxPoints = 60;
+    std::optional<char> separator;
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view option = args[i];
+        // Flags first; every other option takes the next argument as it stands.
+        if (option == "--middle-steps") {
+            options.settings.middleSteps = true;
+        } else if (option == "--plus-minus") {
+            options.settings.additionalSteps = true;
+        } else if (option == "--one-plus") {
+            options.settings.onePlus = true;
+        } else if (option == "--six-plus") {
+            options.settings.sixPlus = true;
+        } else if (option == "--show-table") {
+            options.showTable = true;
+        } else {
+            if (i + 1 == args.size())
+                throw UsageError("unknown option or missing value: " + std::string(option));
+            const std::string_view value = args[++i];
+            if (option == "--points") {
+                options.settings.maxPoints = WholeNumberOrZero(value);
+            } else if (option == "--kind") {
+                options.settings.calcType = IndexInRange(option, value, -1, 2);
+            } else if (option == "--scheme") {
+                options.settings.markType = IndexInRange(option, value, -1, 3);
+            } else if (option == "--bonus") {
+                options.settings.bonusOn = true;
+                options.settings.bonusValue = WholeNumberOrZero(value);
+            } else if (option == "--minimum") {
+                options.settings.minimumOn = true;
+                options.settings.minimumValue = WholeNumberOrZero(value);
+            } else if (option == "--grade-at-half") {
+                if (CharacterCount(value) > 3)
+                    throw UsageError("--grade-at-half takes at most 3 characters");
+                options.gradeAtHalf = value;
+            } else if (option == "--table") {
+                options.tableFile = std::string(value);
+            } else if (option == "--prefill") {
+                options.prefillPoints = WholeNumberOrZero(value);
+            } else if (option == "--decimal-separator") {
+                if (value != "," && value != ".")
+                    throw UsageError("--decimal-separator takes ',' or '.'");
+                separator = value.front();
+            } else {
+                throw UsageError("unknown option: " + std::string(option));
+            }
+        }
+    }
+    if (options.tableFile && options.prefillPoints)
+        throw UsageError("--table and --prefill exclude each other");
+    options.decimalSeparator = separator.value_or(EnvironmentDecimalSeparator());
+    return options;
+}
+
+char EnvironmentDecimalSeparator()
+{
+    for (const char *name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char *value = std::getenv(name);
+        if (value && *value)
+            return std::string_view(value).starts_with("de") ? ',' : '.';
+    }
+    return '.';
+}
+
+} // namespace zensurex

@@ -1,0 +1,37 @@
+// The command line of zensurex-calc: options, their values and the
+// decimal separator taken from the environment.
+#pragma once
+
+#include "window_services.h"
+
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+namespace zensurex {
+
+struct CalcOptions {
+    GradingSettings settings;                // maxPoints from --points
+    std::string gradeAtHalf = "4+ ";
+    std::optional<std::string> tableFile;
+    std::optional<int> prefillPoints;
+    bool showTable = false;
+    char decimalSeparator = '.';
+};
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+extern const char *const CalcUsageText;
+
+// Throws UsageError. The arguments exclude the program name.
+CalcOptions ParseCalcOptions(std::span<const char *const> args);
+
+// ',' when the first of LC_ALL, LC_NUMERIC, LANG that is set and not empty
+// begins with "de", else '.'.
+char EnvironmentDecimalSeparator();
+
+} // namespace zensurex
