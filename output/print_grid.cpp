@@ -1,6 +1,10 @@
 #include "print_grid.h"
 
-#include "checked_int.h"
+#include <climits>
+#include <cmath>
+
+#include "checked_math.h"
+#include "engine_error.h"
 
 namespace zensurex {
 
@@ -31,6 +35,29 @@ private:
     PrintCanvas &canvas_;
     bool open_ = true;
 };
+
+// Nearest integer, an exact half to the even neighbour, written out rather
+// than left to the floating-point environment's rounding mode. A result
+// outside the 32-bit range, or not a number, is a range error.
+int RoundHalfEven(double value)
+{
+    const double floor = std::floor(value);
+    const double fraction = value - floor;
+    double rounded = floor;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(floor, 2.0) != 0.0))
+        rounded = floor + 1.0;
+    if (!(rounded >= double(INT_MIN) && rounded <= double(INT_MAX)))
+        throw EngineError(RangeCheckText);
+    return static_cast<int>(rounded);
+}
+
+// The scaled margins are 16-bit unsigned values.
+int CheckMargin(int dots)
+{
+    if (dots < 0 || dots > UINT16_MAX)
+        throw EngineError(RangeCheckText);
+    return dots;
+}
 
 struct Scaler {
     DeviceCaps caps;
@@ -85,8 +112,8 @@ void PrintGrid(const QString &title, const PrintableGrid &grid, std::uint16_t le
         return;
 
     const Scaler scaler{canvas.Caps(), scale};
-    const int left = CheckRange(scaler.X(leftMargin), 0, UINT16_MAX);
-    const int top = CheckRange(scaler.Y(topMargin), 0, UINT16_MAX);
+    const int left = CheckMargin(scaler.X(leftMargin));
+    const int top = CheckMargin(scaler.Y(topMargin));
     const int innerMargin = scaler.X(InnerMarginPoints);
     // The printable area's offset is added to coordinates that already start
     // at that area: the table's left edge lies twice the offset in.

@@ -1,5 +1,5 @@
 // Time to lay out a full result table (51 grades and the header) on a
-// recording canvas at 600 dpi. Not a test: run it by hand and read the figures.
+// recording canvas at 600 dpi. Run by hand; not a test.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
