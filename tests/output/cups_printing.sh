@@ -56,6 +56,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM
 
 fail() {
   echo "FAIL: $*"
@@ -126,7 +127,7 @@ wait_for_jobs() {
 take_new_pdf() {
   local name=""
   for _ in $(seq 100); do
-    name=$(list_out | comm -13 "$work/out-before" - | head -n 1)
+    name=$(list_out | comm -13 "$work/out-before" - | sed -n 1p)
     [ -n "$name" ] && [ -s "$out_dir/$name" ] && break
     name=""
     sleep 0.1
@@ -150,7 +151,8 @@ check_page() { # print size, file name part
   result=$("$probe" "$size") || fail "printing at $size failed"
   grep -qx 'Tabelle wurde an den Drucker weitergeleitet!' <<<"$result" ||
     fail "no confirmation at $size: $result"
-  read -r _ dpi_x dpi_y _ off_x off_y < <(grep '^dpi ' <<<"$result")
+  read -r _ dpi_x dpi_y _ off_x off_y <<<"$(grep '^dpi ' <<<"$result")" ||
+    fail "the probe did not report the printer at $size: $result"
   wait_for_jobs
   take_new_pdf "$pages/printout-$name.pdf"
   pdftoppm -q -r "$render_dpi" -png -singlefile "$pages/printout-$name.pdf" "$pages/printout-$name"

@@ -8,7 +8,7 @@ export LC_ALL=C
 
 copy_probe=$1
 ink_box=$2
-for tool in Xvfb xclip cmp; do
+for tool in Xvfb xclip cmp timeout; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup)"; exit 1; }
 done
 
@@ -23,6 +23,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM
 fail() { echo "FAIL: $*"; exit 1; }
 
 # Xvfb picks a free display and reports its number.
@@ -53,16 +54,16 @@ stop_probe() {
 }
 
 start_probe text
-xclip -o -selection clipboard -t TARGETS >"$work/targets"
+timeout 10 xclip -o -selection clipboard -t TARGETS >"$work/targets"
 grep -qx UTF8_STRING "$work/targets" || fail "no UTF-8 text offered: $(tr '\n' ' ' <"$work/targets")"
 printf '\r\n  Notenkalkulation mit Note 4+  bei 50%%...\r\n\r\n  1+      57,5 -   60,0\r\n  Pr\303\274fung\r\n' >"$work/expected"
-xclip -o -selection clipboard -t UTF8_STRING >"$work/text"
+timeout 10 xclip -o -selection clipboard -t UTF8_STRING >"$work/text"
 cmp "$work/expected" "$work/text" || fail "text differs: $(od -c "$work/text" | head -n 5)"
 stop_probe
 echo "ok: report text as UTF-8 with CR LF"
 
 start_probe picture
-xclip -o -selection clipboard -t image/png >"$work/picture.png"
+timeout 10 xclip -o -selection clipboard -t image/png >"$work/picture.png"
 size=$("$ink_box" "$work/picture.png" | sed -n 's/^size //p')
 [ "$size" = "440 170" ] || fail "picture is $size, expected 440 170"
 stop_probe
