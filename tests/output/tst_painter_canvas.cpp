@@ -2,6 +2,7 @@
 // image: exclusive right and bottom edges, fills, clipped text.
 #include <QtTest>
 
+#include "engine_error.h"
 #include "painter_canvas.h"
 
 using namespace zensurex;
@@ -14,7 +15,10 @@ const QColor Brush(Qt::yellow);
 
 class ImageCanvas final : public PainterCanvas {
 public:
-    ImageCanvas() : image(60, 60, QImage::Format_RGB32) { image.fill(Background); }
+    explicit ImageCanvas(QSize size = {60, 60}) : image(size, QImage::Format_RGB32)
+    {
+        image.fill(Background);
+    }
 
     DeviceCaps Caps() override { return {96, 96, 0, 0}; }
     void BeginDoc() override { BeginPainting(image); }
@@ -35,6 +39,7 @@ private slots:
     void rectangleCoversExclusiveEdges_data();
     void rectangleCoversExclusiveEdges();
     void textIsClippedAndTransparent();
+    void deviceThatCannotBeginRaisesTheError();
 };
 
 void tst_PainterCanvas::rectangleCoversExclusiveEdges_data()
@@ -107,6 +112,19 @@ void tst_PainterCanvas::textIsClippedAndTransparent()
         }
     }
     QVERIFY(inked);
+}
+
+void tst_PainterCanvas::deviceThatCannotBeginRaisesTheError()
+{
+    // A failed start must not end in the confirmation of a printout.
+    ImageCanvas canvas{QSize()};
+    QString error;
+    try {
+        canvas.BeginDoc();
+    } catch (const EngineError &e) {
+        error = QString::fromUtf8(e.what());
+    }
+    QCOMPARE(error, QString::fromUtf8(BeginDocFailedText));
 }
 
 QTEST_MAIN(tst_PainterCanvas)
