@@ -1,0 +1,48 @@
+#include "default_printer.h"
+
+#include <QPrinterInfo>
+
+#include "engine_error.h"
+
+namespace zensurex {
+
+DefaultPrinterCanvas::DefaultPrinterCanvas() = default;
+
+DefaultPrinterCanvas::~DefaultPrinterCanvas() { StopPainting(); }
+
+DeviceCaps DefaultPrinterCanvas::Caps()
+{
+    if (printer_)
+        return caps_;
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        throw EngineError(NoDefaultPrinterText);
+    printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    printer_->setFullPage(false);
+    printer_->setDocName(QString());
+
+    const QRectF paper = printer_->paperRect(QPrinter::DevicePixel);
+    const QRectF page = printer_->pageRect(QPrinter::DevicePixel);
+    caps_.dpiX = printer_->logicalDpiX();
+    caps_.dpiY = printer_->logicalDpiY();
+    caps_.offsetX = qRound(page.left() - paper.left());
+    caps_.offsetY = qRound(page.top() - paper.top());
+    return caps_;
+}
+
+void DefaultPrinterCanvas::BeginDoc()
+{
+    Caps();
+    BeginPainting(*printer_);
+}
+
+void DefaultPrinterCanvas::EndDoc() { EndPainting(); }
+
+void DefaultPrinterCanvas::AbortDoc() noexcept
+{
+    if (printer_)
+        printer_->abort();
+    StopPainting();
+}
+
+} // namespace zensurex

@@ -1,0 +1,22 @@
+// The print command of the window: the result table on the default
+// printer at the chosen size, then the confirmation.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "print_canvas.h"
+#include "printable_grid.h"
+
+namespace zensurex {
+
+using ShowMessageFn = std::function<void(const std::string &text)>;
+
+inline const char *const PrintedText = "Tabelle wurde an den Drucker weitergeleitet!";
+
+// Errors propagate before the confirmation, which is then not shown.
+// A print size of 0 or less prints nothing and still confirms.
+void PrintResultTable(const PrintableGrid &table, double printSize, PrintCanvas &printer,
+                      const ShowMessageFn &showMessage);
+
+} // namespace zensurex

@@ -1,0 +1,44 @@
+// Prints a result table through the program's own print path, on the
+// system's default queue, for the test with a real print daemon.
+// Usage: print_probe <print size>. On success prints the confirmation and
+// the printer's "dpi X Y offset X Y"; on an error its text, exit status 1.
+#include <charconv>
+#include <cstdio>
+#include <string>
+
+#include <QApplication>
+
+#include "engine_error.h"
+#include "memory_grid.h"
+#include "output_platform.h"
+#include "print_command.h"
+
+using namespace zensurex;
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const std::string arg = argc == 2 ? argv[1] : "";
+    double size = 0;
+    if (std::from_chars(arg.data(), arg.data() + arg.size(), size).ec != std::errc()) {
+        std::fprintf(stderr, "usage: print_probe <print size>\n");
+        return 2;
+    }
+
+    MemoryGrid table(18);
+    table.rows[1] = QStringList{"1+ ", "  57,5", "  60,0", ""};
+    table.rows[17] = QStringList{"6  ", "   0,0", "   4,0", ""};
+    const auto printer = OpenDefaultPrinter();
+    try {
+        PrintResultTable(table, size, *printer,
+                         [](const std::string &text) { std::printf("%s\n", text.c_str()); });
+    } catch (const EngineError &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    if (size > 0) {
+        const DeviceCaps caps = printer->Caps();
+        std::printf("dpi %d %d offset %d %d\n", caps.dpiX, caps.dpiY, caps.offsetX, caps.offsetY);
+    }
+    return 0;
+}

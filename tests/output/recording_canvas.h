@@ -1,0 +1,84 @@
+// A print canvas that records what would be drawn, for checking lengths
+// and positions without a printer.
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+#include "print_canvas.h"
+
+namespace zensurex {
+
+struct RecordedRect {
+    DotRect rect;
+    bool pen;           // solid one-dot outline
+    QColor penColor;
+    bool brush;         // solid fill
+    QColor brushColor;
+};
+
+struct RecordedText {
+    DotRect clip;
+    int x;
+    int y;
+    QString text;
+    bool brush;
+};
+
+class RecordingCanvas final : public PrintCanvas {
+public:
+    explicit RecordingCanvas(DeviceCaps caps, int lineHeight = 100)
+        : caps_(caps), lineHeight_(lineHeight) {}
+
+    DeviceCaps Caps() override { calls << "Caps"; return caps_; }
+    void BeginDoc() override { calls << "BeginDoc"; }
+    void EndDoc() override { calls << "EndDoc"; }
+    void AbortDoc() noexcept override { calls << "AbortDoc"; }
+
+    void SetFont(const QFont &face, const QColor &color, int points) override
+    {
+        fontFace = face;
+        fontColor = color;
+        fontPoints = points;
+    }
+    int TextHeight(const QString &text) override
+    {
+        measured << text;
+        return lineHeight_;
+    }
+    void SetPenColor(const QColor &color) override { penColor_ = color; }
+    void SetPenSolid() override { pen_ = true; }
+    void SetPenClear() override { pen_ = false; }
+    void SetBrushColor(const QColor &color) override
+    {
+        brushColor_ = color;
+        brush_ = true;
+    }
+    void SetBrushClear() override { brush_ = false; }
+    void Rectangle(const DotRect &rect) override
+    {
+        rects.append({rect, pen_, penColor_, brush_, brushColor_});
+    }
+    void TextRect(const DotRect &clip, int x, int y, const QString &text) override
+    {
+        texts.append({clip, x, y, text, brush_});
+    }
+
+    QStringList calls;        // Caps, BeginDoc, EndDoc, AbortDoc in order
+    QStringList measured;     // texts whose height was asked for
+    QFont fontFace;
+    QColor fontColor;
+    int fontPoints = 0;
+    QList<RecordedRect> rects;  // cells column by column, each column's band last
+    QList<RecordedText> texts;
+
+private:
+    DeviceCaps caps_;
+    int lineHeight_;
+    bool pen_ = true;
+    QColor penColor_ = Qt::black;
+    bool brush_ = true;
+    QColor brushColor_ = Qt::white;
+};
+
+} // namespace zensurex
