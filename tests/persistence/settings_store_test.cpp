@@ -2,7 +2,7 @@
 #include "stored_values.h"
 #include "store_fixture.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -26,6 +26,19 @@ TEST_F(SettingsStoreTest, FirstRunShowsTheDefaultsAndCreatesTheEmptyKey)
     EXPECT_EQ(window.shown(), FirstRunShown());
     EXPECT_TRUE(QFileInfo(OrganizationFolder()).isDir());
     EXPECT_FALSE(QFileInfo::exists(StorePath()));
+}
+
+TEST_F(SettingsStoreTest, OnlyTheProgramsOwnFileIsRead)
+{
+    WriteStoreFile("RW=\"3  \"\n");
+    QFile organizationWide(OrganizationFolder() + QStringLiteral(".conf"));
+    ASSERT_TRUE(organizationWide.open(QIODevice::WriteOnly));
+    organizationWide.write("Punkte=99\nPlusMinus=0\n");
+    organizationWide.close();
+    LoadSettings();
+    Shown expected = FirstRunShown();
+    expected.middleGradeText = "3  ";
+    EXPECT_EQ(window.shown(), expected);
 }
 
 TEST_F(SettingsStoreTest, SaveWritesEveryValueAsText)
