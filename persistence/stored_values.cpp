@@ -51,9 +51,17 @@ struct Overloaded : Visitors... {
     using Visitors::operator()...;
 };
 
-bool Holds(Holder holder, const StoredValue &value)
+// Calls visitor(name, target) for every value the holder keeps, in the
+// table's order.
+template <class Visitor>
+void ForEachHeld(Holder holder, const Visitor &visitor)
 {
-    return holder == Holder::Settings || value.inFavorites;
+    for (const StoredValue &value : kStoredValues) {
+        if (holder == Holder::Favorite && !value.inFavorites)
+            continue;
+        const QString name = QLatin1String(value.name);
+        std::visit([&](const auto &target) { visitor(name, target); }, value.target);
+    }
 }
 
 QLocale WithoutGroupSeparators(QLocale locale)
@@ -66,52 +74,41 @@ QLocale WithoutGroupSeparators(QLocale locale)
 
 void SaveValues(const SettingsWindow &window, RegistryIni &store, const QString &section, Holder holder)
 {
-    for (const StoredValue &value : kStoredValues) {
-        if (!Holds(holder, value))
-            continue;
-        const QString name = QLatin1String(value.name);
-        std::visit(Overloaded{
-                       [&](MiddleGradeTarget) {
-                           store.WriteString(section, name, QString::fromStdString(window.MiddleGradeText()));
-                       },
-                       [&](const IntegerTarget &target) {
-                           store.WriteInteger(section, name, window.IntegerValue(target.field));
-                       },
-                       [&](const CheckTarget &target) {
-                           store.WriteBool(section, name, window.IsChecked(target.box));
-                       },
-                       [&](PrintSizeTarget) {
-                           store.WriteString(section, name, FormatPrintSize(window.PrintSize(), QLocale::system()));
-                       },
-                   },
-                   value.target);
-    }
+    ForEachHeld(holder, Overloaded{
+                            [&](const QString &name, MiddleGradeTarget) {
+                                store.WriteString(section, name, QString::fromStdString(window.MiddleGradeText()));
+                            },
+                            [&](const QString &name, const IntegerTarget &target) {
+                                store.WriteInteger(section, name, window.IntegerValue(target.field));
+                            },
+                            [&](const QString &name, const CheckTarget &target) {
+                                store.WriteBool(section, name, window.IsChecked(target.box));
+                            },
+                            [&](const QString &name, PrintSizeTarget) {
+                                store.WriteString(section, name, FormatPrintSize(window.PrintSize(), QLocale::system()));
+                            },
+                        });
 }
 
 std::string LoadValues(SettingsWindow &window, const RegistryIni &store, const QString &section, Holder holder)
 {
+    const QString defaultGrade = QString::fromLatin1(kDefaultMiddleGrade);
     std::string grade = kDefaultMiddleGrade;
-    for (const StoredValue &value : kStoredValues) {
-        if (!Holds(holder, value))
-            continue;
-        const QString name = QLatin1String(value.name);
-        std::visit(Overloaded{
-                       [&](MiddleGradeTarget) {
-                           grade = store.ReadString(section, name, QString::fromLatin1(kDefaultMiddleGrade)).toStdString();
-                       },
-                       [&](const IntegerTarget &target) {
-                           const int fallback = target.fallback.value_or(window.IntegerValue(target.field));
-                           window.SetIntegerValue(target.field, store.ReadInteger(section, name, fallback));
-                       },
-                       [&](const CheckTarget &target) {
-                           window.SetChecked(target.box, store.ReadBool(section, name, target.fallback));
-                       },
-                       [&](PrintSizeTarget) {
-                           window.SetPrintSize(ParsePrintSize(store.ReadString(section, name, {}), QLocale::system()));
-                       },
-                   },
-                   value.target);
-    }
+    ForEachHeld(holder, Overloaded{
+                            [&](const QString &name, MiddleGradeTarget) {
+                                grade = store.ReadString(section, name, defaultGrade).toStdString();
+                            },
+                            [&](const QString &name, const IntegerTarget &target) {
+                                const int fallback = target.fallback.value_or(window.IntegerValue(target.field));
+                                window.SetIntegerValue(target.field, store.ReadInteger(section, name, fallback));
+                            },
+                            [&](const QString &name, const CheckTarget &target) {
+                                window.SetChecked(target.box, store.ReadBool(section, name, target.fallback));
+                            },
+                            [&](const QString &name, PrintSizeTarget) {
+                                window.SetPrintSize(ParsePrintSize(store.ReadString(section, name, {}), QLocale::system()));
+                            },
+                        });
     return grade;
 }
 
