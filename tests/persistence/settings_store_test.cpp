@@ -45,12 +45,13 @@ TEST_F(SettingsStoreTest, SaveWritesEveryValueAsText)
 {
     LoadSettings();
     window.SetPrintSize(0.75);
+    window.maxPointsText = "";  // the user cleared the field
     SaveSettings();
     const auto disk = StoreOnDisk();
     EXPECT_EQ(disk->status(), QSettings::NoError);
     const QString printSize = QLocale::system().decimalPoint() == QStringLiteral(",") ? "0,75" : "0.75";
     const std::pair<const char *, QString> expected[] = {
-        {"RW", "4+ "}, {"Punkte", "60"}, {"Muster", "0"}, {"Notentyp", "0"}, {"Height", "525"},
+        {"RW", "4+ "}, {"Punkte", "0"}, {"Muster", "0"}, {"Notentyp", "0"}, {"Height", "525"},
         {"Width", "472"}, {"Bonuspunkte_Value", "10"}, {"Mindestpunkte_Value", "10"}, {"Zwischennoten", "0"},
         {"PlusMinus", "1"}, {"Eins_Plus", "0"}, {"Sechs_Plus", "0"}, {"Bonuspunkte", "0"},
         {"Mindestpunkte", "0"}, {"Druckgroesse", printSize},
