@@ -1,0 +1,7 @@
+#include "settings_window.h"
+
+namespace zensurex {
+
+SettingsWindow *settingsWindow = nullptr;
+
+} // namespace zensurex

@@ -1,0 +1,84 @@
+// What the settings store and the favorites need from the main window, and
+// nothing more. The main window implements it with its controls; the tests
+// implement it in memory. All texts are UTF-8. Signatures shared with
+// WindowServices (engine/window_services.h) are identical, so that one
+// override in the window serves both.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace zensurex {
+
+// Whole-number settings of the window.
+enum class IntegerField {
+    MaxPoints,   // value of edtMaxPoints
+    CalcType,    // item index of rdbCalcType
+    MarkType,    // item index of rdbMarkType
+    WindowHeight,
+    WindowWidth,
+    MaxValue,    // value of edtMaxValue
+    MinValue,    // value of edtMinValue
+};
+
+enum class CheckBox {
+    MiddleSteps,          // cbxMiddleSteps
+    AdditionalSteps,      // cbxAdditionalSteps
+    AdditionalSteps1Plus, // cbxAdditionalSteps_1plus
+    AdditionalSteps6Plus, // cbxAdditionalSteps_6plus
+    MaxValue,             // cbxMaxValue
+    MinValue,             // cbxMinValue
+};
+
+class SettingsWindow {
+public:
+    virtual ~SettingsWindow() = default;
+
+    // Spin edits: the integer in the field's text, 0 when the text is not an
+    // integer. Radio groups: the selected index, -1 when none is selected.
+    // Window height and width: the outer size in device-independent pixels,
+    // the frame included where the window manager reports one; reading and
+    // then setting the same numbers must leave the window's size unchanged.
+    virtual int IntegerValue(IntegerField field) const = 0;
+    // Sets the value as the user would, running the control's handler when
+    // the value changes: a spin edit's change handler when its text changes;
+    // a radio group takes an index below -1 as -1 and one past its last item
+    // as the last item, and runs its click handler when the selection moves
+    // to an item (setting -1 runs nothing). The window size is taken as given.
+    virtual void SetIntegerValue(IntegerField field, int value) = 0;
+
+    virtual bool IsChecked(CheckBox box) const = 0;
+    // Runs the box's click handler when the check state changes.
+    virtual void SetChecked(CheckBox box, bool checked) = 0;
+
+    virtual std::string MiddleGradeText() const = 0;
+    virtual void SetMiddleGradeText(const std::string &text) = 0;
+    virtual std::string MiddleComboText() const = 0;           // edtMiddle
+    virtual void SetMiddleComboText(const std::string &text) = 0;
+
+    // The print scale factor; setting it records the value and marks the
+    // matching print-size menu item.
+    virtual double PrintSize() const = 0;
+    virtual void SetPrintSize(double value) = 0;
+
+    virtual void UpdateControlStates() = 0;
+
+    // mniFavoriteItem1 to mniFavoriteItem10 (slot 1 to 10) and mniNoItems.
+    virtual void SetFavoriteItem(int slot, const std::string &caption, const std::string &hint,
+                                 bool visible) = 0;
+    virtual void SetNoItemsVisible(bool visible) = 0;
+
+    // Modal input box with an edit field prefilled with the default text;
+    // the text after OK, nullopt when the user cancelled.
+    virtual std::optional<std::string> AskText(const std::string &caption, const std::string &prompt,
+                                               const std::string &defaultText) = 0;
+    // Modal information box; returns when the user has closed it.
+    virtual void ShowMessage(const std::string &text) = 0;
+};
+
+// The main window while it exists, set by the window when it is created and
+// cleared when it goes; the functions of the settings store and the favorites
+// reach the controls through it and do nothing while it is unset.
+extern SettingsWindow *settingsWindow;
+
+} // namespace zensurex

@@ -1,0 +1,66 @@
+#include "store_fixture.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace zensurex {
+
+Shown FirstRunShown()
+{
+    Shown shown;
+    shown.maxPoints = 60;
+    shown.checks[static_cast<size_t>(CheckBox::AdditionalSteps)] = true;
+    shown.middleGradeText = "4+ ";
+    shown.printSize = 1;
+    return shown;
+}
+
+void StoreTest::SetUp()
+{
+    ASSERT_TRUE(root_.isValid());
+    UseFreshConfigFolder();
+}
+
+void StoreTest::UseFreshConfigFolder()
+{
+    config_ = root_.filePath(QString::number(++folders_));
+    ASSERT_TRUE(QDir().mkpath(config_));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_));
+    // QSettings reads XDG_CONFIG_HOME once per process; later tests need this.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config_);
+}
+
+QString StoreTest::OrganizationFolder() const
+{
+    return config_ + QStringLiteral("/Veltrano");
+}
+
+QString StoreTest::StorePath() const
+{
+    return OrganizationFolder() + QStringLiteral("/Zensurex.conf");
+}
+
+void StoreTest::WriteStoreFile(const QByteArray &content) const
+{
+    ASSERT_TRUE(QDir().mkpath(OrganizationFolder()));
+    QFile file(StorePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(content), content.size());
+}
+
+QByteArray StoreTest::StoreFile() const
+{
+    QFile file(StorePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::unique_ptr<QSettings> StoreTest::StoreOnDisk()
+{
+    // QSettings keeps each file it has read in a process-wide cache; a copy
+    // under a new name is read from disk.
+    const QString copy = root_.filePath(QStringLiteral("disk%1.conf").arg(++folders_));
+    EXPECT_TRUE(QFile::copy(StorePath(), copy));
+    return std::make_unique<QSettings>(copy, QSettings::IniFormat);
+}
+
+} // namespace zensurex
