@@ -1,7 +1,6 @@
 #include "design_fonts.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QVariant>
 #include <QWidget>
 
@@ -14,20 +13,13 @@ namespace {
 constexpr int ScreenDpi = 96;
 constexpr int PointsPerInch = 72;
 
-// Wine's Tahoma is the face the old "MS Sans Serif" dialogs grew into; it
-// lives outside fontconfig's folders, so the program registers it itself.
-constexpr const char *TahomaFiles[] = {
-    "/usr/share/wine/fonts/tahoma.ttf",
-    "/usr/share/wine/fonts/tahomabd.ttf",
-};
-
 } // namespace
 
 void InstallFontSubstitutes()
 {
-    for (const char *file : TahomaFiles)
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")});
+    // "MS Sans Serif" lives on as "Microsoft Sans Serif", drawn to Arial's
+    // measures; "Irianis ADF Style" shares Copperplate's flared small caps.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
     QFont::insertSubstitution(QStringLiteral("Copperplate Gothic Light"), QStringLiteral("Irianis ADF Style Std"));

@@ -40,9 +40,6 @@ int ToBoxResult(QMessageBox::StandardButton button, BoxStyle style)
 // a local loop that also ends when the application quits.
 QMessageBox::StandardButton WaitForQuestion(QMessageBox &box)
 {
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.setWindowModality(Qt::NonModal);
-    box.setAttribute(Qt::WA_QuitOnClose, false);   // closing the main window still ends the program
     QEventLoop loop;
     QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
     box.show();
@@ -77,6 +74,9 @@ int ShowMessageBox(BoxStyle style, const QString &caption, const QString &text)
     case BoxStyle::Question:
         box.setIcon(QMessageBox::Question);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setWindowModality(Qt::NonModal);   // before the flag, which it would clear
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        box.setAttribute(Qt::WA_QuitOnClose, false);   // closing the main window still ends the program
         break;
     }
     QMessageBox::StandardButton button;

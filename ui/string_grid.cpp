@@ -212,7 +212,7 @@ bool TStringGrid::eventFilter(QObject *watched, QEvent *event)
     option.text = cell(0, 0);
     option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     option.position = QStyleOptionHeader::OnlyOneSection;
-    option.state |= QStyle::State_Raised | QStyle::State_Horizontal;
+    option.state |= QStyle::State_Enabled | QStyle::State_Raised | QStyle::State_Horizontal;
     QPainter painter(corner_);
     corner_->style()->drawControl(QStyle::CE_Header, &option, &painter, corner_);
     return true;

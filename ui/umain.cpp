@@ -52,6 +52,7 @@ TfrmZensurex::TfrmZensurex(QWidget *parent) : QMainWindow(parent), services_(*th
     // Only the tabs show the hand; the pages keep their own cursors.
     pcMain->tabBar()->setCursor(Qt::PointingHandCursor);
     pcHelp->tabBar()->setCursor(Qt::PointingHandCursor);
+    labUpdateLink->adjustSize();
     memoEinleitung->setPlainText(memoEinleitung->toPlainText().arg(QString::fromUtf8(appinfo::Website)));
 
     hint_ = new ApplicationHint(this);
@@ -95,6 +96,7 @@ void TfrmZensurex::FormCreate()
     SetHeader(tblResult, ResultHeader, ResultColWidths);
     SetHeader(tblUserDefined, UserDefinedHeader, UserDefinedColWidths);
     labName->setText(QString::fromUtf8(appinfo::TitleLine));
+    labName->adjustSize();
     pnlStatusBar->showMessage(IdleStatusText);
     ResetResultTable(services_);
     UpdateControlStates();
