@@ -208,6 +208,7 @@ bool TStringGrid::eventFilter(QObject *watched, QEvent *event)
         return QTableView::eventFilter(watched, event);
     QStyleOptionHeader option;
     option.initFrom(corner_);
+    option.palette = palette();   // the button itself is disabled; its text is not
     option.rect = corner_->rect();
     option.text = cell(0, 0);
     option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
