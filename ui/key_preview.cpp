@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMenuBar>
 #include <QWidget>
 
 namespace zensurex {
@@ -73,8 +74,10 @@ bool KeyPreview::eventFilter(QObject *, QEvent *event)
         return false;
     }
 
-    if (key->key() != Qt::Key_Escape || qobject_cast<QMenu *>(QApplication::activePopupWidget()))
-        return false;   // an open menu closes on Escape as usual
+    // An open menu, or the menu bar in keyboard mode, takes Escape as usual.
+    if (key->key() != Qt::Key_Escape || qobject_cast<QMenu *>(QApplication::activePopupWidget())
+        || qobject_cast<QMenuBar *>(QApplication::focusWidget()))
+        return false;
     while (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
     closeButton_->click();

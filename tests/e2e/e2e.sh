@@ -50,7 +50,8 @@ shot() { sleep 0.2; import -window "$1" "$shots/$2.png"; }
 # Spread of grey levels in a part of a screenshot: 0 for an empty area.
 spread() { convert "$shots/$1.png" -crop "$2" -colorspace Gray -format '%[fx:standard_deviation]' info:; }
 
-win=$(xdotool search --sync --onlyvisible --name '^Zensurex$' | head -1)
+windows_become 1 || fail "no window appeared"
+win=$(xdotool search --onlyvisible --name '^Zensurex$' | head -1)
 [ "$(xdotool getwindowname "$win")" = "Zensurex" ] || fail "title"
 xdotool windowactivate --sync "$win"
 shot "$win" 1-einstellungen
@@ -68,10 +69,21 @@ xdotool key alt+h
 windows_become 2 || fail "Alt+H opened no menu"
 xdotool key Escape
 windows_become 1 || fail "Escape did not close the menu"
+xdotool key Escape   # leaves the menu bar's keyboard mode
 # Alt+D belongs to the button "&Drucken", not to the menu "&Datei".
 xdotool key alt+d
 sleep 0.5
 windows_become 1 || fail "Alt+D opened a menu"
+
+# Alt pressed and released alone, then D: the menu bar opens "&Datei".
+xdotool key alt
+xdotool key d
+windows_become 2 || fail "Alt, then D opened no menu"
+xdotool key Escape
+windows_become 1 || fail "Escape did not close the menu"
+xdotool key Escape   # leaves the menu bar's keyboard mode, the program stays
+sleep 0.5
+windows_become 1 || fail "Escape in the menu bar ended the program"
 
 xdotool key F1
 shot "$win" 3-hilfe-einleitung
@@ -83,7 +95,8 @@ xdotool mousemove --window "$win" 410 110 click 1
 shot "$win" 6-hilfe-update
 
 xdotool key ctrl+i
-about=$(xdotool search --sync --onlyvisible --name '^Über' | head -1)
+windows_become 2 || fail "Ctrl+I showed no About dialog"
+about=$(xdotool search --onlyvisible --name '^Über' | head -1)
 shot "$about" 7-ueber
 xdotool key Escape
 windows_become 1 || fail "Escape did not close the About dialog"
