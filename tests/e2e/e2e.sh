@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Starts zensurex on its own Xvfb display with openbox, drives it with
+# xdotool and saves a screenshot of every page.
+# Usage: e2e.sh PROGRAM SCREENSHOT_FOLDER
+set -euo pipefail
+program=$1
+shots=$2
+mkdir -p "$shots"
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+export HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+
+# A display number nobody uses.
+for n in $(seq 90 190); do
+    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=:$n; break; fi
+done
+[ -n "${display:-}" ] || fail "no free display"
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+until xdpyinfo >/dev/null 2>&1; do kill -0 "${pids[0]}" || fail "Xvfb did not start"; sleep 0.05; done
+openbox >/dev/null 2>&1 &
+pids+=($!)
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do sleep 0.05; done
+
+"$program" &
+app=$!
+pids+=("$app")
+
+# Waits until the program shows COUNT visible windows.
+windows_become() {
+    for _ in $(seq 100); do
+        [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -eq "$1" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+shot() { sleep 0.2; import -window "$1" "$shots/$2.png"; }
+# Spread of grey levels in a part of a screenshot: 0 for an empty area.
+spread() { convert "$shots/$1.png" -crop "$2" -colorspace Gray -format '%[fx:standard_deviation]' info:; }
+
+windows_become 1 || fail "no window appeared"
+win=$(xdotool search --onlyvisible --name '^Zensurex$' | head -1)
+[ "$(xdotool getwindowname "$win")" = "Zensurex" ] || fail "title"
+xdotool windowactivate --sync "$win"
+shot "$win" 1-einstellungen
+
+# The maximum points: the field starts at its design value until settings are stored.
+xdotool mousemove --window "$win" 70 140 click --repeat 3 1
+xdotool type 60
+xdotool key F5
+shot "$win" 2-punkteverteilung
+# Rows 2 to 6 of the table hold text only after a calculation.
+awk -v s="$(spread 2-punkteverteilung 100x110+60+150)" 'BEGIN { exit !(s > 0.05) }' || fail "F5 did not fill the table"
+
+# Alt+H opens "&Hilfe"; Escape closes just that menu.
+xdotool key alt+h
+windows_become 2 || fail "Alt+H opened no menu"
+xdotool key Escape
+windows_become 1 || fail "Escape did not close the menu"
+xdotool key Escape   # leaves the menu bar's keyboard mode
+# Alt+D belongs to the button "&Drucken", not to the menu "&Datei".
+xdotool key alt+d
+sleep 0.5
+windows_become 1 || fail "Alt+D opened a menu"
+
+# Alt pressed and released alone, then D: the menu bar opens "&Datei".
+xdotool key alt
+xdotool key d
+windows_become 2 || fail "Alt, then D opened no menu"
+xdotool key Escape
+windows_become 1 || fail "Escape did not close the menu"
+xdotool key Escape   # leaves the menu bar's keyboard mode, the program stays
+sleep 0.5
+windows_become 1 || fail "Escape in the menu bar ended the program"
+
+xdotool key F1
+shot "$win" 3-hilfe-einleitung
+xdotool mousemove --window "$win" 170 110 click 1
+shot "$win" 4-hilfe-eigene-eingabe
+xdotool mousemove --window "$win" 300 110 click 1
+shot "$win" 5-hilfe-gleichverteilt
+xdotool mousemove --window "$win" 410 110 click 1
+shot "$win" 6-hilfe-update
+
+xdotool key ctrl+i
+windows_become 2 || fail "Ctrl+I showed no About dialog"
+about=$(xdotool search --onlyvisible --name '^Über' | head -1)
+shot "$about" 7-ueber
+xdotool key Escape
+windows_become 1 || fail "Escape did not close the About dialog"
+kill -0 "$app" || fail "Escape in the About dialog ended the program"
+
+xdotool windowactivate --sync "$win"
+xdotool key Escape
+status=0
+wait "$app" || status=$?
+[ "$status" -eq 0 ] || fail "exit status $status after Escape"
+echo "e2e passed; screenshots in $shots"

@@ -1,0 +1,506 @@
+// The main window: start-up state, control-state rules, the grade list of
+// edtMiddle, status-line hints, the offer on the result page, calculating,
+// keys, the information and error boxes, help texts and the About dialog.
+#include "ui_fixture.h"
+
+#include "appinfo.h"
+#include "uabout.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QEnterEvent>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+using namespace zensurex;
+
+namespace {
+
+const QString TitleLine = QStringLiteral("Veltrano Zensurex Version 2.3");
+
+QStringList Items(const QComboBox *combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+} // namespace
+
+class tst_MainWindow : public UiFixture {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { startSuite(); }
+    void init() { startTest(); }
+    void cleanup() { finishTest(); }
+
+    void startState();
+    void controlStates_data();
+    void controlStates();
+    void middleGrades_data();
+    void middleGrades();
+    void middleComboTyping();
+    void statusLineHints_data();
+    void statusLineHints();
+    void menuHints_data();
+    void menuHints();
+    void resultPageOffer_data();
+    void resultPageOffer();
+    void noOfferFromProgramOrAfterResult();
+    void calculate_data();
+    void calculate();
+    void refusedCalculationKeepsResult();
+    void overflowShowsErrorBox();
+    void acceleratorsBeatMenus();
+    void menuShortcutsBeatFocusedControl();
+    void escapeCloses_data();
+    void escapeCloses();
+    void helpInputMessage();
+    void helpTexts();
+    void aboutDialog();
+
+private:
+    void clickTab(QTabWidget *pages, int index);
+};
+
+void tst_MainWindow::clickTab(QTabWidget *pages, int index)
+{
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(index).center());
+}
+
+void tst_MainWindow::startState()
+{
+    QCOMPARE(form().pcMain->currentIndex(), 0);
+    QCOMPARE(form().pcHelp->currentIndex(), 0);
+    QCOMPARE(form().IdleStatusText, TitleLine);
+    QCOMPARE(form().pnlStatusBar->currentMessage(), TitleLine);
+    QCOMPARE(form().labName->text(), TitleLine);
+    QCOMPARE(form().windowTitle(), QStringLiteral("Zensurex"));
+
+    const TStringGrid &result = *form().tblResult;
+    QCOMPARE(result.rowCount(), 2);
+    QCOMPARE(result.colCount(), 4);
+    const QStringList header{"Note", "Von", "Bis", "Anmerkungen"};
+    const QList<int> widths{55, 55, 55, 300};
+    for (int col = 0; col < 4; ++col) {
+        QCOMPARE(result.cell(col, 0), header[col]);
+        QCOMPARE(result.cell(col, 1), QString());
+        QCOMPARE(result.gridColWidth(col), widths[col]);
+    }
+    QCOMPARE(form().tblUserDefined->cell(2, 0), QStringLiteral("Bis"));
+    QCOMPARE(form().tblUserDefined->gridColWidth(0), 55);
+}
+
+void tst_MainWindow::controlStates_data()
+{
+    QTest::addColumn<int>("markType");
+    QTest::addColumn<int>("calcType");
+    QTest::addColumn<bool>("plusMinus");
+    QTest::addColumn<bool>("bonus");
+    QTest::addColumn<bool>("minimum");
+    QTest::addColumn<QStringList>("enabled");
+    QTest::addColumn<bool>("optionsShown");
+    const QStringList steps{"cbxMiddleSteps", "cbxAdditionalSteps"};
+    const QStringList plusSteps = steps + QStringList{"cbxAdditionalSteps_1plus", "cbxAdditionalSteps_6plus"};
+
+    QTest::newRow("school grades, plus/minus on") << 0 << 0 << true << false << false << plusSteps << true;
+    QTest::newRow("plus/minus off disables 1+ and 6+") << 0 << 0 << false << false << false << steps << true;
+    QTest::newRow("points scheme disables the steps") << 1 << 0 << true << false << false << QStringList() << true;
+    QTest::newRow("university scheme") << 2 << 0 << true << false << false << QStringList() << true;
+    QTest::newRow("tenths scheme") << 3 << 0 << true << false << false << QStringList() << true;
+    QTest::newRow("anchored kind enables the combo") << 0 << 1 << false << false << false << steps + QStringList{"edtMiddle"} << true;
+    QTest::newRow("user-defined kind shows the table") << 0 << 2 << false << false << false << steps << false;
+    QTest::newRow("no kind selected") << 0 << -1 << false << false << false << steps << true;
+    QTest::newRow("bonus and minimum points") << 0 << 0 << false << true << true << steps + QStringList{"edtMaxValue", "edtMinValue"} << true;
+}
+
+void tst_MainWindow::controlStates()
+{
+    QFETCH(int, markType);
+    QFETCH(int, calcType);
+    QFETCH(bool, plusMinus);
+    QFETCH(bool, bonus);
+    QFETCH(bool, minimum);
+    QFETCH(QStringList, enabled);
+    QFETCH(bool, optionsShown);
+
+    form().cbxAdditionalSteps->setChecked(!plusMinus);   // every box changes, so every handler runs
+    form().cbxAdditionalSteps->setChecked(plusMinus);
+    form().cbxAdditionalSteps_1plus->setChecked(true);
+    form().cbxMiddleSteps->setChecked(true);
+    form().cbxMaxValue->setChecked(bonus);
+    form().cbxMinValue->setChecked(minimum);
+    form().rdbMarkType->setItemIndex(markType);
+    form().rdbCalcType->setItemIndex(calcType);
+    form().UpdateControlStates();   // setting -1 runs no handler
+
+    const QStringList controls{"cbxMiddleSteps", "cbxAdditionalSteps", "cbxAdditionalSteps_1plus", "cbxAdditionalSteps_6plus",
+                               "edtMaxValue", "edtMinValue", "edtMiddle"};
+    for (const QString &name : controls) {
+        const QWidget *control = form().findChild<QWidget *>(name);
+        QVERIFY2(control->isEnabled() == enabled.contains(name), qPrintable(name));
+    }
+    QCOMPARE(form().gbxOptions->isVisibleTo(form().tabSetup), optionsShown);
+    QCOMPARE(form().gbxUserDefined->isVisibleTo(form().tabSetup), calcType == 2);
+    // The rules never change a check mark.
+    QVERIFY(form().cbxAdditionalSteps_1plus->isChecked());
+    QVERIFY(form().cbxMiddleSteps->isChecked());
+}
+
+void tst_MainWindow::middleGrades_data()
+{
+    QTest::addColumn<int>("markType");
+    QTest::addColumn<bool>("plusMinus");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("school grades") << 0 << false << QStringList{"1  ", "2  ", "3  ", "4  ", "5  ", "6  "};
+    QTest::newRow("points") << 1 << false
+                            << QStringList{"15 ", "14 ", "13 ", "12 ", "11 ", "10 ", " 9 ", " 8 ",
+                                           " 7 ", " 6 ", " 5 ", " 4 ", " 3 ", " 2 ", " 1 ", " 0 "};
+    QTest::newRow("plus/minus") << 0 << true
+                                << QStringList{"1  ", "1- ", "2+ ", "2  ", "2- ", "3+ ", "3  ", "3- ",
+                                               "4+ ", "4  ", "4- ", "5+ ", "5  ", "5- ", "6  "};
+}
+
+void tst_MainWindow::middleGrades()
+{
+    QFETCH(int, markType);
+    QFETCH(bool, plusMinus);
+    QFETCH(QStringList, items);
+
+    form().rdbCalcType->setItemIndex(1);
+    form().edtMiddle->setEditText(QStringLiteral("4+ "));
+    QSignalSpy edits(form().edtMiddle, &TMiddleCombo::edited);
+    form().rdbMarkType->setItemIndex(markType == 0 ? 1 : 0);   // a real change, so the handler runs
+    form().cbxAdditionalSteps->setChecked(plusMinus);
+    form().rdbMarkType->setItemIndex(markType);
+
+    QCOMPARE(Items(form().edtMiddle), items);
+    QCOMPARE(form().edtMiddle->currentText(), QStringLiteral("4+ "));   // kept, even where the list lacks it
+    QCOMPARE(form().MiddleGradeText, QStringLiteral("4+ "));
+    QCOMPARE(edits.count(), 0);
+}
+
+void tst_MainWindow::middleComboTyping()
+{
+    form().rdbCalcType->setItemIndex(1);
+    QLineEdit *field = form().edtMiddle->lineEdit();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("3"));
+    QCOMPARE(form().MiddleGradeText, QStringLiteral("3"));
+    QVERIFY(form().edtMiddle->completer()->popup()->isVisible());   // the list drops down
+    QVERIFY(QApplication::focusWidget() == field || QApplication::focusWidget() == form().edtMiddle);   // typing goes on
+    QTest::keyClicks(field, QStringLiteral("-45"));
+    QCOMPARE(field->text(), QStringLiteral("3-4"));
+    QCOMPARE(form().MiddleGradeText, QStringLiteral("3-4"));
+    // A longer text set by the program stays whole.
+    form().edtMiddle->setEditText(QStringLiteral("4+ x"));
+    QCOMPARE(form().edtMiddle->currentText(), QStringLiteral("4+ x"));
+}
+
+void tst_MainWindow::statusLineHints_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QPoint>("at");   // (-1, -1): the control's centre
+    QTest::addColumn<QString>("status");
+    const QPoint centre(-1, -1);
+    QTest::newRow("button") << "btnCalculate" << centre << "Aktuelle Einstellungen berechnen";
+    QTest::newRow("field inside the spin edit") << "edtMaxPoints" << centre << "Geben Sie hier die maximale Punktzahl ein";
+    QTest::newRow("radio item takes the group's hint") << "rdbMarkType" << QPoint(40, 60) << "Geben Sie ein Notenschema an";
+    QTest::newRow("check box") << "cbxMinValue" << centre << "Vergeben Sie eine bestimmte Punktzahl an die schlechteste Note";
+    QTest::newRow("group box without hint") << "gbxOptions" << QPoint(100, 150) << TitleLine;
+    QTest::newRow("panel without hint") << "pnlTop" << QPoint(113, 45) << TitleLine;
+}
+
+void tst_MainWindow::statusLineHints()
+{
+    QFETCH(QString, control);
+    QFETCH(QPoint, at);
+    QFETCH(QString, status);
+
+    QWidget *widget = form().findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QTest::mouseMove(form().btnClose);   // start from another hint
+    QTRY_COMPARE(form().pnlStatusBar->currentMessage(), QStringLiteral("Programm beenden"));
+    QTest::mouseMove(widget, at.x() >= 0 ? at : widget->rect().center());
+    QTRY_COMPARE(form().pnlStatusBar->currentMessage(), status);
+}
+
+void tst_MainWindow::menuHints_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("calculate") << "mniCalculate" << "Aktuelle Einstellungen berechnen";
+    QTest::newRow("exit") << "mniExit" << "Programm beenden";
+    QTest::newRow("item without hint") << "mniPrintSetup" << TitleLine;
+}
+
+void tst_MainWindow::menuHints()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, status);
+
+    QMenu *menu = form().mnuFile;
+    QAction *action = item == QStringLiteral("mniPrintSetup") ? form().mniPrintSetup->menuAction()
+                                                              : form().findChild<QAction *>(item);
+    QTest::mouseMove(form().pnlStatusBar);   // the menu follows the pointer only once it moves
+    form().mnuMainMenu->setActiveAction(form().mnuFile->menuAction());
+    QTRY_VERIFY(menu->isVisible());
+    QTest::mouseMove(menu, menu->actionGeometry(form().mniCalculate).center());   // a hint first, to see it go
+    QTRY_COMPARE(form().pnlStatusBar->currentMessage(), QStringLiteral("Aktuelle Einstellungen berechnen"));
+    QTest::mouseMove(menu, menu->actionGeometry(action).center());
+    QTRY_COMPARE(form().pnlStatusBar->currentMessage(), status);
+    menu->close();
+    QTRY_COMPARE(form().pnlStatusBar->currentMessage(), TitleLine);   // right after the menu closes
+}
+
+void tst_MainWindow::resultPageOffer_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("yes calculates") << true << 7;
+    QTest::newRow("no leaves the empty table") << false << 2;
+}
+
+void tst_MainWindow::resultPageOffer()
+{
+    QFETCH(bool, yes);
+    QFETCH(int, rows);
+
+    form().edtMaxPoints->setValue(60);
+    expectBox(yes ? QMessageBox::Yes : QMessageBox::No);
+    clickTab(form().pcMain, 1);
+
+    QCOMPARE(boxes.size(), 1);
+    const ShownBox &question = boxes.first();
+    QCOMPARE(question.caption, QStringLiteral("Berechnen"));
+    QCOMPARE(question.text, QStringLiteral("Wollen Sie die Punkteverteilung nun berechnen?"));
+    QCOMPARE(question.icon, QMessageBox::Question);
+    QCOMPARE(question.buttons.size(), 2);
+    QVERIFY(question.buttons.contains(QStringLiteral("&Ja")));   // Qt's own texts in German
+    QVERIFY(question.buttons.contains(QStringLiteral("&Nein")));
+    QVERIFY(question.staysOnTop);
+    QVERIFY(!question.hasOwner);
+    QCOMPARE(form().pcMain->currentIndex(), 1);
+    QCOMPARE(form().tblResult->rowCount(), rows);
+}
+
+void tst_MainWindow::noOfferFromProgramOrAfterResult()
+{
+    form().pcHelp->setCurrentIndex(2);
+    QTest::keyClick(form().edtMaxPoints, Qt::Key_F1);
+    QCOMPARE(form().pcMain->currentIndex(), 2);
+    QCOMPARE(form().pcHelp->currentIndex(), 2);   // the help page stays as it was
+
+    form().edtMaxPoints->setValue(60);
+    form().btnCalculate->click();                 // brings the result page up by program
+    QCOMPARE(form().pcMain->currentIndex(), 1);
+    clickTab(form().pcMain, 0);
+    clickTab(form().pcMain, 1);                   // by the user, but a result is shown
+    QCOMPARE(form().pcMain->currentIndex(), 1);
+    QVERIFY(boxes.isEmpty());
+}
+
+void tst_MainWindow::calculate_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("button") << "button";
+    QTest::newRow("F5") << "F5";
+    QTest::newRow("Enter in the points field") << "Enter";
+    QTest::newRow("keypad Enter in the points field") << "keypad Enter";
+    QTest::newRow("Alt+B") << "Alt+B";
+}
+
+void tst_MainWindow::calculate()
+{
+    QFETCH(QString, how);
+
+    form().edtMaxPoints->setValue(60);
+    QLineEdit *field = form().edtMaxPoints->findChild<QLineEdit *>();
+    field->setFocus();
+    if (how == QStringLiteral("button"))
+        QTest::mouseClick(form().btnCalculate, Qt::LeftButton);
+    else if (how == QStringLiteral("F5"))
+        QTest::keyClick(field, Qt::Key_F5);
+    else if (how == QStringLiteral("Enter"))
+        QTest::keyClick(field, Qt::Key_Return);
+    else if (how == QStringLiteral("keypad Enter"))
+        QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
+    else
+        QTest::keyClick(field, Qt::Key_B, Qt::AltModifier);
+
+    QCOMPARE(form().pcMain->currentIndex(), 1);
+    const TStringGrid &result = *form().tblResult;
+    QCOMPARE(result.rowCount(), 7);
+    QCOMPARE(result.cell(0, 1), QStringLiteral("1  "));
+    QCOMPARE(result.cell(1, 1), QStringLiteral("  50,5"));
+    QCOMPARE(result.cell(2, 1), QStringLiteral("  60,0"));
+    QCOMPARE(result.cell(2, 6), QStringLiteral("  10,0"));
+    const QStringList report = form().txtPrint->lines();
+    QCOMPARE(report.size(), 9);
+    QCOMPARE(report[0], QString());
+    QCOMPARE(report[1], QStringLiteral("  Gleichverteilte Notenkalkulation..."));
+    QCOMPARE(report[3], QStringLiteral("  1       50,5 -   60,0"));
+    QCOMPARE(report[8], QStringLiteral("  6        0,0 -   10,0"));
+}
+
+void tst_MainWindow::refusedCalculationKeepsResult()
+{
+    form().edtMaxPoints->setValue(60);
+    form().btnCalculate->click();
+    form().ShowPage(form().pcMain, 0);
+    form().edtMaxPoints->setValue(0);
+    expectBox(QMessageBox::Ok);
+    form().btnCalculate->click();
+
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].caption, QStringLiteral("Zensurex"));
+    QCOMPARE(boxes[0].text, QStringLiteral("Sie haben eine ungültige maximale Punktzahl eingegeben!"));
+    QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(boxes[0].buttons, QStringList{"OK"});
+    QCOMPARE(form().pcMain->currentIndex(), 0);
+    QCOMPARE(form().tblResult->rowCount(), 7);
+    QCOMPARE(form().txtPrint->lines().size(), 9);
+}
+
+void tst_MainWindow::overflowShowsErrorBox()
+{
+    form().edtMaxPoints->setValue(2000000000);
+    expectBox(QMessageBox::Ok);
+    form().btnCalculate->click();   // the count rule's doubling overflows
+
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].caption, QStringLiteral("Zensurex"));
+    QCOMPARE(boxes[0].text, QStringLiteral("Integerüberlauf."));
+    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(form().tblResult->rowCount(), 2);
+
+    // Only that event ended: the program goes on.
+    form().edtMaxPoints->setValue(60);
+    form().btnCalculate->click();
+    QCOMPARE(form().tblResult->rowCount(), 7);
+}
+
+void tst_MainWindow::acceleratorsBeatMenus()
+{
+    QSignalSpy prints(form().btnPrint, &QPushButton::clicked);
+    QLineEdit *field = form().edtMaxPoints->findChild<QLineEdit *>();
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_D, Qt::AltModifier);
+    QCOMPARE(prints.count(), 1);
+    QVERIFY(!form().mnuFile->isVisible());
+    QCOMPARE(field->text(), QStringLiteral("0"));   // the key press that followed was swallowed
+
+    QTest::keyClick(field, Qt::Key_T, Qt::AltModifier);   // no button claims T: the menu opens
+    QTRY_VERIFY(form().mnuTools->isVisible());
+    form().mnuTools->close();
+}
+
+void tst_MainWindow::menuShortcutsBeatFocusedControl()
+{
+    QSignalSpy copies(form().mniCopy, &QAction::triggered);
+    QLineEdit *field = form().edtMaxPoints->findChild<QLineEdit *>();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(copies.count(), 1);
+}
+
+void tst_MainWindow::escapeCloses_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("points field") << "field";
+    QTest::newRow("cell editor") << "editor";
+    QTest::newRow("open drop-down list") << "list";
+}
+
+void tst_MainWindow::escapeCloses()
+{
+    QFETCH(QString, where);
+
+    QWidget *target = form().edtMaxPoints->findChild<QLineEdit *>();
+    if (where == QStringLiteral("editor")) {
+        form().ShowPage(form().pcMain, 1);
+        TStringGrid *grid = form().tblResult;
+        grid->setFocus();
+        grid->edit(grid->model()->index(0, 0));
+        target = QApplication::focusWidget();
+        QVERIFY(target != grid);
+    } else if (where == QStringLiteral("list")) {
+        form().rdbCalcType->setItemIndex(1);
+        form().edtMiddle->showPopup();
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        target = QApplication::activePopupWidget()->focusWidget();
+    }
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Escape, Qt::ShiftModifier);
+    QTRY_VERIFY(!form().isVisible());
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
+void tst_MainWindow::helpInputMessage()
+{
+    expectBox(QMessageBox::Ok);
+    QTest::mouseClick(form().btnHelpInput, Qt::LeftButton);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QStringLiteral("Geben Sie hier die maximale Punktzahl ein. \r\nDezimalzahlen sind nicht möglich!"));
+    QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
+}
+
+void tst_MainWindow::helpTexts()
+{
+    const QStringList intro = form().memoEinleitung->toPlainText().split(u'\n');
+    QCOMPARE(intro.size(), 15);
+    QCOMPARE(intro[1], QString(29, u'_'));
+    QCOMPARE(intro[5], QStringLiteral("Dieses Programm dient der Berechnung von "));
+    QCOMPARE(intro[14], QStringLiteral("oder unter der Internetadresse \"%1\".").arg(QString::fromUtf8(appinfo::Website)));
+    const QStringList own = form().memoEigeneEingabe->toPlainText().split(u'\n');
+    QCOMPARE(own.size(), 24);
+    QCOMPARE(own[3], QStringLiteral("Wenn Sie das Muster \"Eingabe\" wählen, wird nach ihrer "));
+    QCOMPARE(own[23], QStringLiteral("aktuelle Punkteverteilung an den Standard-Drucker senden."));
+    const QStringList equal = form().memoGleichverteilt->toPlainText().split(u'\n');
+    QCOMPARE(equal.size(), 22);
+    QCOMPARE(equal[6], QStringLiteral("Als weitere Einstellung ist nun das Feld Notentyp aktiviert."));
+    QVERIFY(!form().memoGleichverteilt->isReadOnly());
+}
+
+void tst_MainWindow::aboutDialog()
+{
+    QImageReader logo(QStringLiteral(":/logo.jpg"));
+    QCOMPARE(logo.format(), QByteArray("jpeg"));
+    QCOMPARE(LoadLogo().size(), QSize(354, 591));
+
+    bool inspected = false;
+    QTimer::singleShot(0, this, [&] {
+        TfrmAbout &about = *frmAbout;
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QCOMPARE(about.labName->text(), QStringLiteral("Zensurex"));
+        QCOMPARE(about.labVersion->text(), QStringLiteral("Version 2.3"));
+        QCOMPARE(about.btnEmail->toolTip(), QString::fromUtf8(appinfo::Email));
+        QCOMPARE(about.btnWebsite->toolTip(), QString::fromUtf8(appinfo::Website) + QStringLiteral("?ref=Zensurex"));
+        QCOMPARE(about.imgLogo->pixmap().size(), QSize(354, 591));
+        // The pointer entering the button (offscreen Qt sends no Enter to a
+        // modal dialog) sets the application hint, which reaches the main
+        // window's status line.
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QApplication::sendEvent(about.btnEmail, &enter);
+        QTRY_COMPARE(form().pnlStatusBar->currentMessage(), QString::fromUtf8(appinfo::Email));
+        QTest::keyClick(&about, Qt::Key_Escape);
+        inspected = true;
+    });
+    QTest::keyClick(form().edtMaxPoints, Qt::Key_I, Qt::ControlModifier);
+    QVERIFY(inspected);
+    QVERIFY(!frmAbout->isVisible());
+    QVERIFY(form().isVisible());   // Escape closed only the dialog
+}
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"

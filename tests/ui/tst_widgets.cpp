@@ -1,0 +1,236 @@
+// The forms' own controls: spin edit, radio group, the grade combo box and
+// the string grid, and the conversion of font sizes.
+#include "design_fonts.h"
+#include "middle_combo.h"
+#include "radio_group.h"
+#include "spin_edit.h"
+#include "string_grid.h"
+
+#include <QFont>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zensurex;
+
+class tst_Widgets : public QObject {
+    Q_OBJECT
+
+private slots:
+    void spinEditValue_data();
+    void spinEditValue();
+    void spinEditTyping_data();
+    void spinEditTyping();
+    void spinEditSteps();
+    void radioGroupIndex_data();
+    void radioGroupIndex();
+    void radioGroupUserClick();
+    void comboRefillKeepsTextSilently();
+    void gridCells();
+    void gridGeometry();
+    void pointSizes_data();
+    void pointSizes();
+};
+
+void tst_Widgets::spinEditValue_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    QTest::newRow("digits") << "60" << 60;
+    QTest::newRow("negative") << "-5" << -5;
+    QTest::newRow("plus sign") << "+7" << 7;
+    QTest::newRow("decimal") << "7,5" << 0;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("sign alone") << "-" << 0;
+    QTest::newRow("beyond the integer range") << "3000000000" << 0;
+}
+
+void tst_Widgets::spinEditValue()
+{
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    TSpinEdit edit;
+    edit.findChild<QLineEdit *>()->setText(text);
+    QCOMPARE(edit.value(), value);
+}
+
+void tst_Widgets::spinEditTyping_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("digits and signs") << "+-12" << "+-12";
+    QTest::newRow("decimal separator of the locale") << "1,5" << "1,5";
+    QTest::newRow("letters refused") << "1a2" << "12";
+    QTest::newRow("other separator refused") << "1.5" << "15";
+}
+
+void tst_Widgets::spinEditTyping()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    TSpinEdit edit;
+    QLineEdit *field = edit.findChild<QLineEdit *>();
+    field->clear();
+    QTest::keyClicks(field, typed);
+    QCOMPARE(field->text(), text);
+}
+
+void tst_Widgets::spinEditSteps()
+{
+    TSpinEdit edit;
+    QSignalSpy changes(&edit, &TSpinEdit::changed);
+    edit.setValue(5);
+    edit.setValue(5);   // same text: no change
+    QCOMPARE(changes.count(), 1);
+    edit.stepBy(1);
+    QCOMPARE(edit.value(), 6);
+    edit.findChild<QLineEdit *>()->setText(QStringLiteral("abc"));
+    edit.stepBy(-1);    // from the value 0
+    QCOMPARE(edit.value(), -1);
+    edit.setValue(INT_MAX);
+    edit.stepBy(1);
+    QCOMPARE(edit.value(), INT_MAX);
+}
+
+void tst_Widgets::radioGroupIndex_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("runs");
+    QTest::newRow("another item") << 0 << 2 << 2 << 1;
+    QTest::newRow("the same item") << 1 << 1 << 1 << 0;
+    QTest::newRow("past the last item") << 0 << 9 << 2 << 1;
+    QTest::newRow("past the last, already last") << 2 << 9 << 2 << 0;
+    QTest::newRow("none") << 1 << -1 << -1 << 0;
+    QTest::newRow("below -1") << 1 << -5 << -1 << 0;
+    QTest::newRow("from none to an item") << -1 << 0 << 0 << 1;
+}
+
+void tst_Widgets::radioGroupIndex()
+{
+    QFETCH(int, from);
+    QFETCH(int, set);
+    QFETCH(int, index);
+    QFETCH(int, runs);
+    TRadioGroup group;
+    group.setItems({"a", "b", "c"});
+    group.setItemIndex(from);
+    QSignalSpy changes(&group, &TRadioGroup::indexChanged);
+    group.setItemIndex(set);
+    QCOMPARE(group.itemIndex(), index);
+    QCOMPARE(changes.count(), runs);
+    const QList<QRadioButton *> buttons = group.findChildren<QRadioButton *>();
+    for (int i = 0; i < buttons.size(); ++i)
+        QCOMPARE(buttons[i]->isChecked(), i == index);
+}
+
+void tst_Widgets::radioGroupUserClick()
+{
+    TRadioGroup group;
+    group.setItems({"a", "b"});
+    group.setItemIndex(0);
+    group.resize(150, 80);
+    group.show();
+    QSignalSpy changes(&group, &TRadioGroup::indexChanged);
+    const QList<QRadioButton *> buttons = group.findChildren<QRadioButton *>();
+    const QPoint indicator(6, buttons[0]->height() / 2);
+    QTest::mouseClick(buttons[0], Qt::LeftButton, {}, indicator);   // already selected
+    QCOMPARE(changes.count(), 0);
+    QTest::mouseClick(buttons[1], Qt::LeftButton, {}, indicator);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(group.itemIndex(), 1);
+}
+
+void tst_Widgets::comboRefillKeepsTextSilently()
+{
+    TMiddleCombo combo;
+    combo.setEditText(QStringLiteral("4+ "));
+    QSignalSpy edits(&combo, &TMiddleCombo::edited);
+    QSignalSpy texts(&combo, &QComboBox::currentTextChanged);
+    combo.replaceItems({"1  ", "2  "});
+    combo.replaceItems({});
+    combo.replaceItems({"15 ", "14 "});
+    QCOMPARE(combo.currentText(), QStringLiteral("4+ "));
+    QCOMPARE(combo.count(), 2);
+    QCOMPARE(edits.count(), 0);
+    QCOMPARE(texts.count(), 0);
+}
+
+void tst_Widgets::gridCells()
+{
+    TStringGrid grid;
+    grid.setColCount(4);
+    grid.setRowCount(3);
+    grid.setCell(0, 0, QStringLiteral("Note"));
+    grid.setCell(1, 0, QStringLiteral("Von"));
+    grid.setCell(0, 2, QStringLiteral("2  "));
+    grid.setCell(3, 2, QStringLiteral("gut"));
+    grid.setCell(9, 9, QStringLiteral("dropped"));
+    QCOMPARE(grid.cell(0, 0), QStringLiteral("Note"));
+    QCOMPARE(grid.model()->headerData(0, Qt::Horizontal), QVariant(QStringLiteral("Von")));
+    QCOMPARE(grid.model()->headerData(1, Qt::Vertical), QVariant(QStringLiteral("2  ")));
+    QCOMPARE(grid.model()->index(1, 2).data(), QVariant(QStringLiteral("gut")));
+    QCOMPARE(grid.cell(9, 9), QString());
+
+    grid.setRowCount(2);   // rows beyond the new end are gone, also when the grid grows again
+    grid.setRowCount(3);
+    QCOMPARE(grid.cell(3, 2), QString());
+    QCOMPARE(grid.rowCount(), 3);
+    grid.setRowCount(0);
+    QCOMPARE(grid.rowCount(), 1);
+    QCOMPARE(grid.cell(1, 0), QStringLiteral("Von"));
+
+    // The user edits ordinary cells only.
+    grid.setRowCount(2);
+    QVERIFY(grid.model()->flags(grid.model()->index(0, 0)).testFlag(Qt::ItemIsEditable));
+    grid.model()->setData(grid.model()->index(0, 2), QStringLiteral("edited"));
+    QCOMPARE(grid.cell(3, 1), QStringLiteral("edited"));
+}
+
+void tst_Widgets::gridGeometry()
+{
+    TStringGrid grid;
+    grid.setColCount(4);
+    grid.setRowCount(7);
+    const QList<int> widths{55, 55, 55, 300};
+    for (int col = 0; col < 4; ++col)
+        grid.setGridColWidth(col, widths[col]);
+    grid.setColCount(3);   // remaining widths stay
+    for (int col = 0; col < 3; ++col)
+        QCOMPARE(grid.gridColWidth(col), widths[col]);
+    QCOMPARE(grid.fixedCols(), 1);
+    QCOMPARE(grid.fixedRows(), 1);
+    QCOMPARE(grid.gridRowHeight(0), 24);
+    QCOMPARE(grid.gridRowHeight(6), 24);
+    QCOMPARE(grid.gridLineWidth(), 1);
+    QCOMPARE(grid.fixedColor(), grid.palette().color(QPalette::Button));
+    grid.resize(300, 200);
+    QCOMPARE(grid.grab().size(), QSize(300, 200));   // the picture copy's outer size
+}
+
+void tst_Widgets::pointSizes_data()
+{
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<int>("points");
+    QTest::newRow("table font") << 13 << 10;
+    QTest::newRow("window font") << 11 << 8;
+    QTest::newRow("update page") << 16 << 12;
+    QTest::newRow("author credit") << 19 << 14;
+    QTest::newRow("program name") << 27 << 20;
+    QTest::newRow("half rounds up") << 2 << 2;
+}
+
+void tst_Widgets::pointSizes()
+{
+    QFETCH(int, pixels);
+    QFETCH(int, points);
+    QCOMPARE(PixelsToPoints(pixels), points);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(pixels);
+    QCOMPARE(FontPointSize(font), points);
+}
+
+QTEST_MAIN(tst_Widgets)
+#include "tst_widgets.moc"

@@ -1,0 +1,18 @@
+// The program's own start sequence, ended at the first painted window.
+#include "program.h"
+#include "quit_when_shown.h"
+#include "umain.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    zensurex::InitialiseApplication(app);
+    zensurex::CreateForms();
+    QuitWhenShown quit(zensurex::frmZensurex);
+    zensurex::frmZensurex->show();
+    const int status = QApplication::exec();
+    zensurex::DestroyForms();
+    return status;
+}

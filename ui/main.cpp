@@ -1,0 +1,17 @@
+// Zensurex: start the application, create the forms, run until the main
+// window closes.
+#include "program.h"
+#include "umain.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    zensurex::InitialiseApplication(app);
+    zensurex::CreateForms();
+    zensurex::frmZensurex->show();
+    const int status = QApplication::exec();
+    zensurex::DestroyForms();
+    return status;
+}

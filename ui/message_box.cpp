@@ -1,0 +1,102 @@
+#include "message_box.h"
+
+#include "appinfo.h"
+#include "engine_error.h"
+
+#include <QEventLoop>
+
+namespace zensurex {
+namespace {
+
+MessageBoxAnswerer &Answerer()
+{
+    static MessageBoxAnswerer answerer;
+    return answerer;
+}
+
+int ToBoxResult(QMessageBox::StandardButton button, BoxStyle style)
+{
+    switch (button) {
+    case QMessageBox::Ok:
+        return IdOk;
+    case QMessageBox::Cancel:
+        return IdCancel;
+    case QMessageBox::Abort:
+        return IdAbort;
+    case QMessageBox::Retry:
+        return IdRetry;
+    case QMessageBox::Ignore:
+        return IdIgnore;
+    case QMessageBox::Yes:
+        return IdYes;
+    case QMessageBox::No:
+        return IdNo;
+    default:
+        return style == BoxStyle::Question ? IdNo : IdOk;
+    }
+}
+
+// The question leaves the main window usable: no owner, no modality, and
+// a local loop that also ends when the application quits.
+QMessageBox::StandardButton WaitForQuestion(QMessageBox &box)
+{
+    QEventLoop loop;
+    QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
+    box.show();
+    box.raise();
+    box.activateWindow();
+    loop.exec();
+    return box.standardButton(box.clickedButton());
+}
+
+} // namespace
+
+void SetMessageBoxAnswerer(MessageBoxAnswerer answerer)
+{
+    Answerer() = std::move(answerer);
+}
+
+int ShowMessageBox(BoxStyle style, const QString &caption, const QString &text)
+{
+    QMessageBox box;
+    box.setWindowTitle(caption);
+    box.setText(text);
+    box.setTextFormat(Qt::PlainText);
+    switch (style) {
+    case BoxStyle::Information:
+        box.setIcon(QMessageBox::NoIcon);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case BoxStyle::Error:
+        box.setIcon(QMessageBox::Critical);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case BoxStyle::Question:
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setWindowModality(Qt::NonModal);   // before the flag, which it would clear
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        box.setAttribute(Qt::WA_QuitOnClose, false);   // closing the main window still ends the program
+        break;
+    }
+    QMessageBox::StandardButton button;
+    if (Answerer())
+        button = Answerer()(box);
+    else if (style == BoxStyle::Question)
+        button = WaitForQuestion(box);
+    else
+        button = static_cast<QMessageBox::StandardButton>(box.exec());
+    return ToBoxResult(button, style);
+}
+
+void ShowInformation(const QString &text)
+{
+    ShowMessageBox(BoxStyle::Information, QString::fromUtf8(appinfo::Name), text);
+}
+
+void ShowErrorBox(const std::string &message)
+{
+    ShowMessageBox(BoxStyle::Error, QString::fromUtf8(appinfo::Name), QString::fromStdString(ErrorBoxText(message)));
+}
+
+} // namespace zensurex

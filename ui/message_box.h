@@ -1,0 +1,39 @@
+// Every message box of the program goes through ShowMessageBox, our
+// counterpart of the system's message box call, so that tests can answer
+// boxes instead of facing them. The information box and the error box are
+// defined here and nowhere else.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+#include <string>
+
+namespace zensurex {
+
+enum class BoxStyle {
+    Information,   // caption, no icon, OK
+    Error,         // caption, stop icon, OK
+    Question,      // no owner, question icon, Yes and No, stays on top, waits in a local loop
+};
+
+// The system's message box results.
+enum BoxResult : int { IdOk = 1, IdCancel = 2, IdAbort = 3, IdRetry = 4, IdIgnore = 5, IdYes = 6, IdNo = 7 };
+
+// Shows the box, waits for it and returns the button chosen as a BoxResult.
+// A question box closed without a choice (the program ending) counts as No.
+int ShowMessageBox(BoxStyle style, const QString &caption, const QString &text);
+
+// Tests: answers each box, fully built but not shown, instead of the user.
+// An empty function shows boxes again.
+using MessageBoxAnswerer = std::function<QMessageBox::StandardButton(QMessageBox &box)>;
+void SetMessageBoxAnswerer(MessageBoxAnswerer answerer);
+
+// The information box: one of the program's own sentences.
+void ShowInformation(const QString &text);
+
+// The error box: the text of an error raised inside an event.
+void ShowErrorBox(const std::string &message);
+
+} // namespace zensurex

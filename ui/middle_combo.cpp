@@ -1,0 +1,45 @@
+#include "middle_combo.h"
+
+#include <QCompleter>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QValidator>
+
+namespace zensurex {
+namespace {
+
+// Limits typing only: a longer text set by the program is kept whole.
+class TypedLengthValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        return input.size() <= TMiddleCombo::MaxTypedLength ? Acceptable : Invalid;
+    }
+};
+
+} // namespace
+
+TMiddleCombo::TMiddleCombo(QWidget *parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setValidator(new TypedLengthValidator(this));
+    auto *completer = new QCompleter(model(), this);
+    completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    completer->setCaseSensitivity(Qt::CaseSensitive);
+    setCompleter(completer);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &TMiddleCombo::edited);
+    connect(this, &QComboBox::textActivated, this, &TMiddleCombo::edited);
+}
+
+void TMiddleCombo::replaceItems(const QStringList &items)
+{
+    const QString text = currentText();
+    const QSignalBlocker blocker(this);
+    clear();
+    addItems(items);
+    setEditText(text);
+}
+
+} // namespace zensurex

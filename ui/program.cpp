@@ -1,0 +1,45 @@
+#include "program.h"
+
+#include "appinfo.h"
+#include "design_fonts.h"
+#include "uabout.h"
+#include "umain.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+static void InitialisePictures()
+{
+    Q_INIT_RESOURCE(images);   // the pictures live in a static library
+}
+
+namespace zensurex {
+
+void InitialiseApplication(QApplication &app)
+{
+    app.setApplicationName(QString::fromUtf8(appinfo::Name));
+    InitialisePictures();
+    // Standard buttons read "Ja", "Nein", "Abbrechen" whatever the user's
+    // locale; numbers still follow the locale.
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+    InstallFontSubstitutes();
+}
+
+void CreateForms()
+{
+    frmZensurex = new TfrmZensurex;
+    frmAbout = new TfrmAbout;
+}
+
+void DestroyForms()
+{
+    delete frmAbout;
+    frmAbout = nullptr;
+    delete frmZensurex;
+    frmZensurex = nullptr;
+}
+
+} // namespace zensurex

@@ -1,0 +1,18 @@
+// The program's start sequence, shared by the program and its start-up
+// benchmark: the application object's set-up, then the two forms.
+#pragma once
+
+class QApplication;
+
+namespace zensurex {
+
+// Title "Zensurex", Qt's own texts in German, the pictures and the fonts.
+void InitialiseApplication(QApplication &app);
+
+// Creates frmZensurex (running FormCreate) and then frmAbout.
+void CreateForms();
+
+// Destroys both forms; after the message loop has ended.
+void DestroyForms();
+
+} // namespace zensurex

@@ -1,0 +1,19 @@
+// The forms' flat speed button: picture one pixel from the left edge, the
+// caption beside it, a raised frame only while the pointer is over it.
+#pragma once
+
+#include <QToolButton>
+
+namespace zensurex {
+
+class TSpeedButton : public QToolButton {
+    Q_OBJECT
+
+public:
+    explicit TSpeedButton(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+} // namespace zensurex

@@ -1,0 +1,49 @@
+#include "uabout.h"
+
+#include "design_fonts.h"
+#include "guarded.h"
+
+#include <QImageReader>
+
+namespace zensurex {
+
+TfrmAbout *frmAbout = nullptr;
+
+QImage LoadLogo()
+{
+    QImageReader reader(QStringLiteral(":/logo.jpg"), "jpeg");
+    return reader.read();
+}
+
+TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent, Qt::Tool)
+{
+    setupUi(this);
+    ApplyDesignFontSizes(this);
+    setFixedSize(size());
+    connect(btnClose, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnCloseClick(); }); });
+}
+
+void TfrmAbout::SetAboutTexts(const QString &name, const QString &version, const QString &website, const QString &email)
+{
+    labName->setText(name);
+    labName->adjustSize();
+    labVersion->setText(QStringLiteral("Version ") + version);
+    labVersion->adjustSize();
+    btnEmail->setToolTip(email);
+    btnWebsite->setToolTip(website);
+}
+
+void TfrmAbout::btnCloseClick()
+{
+    reject();
+}
+
+// The logo is read when the dialog is first shown, not at program start.
+void TfrmAbout::showEvent(QShowEvent *event)
+{
+    if (imgLogo->pixmap().isNull())
+        imgLogo->setPixmap(QPixmap::fromImage(LoadLogo()));
+    QDialog::showEvent(event);
+}
+
+} // namespace zensurex

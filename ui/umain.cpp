@@ -1,0 +1,245 @@
+#include "umain.h"
+
+#include "app_hint.h"
+#include "appinfo.h"
+#include "calculation.h"
+#include "control_states.h"
+#include "design_fonts.h"
+#include "grade_scale.h"
+#include "guarded.h"
+#include "key_preview.h"
+#include "message_box.h"
+#include "uabout.h"
+#include "unituser.h"
+#include "user_table.h"
+
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStyle>
+
+namespace zensurex {
+
+TfrmZensurex *frmZensurex = nullptr;
+
+namespace {
+
+// Connects a signal to a handler whose body runs inside the handler boundary.
+template <class Sender, class Signal>
+void Wire(Sender *sender, Signal signal, TfrmZensurex *form, void (TfrmZensurex::*handler)())
+{
+    QObject::connect(sender, signal, form, [form, handler] { RunGuarded([&] { (form->*handler)(); }); });
+}
+
+const QStringList ResultHeader{"Note", "Von", "Bis", "Anmerkungen"};
+const QList<int> ResultColWidths{55, 55, 55, 300};
+const QStringList UserDefinedHeader{"Note", "Von", "Bis"};
+const QList<int> UserDefinedColWidths{55, 55, 55};
+
+void SetHeader(TStringGrid *grid, const QStringList &texts, const QList<int> &widths)
+{
+    for (int col = 0; col < texts.size(); ++col) {
+        grid->setCell(col, 0, texts[col]);
+        grid->setGridColWidth(col, widths[col]);
+    }
+}
+
+} // namespace
+
+TfrmZensurex::TfrmZensurex(QWidget *parent) : QMainWindow(parent), services_(*this)
+{
+    setupUi(this);
+    ApplyDesignFontSizes(this);
+    // Only the tabs show the hand; the pages keep their own cursors.
+    pcMain->tabBar()->setCursor(Qt::PointingHandCursor);
+    pcHelp->tabBar()->setCursor(Qt::PointingHandCursor);
+    labUpdateLink->adjustSize();
+    memoEinleitung->setPlainText(memoEinleitung->toPlainText().arg(QString::fromUtf8(appinfo::Website)));
+
+    hint_ = new ApplicationHint(this);
+    new KeyPreview(this, {btnCalculate, btnPrint, btnClose, btnOrderBooks}, btnClose);
+    wireHandlers();
+    RunGuarded([this] { FormCreate(); });
+}
+
+TfrmZensurex::~TfrmZensurex() = default;
+
+void TfrmZensurex::wireHandlers()
+{
+    Wire(btnCalculate, &QPushButton::clicked, this, &TfrmZensurex::btnCalculateClick);
+    Wire(mniCalculate, &QAction::triggered, this, &TfrmZensurex::btnCalculateClick);
+    Wire(btnClose, &QPushButton::clicked, this, &TfrmZensurex::btnCloseClick);
+    Wire(mniExit, &QAction::triggered, this, &TfrmZensurex::btnCloseClick);
+    Wire(btnHelpInput, &QPushButton::clicked, this, &TfrmZensurex::btnHelpInputClick);
+    Wire(mniInformationen, &QAction::triggered, this, &TfrmZensurex::btnAboutClick);
+    Wire(mniDocumentation, &QAction::triggered, this, &TfrmZensurex::mniDocumentationClick);
+    Wire(edtMaxPoints, &TSpinEdit::enterPressed, this, &TfrmZensurex::edtMaxPointsKeyPress);
+    Wire(edtMaxPoints, &TSpinEdit::changed, this, &TfrmZensurex::edtMaxPointsChange);
+    Wire(edtMiddle, &TMiddleCombo::edited, this, &TfrmZensurex::edtMiddleChange);
+    Wire(rdbCalcType, &TRadioGroup::indexChanged, this, &TfrmZensurex::rdbCalcTypeClick);
+    Wire(rdbMarkType, &TRadioGroup::indexChanged, this, &TfrmZensurex::rdbMarkTypeClick);
+    Wire(cbxMiddleSteps, &QCheckBox::toggled, this, &TfrmZensurex::cbxMiddleStepsClick);
+    Wire(cbxMaxValue, &QCheckBox::toggled, this, &TfrmZensurex::cbxMiddleStepsClick);
+    Wire(cbxMinValue, &QCheckBox::toggled, this, &TfrmZensurex::cbxMiddleStepsClick);
+    Wire(cbxAdditionalSteps, &QCheckBox::toggled, this, &TfrmZensurex::cbxAdditionalStepsClick);
+    Wire(cbxAdditionalSteps_1plus, &QCheckBox::toggled, this, &TfrmZensurex::cbxAdditionalSteps_1plusClick);
+    Wire(cbxAdditionalSteps_6plus, &QCheckBox::toggled, this, &TfrmZensurex::cbxAdditionalSteps_6plusClick);
+    Wire(pcMain, &QTabWidget::currentChanged, this, &TfrmZensurex::pcMainChange);
+}
+
+void TfrmZensurex::FormCreate()
+{
+    IdleStatusText = QString::fromUtf8(appinfo::TitleLine);
+
+    edtMiddle->setEditText(MiddleGradeText);
+    ShowPage(pcMain, 0);
+    ShowPage(pcHelp, 0);
+    SetHeader(tblResult, ResultHeader, ResultColWidths);
+    SetHeader(tblUserDefined, UserDefinedHeader, UserDefinedColWidths);
+    labName->setText(QString::fromUtf8(appinfo::TitleLine));
+    labName->adjustSize();
+    pnlStatusBar->showMessage(IdleStatusText);
+    ResetResultTable(services_);
+    UpdateControlStates();
+
+    connect(hint_, &ApplicationHint::hintChanged, this, [this] { RunGuarded([this] { DisplayHint(); }); });
+}
+
+void TfrmZensurex::ShowPage(QTabWidget *pageControl, int index)
+{
+    const QSignalBlocker blocker(pageControl);
+    pageControl->setCurrentIndex(index);
+}
+
+void TfrmZensurex::showEvent(QShowEvent *event)
+{
+    if (!centred_) {
+        centred_ = true;
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TfrmZensurex::UpdateControlStates()
+{
+    ControlStateInput input;
+    input.markType = rdbMarkType->itemIndex();
+    input.calcType = rdbCalcType->itemIndex();
+    input.additionalStepsChecked = cbxAdditionalSteps->isChecked();
+    input.maxValueChecked = cbxMaxValue->isChecked();
+    input.minValueChecked = cbxMinValue->isChecked();
+    const ControlStates states = ComputeControlStates(input);
+    cbxMiddleSteps->setEnabled(states.middleStepsEnabled);
+    cbxAdditionalSteps->setEnabled(states.additionalStepsEnabled);
+    cbxAdditionalSteps_1plus->setEnabled(states.onePlusEnabled);
+    cbxAdditionalSteps_6plus->setEnabled(states.sixPlusEnabled);
+    edtMaxValue->setEnabled(states.maxValueEnabled);
+    edtMinValue->setEnabled(states.minValueEnabled);
+    edtMiddle->setEnabled(states.middleComboEnabled);
+    gbxOptions->setVisible(states.optionsVisible);
+    gbxUserDefined->setVisible(states.userDefinedVisible);
+    RefillMiddleGrades();
+}
+
+void TfrmZensurex::RefillMiddleGrades()
+{
+    const GradeScale scale = BuildGradeScale(services_.ReadSettings(), services_);
+    QStringList labels;
+    for (int position = 1; position <= scale.count(); ++position)
+        labels << QString::fromStdString(scale.at(position).str());
+    edtMiddle->replaceItems(labels);
+    MiddleGradeText = edtMiddle->currentText();
+}
+
+void TfrmZensurex::DisplayHint()
+{
+    QString text = hint_->hint();
+    if (text.isEmpty())
+        text = IdleStatusText;
+    const qsizetype bar = text.indexOf(u'|');
+    pnlStatusBar->showMessage(bar < 0 ? text : text.mid(bar + 1));
+}
+
+void TfrmZensurex::btnCalculateClick()
+{
+    Calculate(services_, edtMaxPoints->value());
+}
+
+void TfrmZensurex::btnCloseClick()
+{
+    close();
+}
+
+void TfrmZensurex::btnHelpInputClick()
+{
+    ShowInformation(QStringLiteral("Geben Sie hier die maximale Punktzahl ein. \r\nDezimalzahlen sind nicht möglich!"));
+}
+
+void TfrmZensurex::btnAboutClick()
+{
+    frmAbout->SetAboutTexts(QString::fromUtf8(appinfo::Name), QString::fromUtf8(appinfo::Version),
+                            QString::fromUtf8(appinfo::Website) + QStringLiteral("?ref=Zensurex"),
+                            QString::fromUtf8(appinfo::Email));
+    frmAbout->exec();
+}
+
+void TfrmZensurex::edtMaxPointsKeyPress()
+{
+    btnCalculateClick();
+}
+
+void TfrmZensurex::edtMaxPointsChange()
+{
+    UpdateControlStates();
+}
+
+void TfrmZensurex::edtMiddleChange()
+{
+    MiddleGradeText = edtMiddle->currentText();
+}
+
+void TfrmZensurex::rdbCalcTypeClick()
+{
+    UpdateControlStates();
+    PrefillUserTable(services_);
+}
+
+void TfrmZensurex::rdbMarkTypeClick()
+{
+    UpdateControlStates();
+    PrefillUserTable(services_);
+}
+
+void TfrmZensurex::cbxMiddleStepsClick()
+{
+    UpdateControlStates();
+}
+
+void TfrmZensurex::cbxAdditionalStepsClick()
+{
+    UpdateControlStates();
+}
+
+void TfrmZensurex::cbxAdditionalSteps_1plusClick()
+{
+    UpdateControlStates();
+}
+
+void TfrmZensurex::cbxAdditionalSteps_6plusClick()
+{
+    UpdateControlStates();
+}
+
+void TfrmZensurex::pcMainChange()
+{
+    if (pcMain->currentIndex() != 1 || tblResult->rowCount() >= 3)
+        return;
+    if (AskYesNo(QStringLiteral("Berechnen"), QStringLiteral("Wollen Sie die Punkteverteilung nun berechnen?")))
+        btnCalculate->click();
+}
+
+void TfrmZensurex::mniDocumentationClick()
+{
+    ShowPage(pcMain, 2);
+}
+
+} // namespace zensurex

@@ -1,0 +1,68 @@
+// TfrmZensurex, the main window: it owns every control (from umain.ui), the
+// fields MiddleGradeText, IdleStatusText and PrintSize, and wires each
+// control's event to a short handler. The engine reaches the controls
+// through services(); the control-state rules, the hint, the key preview
+// and the message boxes live in their own files.
+#pragma once
+
+#include "form_services.h"
+#include "ui_umain.h"
+
+#include <QMainWindow>
+
+namespace zensurex {
+
+class ApplicationHint;
+
+class TfrmZensurex : public QMainWindow, public Ui::TfrmZensurex {
+    Q_OBJECT
+
+public:
+    explicit TfrmZensurex(QWidget *parent = nullptr);
+    ~TfrmZensurex() override;
+
+    QString MiddleGradeText;
+    QString IdleStatusText;
+    double PrintSize = 0;
+
+    WindowServices &services() { return services_; }
+    // Brings a page to the front by program: no page-change event runs.
+    void ShowPage(QTabWidget *pageControl, int index);
+
+    void UpdateControlStates();
+    void RefillMiddleGrades();
+    void DisplayHint();
+
+    // Handlers, named after the control and the event that run them.
+    void btnCalculateClick();
+    void btnCloseClick();
+    void btnHelpInputClick();
+    void btnAboutClick();
+    void edtMaxPointsKeyPress();
+    void edtMaxPointsChange();
+    void edtMiddleChange();
+    void rdbCalcTypeClick();
+    void rdbMarkTypeClick();
+    void cbxMiddleStepsClick();
+    void cbxAdditionalStepsClick();
+    void cbxAdditionalSteps_1plusClick();
+    void cbxAdditionalSteps_6plusClick();
+    void pcMainChange();
+    void mniDocumentationClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormCreate();
+    void wireHandlers();
+
+    FormServices services_;
+    ApplicationHint *hint_;
+    bool centred_ = false;
+};
+
+// The main window, from program start to program end.
+extern TfrmZensurex *frmZensurex;
+
+} // namespace zensurex
