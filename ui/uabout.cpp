@@ -1,5 +1,6 @@
 #include "uabout.h"
 
+#include "design_colors.h"
 #include "design_fonts.h"
 #include "guarded.h"
 
@@ -19,6 +20,7 @@ TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent, Qt::Tool)
 {
     setupUi(this);
     ApplyDesignFontSizes(this);
+    FollowSystemPalette(this);
     setFixedSize(size());
     connect(btnClose, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnCloseClick(); }); });
 }

@@ -4,6 +4,7 @@
 #include "appinfo.h"
 #include "calculation.h"
 #include "control_states.h"
+#include "design_colors.h"
 #include "design_fonts.h"
 #include "grade_scale.h"
 #include "guarded.h"
@@ -49,6 +50,7 @@ TfrmZensurex::TfrmZensurex(QWidget *parent) : QMainWindow(parent), services_(*th
 {
     setupUi(this);
     ApplyDesignFontSizes(this);
+    FollowSystemPalette(this);
     // Only the tabs show the hand; the pages keep their own cursors.
     pcMain->tabBar()->setCursor(Qt::PointingHandCursor);
     pcHelp->tabBar()->setCursor(Qt::PointingHandCursor);
