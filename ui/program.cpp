@@ -19,6 +19,8 @@ namespace zensurex {
 void InitialiseApplication(QApplication &app)
 {
     app.setApplicationName(QString::fromUtf8(appinfo::Name));
+    // Lets the desktop match the window with its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(appinfo::AppId));
     InitialisePictures();
     // Standard buttons read "Ja", "Nein", "Abbrechen" whatever the user's
     // locale; numbers still follow the locale.
