@@ -15,12 +15,10 @@ export HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
-# A display number nobody uses.
-for n in $(seq 90 190); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=:$n; break; fi
-done
-[ -n "${display:-}" ] || fail "no free display"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and reports its number, so that scripts
+# running at the same time never share one.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" </dev/null >/dev/null 2>&1 &
 pids+=($!)
-export DISPLAY=$display
+until [ -s "$work/display" ]; do kill -0 "${pids[0]}" 2>/dev/null || fail "Xvfb did not start"; sleep 0.05; done
+export DISPLAY=:$(cat "$work/display")
 until xdpyinfo >/dev/null 2>&1; do kill -0 "${pids[0]}" || fail "Xvfb did not start"; sleep 0.05; done

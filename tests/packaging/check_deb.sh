@@ -15,7 +15,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 program=$root/usr/bin/zensurex
 [ -x "$program" ] || fail "no usr/bin/zensurex"
-! readelf -d "$program" | grep -Eq 'RPATH|RUNPATH' || fail "the program carries a library path"
+[[ $(readelf -d "$program") != *PATH* ]] || fail "the program carries a library path (RPATH or RUNPATH)"
 
 desktop=$root/usr/share/applications/$id.desktop
 [ -f "$desktop" ] || fail "no desktop entry $id.desktop"

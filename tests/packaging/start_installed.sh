@@ -5,13 +5,14 @@
 # desktop entry promises (so that the desktop's dock matches the two).
 # Usage: start_installed.sh DEB_DIR APP_ID
 set -euo pipefail
-root=$1/root
+root=$(realpath "$1")/root
 id=$2
 program=$root/usr/bin/zensurex
 desktop=$root/usr/share/applications/$id.desktop
 
 source "$(dirname "$0")/../e2e/x_session.sh"
-! ldd "$program" | grep -q 'not found' || fail "libraries missing: $(ldd "$program" | grep 'not found')"
+libraries=$(ldd "$program")
+[[ $libraries != *"not found"* ]] || fail "libraries missing: $libraries"
 unset LD_LIBRARY_PATH QT_PLUGIN_PATH QT_QPA_PLATFORM_PLUGIN_PATH
 
 (cd "$work" && exec "$program") 2>"$work/stderr" &
@@ -22,6 +23,8 @@ win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Zensurex$' | head 
     || fail "no window appeared: $(cat "$work/stderr")"
 kill -0 "$app" || fail "the program ended: $(cat "$work/stderr")"
 
+# Checks read whole outputs: grep -q would end a long xprop early.
 class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
-xprop -id "$win" WM_CLASS | grep -q "\"$class\"$" || fail "window class $(xprop -id "$win" WM_CLASS), entry says $class"
-xprop -id "$win" _NET_WM_ICON | grep -q 'Icon (16 x 16)' || fail "the window has no 16x16 icon"
+wm_class=$(xprop -id "$win" WM_CLASS)
+[[ $wm_class == *"\"$class\"" ]] || fail "window class: $wm_class; the entry says $class"
+[[ $(xprop -id "$win" _NET_WM_ICON) == *"Icon (16 x 16)"* ]] || fail "the window has no 16x16 icon"
