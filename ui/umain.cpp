@@ -84,6 +84,14 @@ void TfrmZensurex::wireHandlers()
     Wire(cbxAdditionalSteps_1plus, &QCheckBox::toggled, this, &TfrmZensurex::cbxAdditionalSteps_1plusClick);
     Wire(cbxAdditionalSteps_6plus, &QCheckBox::toggled, this, &TfrmZensurex::cbxAdditionalSteps_6plusClick);
     Wire(pcMain, &QTabWidget::currentChanged, this, &TfrmZensurex::pcMainChange);
+    Wire(btnPrint, &QPushButton::clicked, this, &TfrmZensurex::btnPrintClick);
+    Wire(mniPrint, &QAction::triggered, this, &TfrmZensurex::btnPrintClick);
+    Wire(mniPrintFullPage, &QAction::triggered, this, &TfrmZensurex::mniPrintFullPageClick);
+    Wire(mniPrintBig, &QAction::triggered, this, &TfrmZensurex::mniPrintBigClick);
+    Wire(mniPrintMiddle, &QAction::triggered, this, &TfrmZensurex::mniPrintMiddleClick);
+    Wire(mniPrintSmall, &QAction::triggered, this, &TfrmZensurex::mniPrintSmallClick);
+    Wire(mniCopy, &QAction::triggered, this, &TfrmZensurex::mniCopyClick);
+    Wire(mniCopyPicture, &QAction::triggered, this, &TfrmZensurex::mniCopyPictureClick);
 }
 
 void TfrmZensurex::FormCreate()
@@ -99,6 +107,7 @@ void TfrmZensurex::FormCreate()
     labName->adjustSize();
     pnlStatusBar->showMessage(IdleStatusText);
     ResetResultTable(services_);
+    SetPrintSize(PrintSize);
     UpdateControlStates();
 
     connect(hint_, &ApplicationHint::hintChanged, this, [this] { RunGuarded([this] { DisplayHint(); }); });
