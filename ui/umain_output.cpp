@@ -65,6 +65,12 @@ void TfrmZensurex::mniCopyClick()
 
 void TfrmZensurex::mniCopyPictureClick()
 {
+    // Qt sizes only the page in front; a result page never shown yet would
+    // give a picture of a few pixels.
+    if (!tabResult->isVisible()) {
+        tabResult->setGeometry(pcMain->currentWidget()->geometry());
+        tabResult->layout()->activate();
+    }
     CopyWidgetPicture(*tblResult, *OpenSystemClipboard());
 }
 

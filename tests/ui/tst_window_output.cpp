@@ -49,6 +49,7 @@ private slots:
     void copyText_data();
     void copyText();
     void copyPicture();
+    void copyPictureOfAPageNeverShown();
 
 private:
     std::array<QAction *, 4> items();
@@ -306,6 +307,18 @@ void tst_WindowOutput::copyPicture()
     QVERIFY(Ink(after, cell) > 20);
     QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasText());
     QVERIFY(boxes.isEmpty());
+}
+
+void tst_WindowOutput::copyPictureOfAPageNeverShown()
+{
+    QCOMPARE(form().pcMain->currentIndex(), 0);
+    form().mniCopyPicture->trigger();
+    const QImage picture = QGuiApplication::clipboard()->image();
+    QCOMPARE(form().pcMain->currentIndex(), 0);
+
+    form().ShowPage(form().pcMain, 1);
+    QCOMPARE(picture.size(), form().tblResult->size());
+    QCOMPARE(picture, form().tblResult->grab().toImage());
 }
 
 QTEST_MAIN(tst_WindowOutput)
