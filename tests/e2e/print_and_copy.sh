@@ -2,12 +2,12 @@
 # The real program on its own X server (Xvfb with openbox) and a private
 # CUPS daemon whose default queue is cups-pdf, driven by xdotool: after F5
 # the report goes to the X clipboard from the menu and by Ctrl+C in the
-# points field, the table's picture from the menu; Ctrl+P prints one page
-# with the table where the geometry puts it, an edited cell included, and
-# confirms; without a default queue Ctrl+P shows the error and queues
-# nothing. The page, its rendering and pictures of the boxes stay in the
-# given folder for review; the times measured are printed as "figure:"
-# lines.
+# points field, the table's picture from the menu; after each print size is
+# chosen from the menu, Ctrl+P prints one page with the table where the
+# geometry puts it, an edited cell included, and confirms; without a default
+# queue Ctrl+P shows the error and queues nothing. The pages, their
+# renderings and pictures of the boxes stay in the given folder for review;
+# the times measured are printed as "figure:" lines.
 # Usage: print_and_copy.sh PROGRAM INK_BOX PRINT_PROBE PAGE_FOLDER
 set -euo pipefail
 export LC_ALL=C
@@ -32,6 +32,8 @@ trap cleanup EXIT
 trap 'exit 1' INT TERM
 mkdir -p "$pages"
 cups_start
+export XDG_CONFIG_HOME=$HOME/.config XDG_RUNTIME_DIR=$cups_work/runtime
+mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 dpi_line=$(QT_QPA_PLATFORM=offscreen "$probe" caps) || fail "the default queue is not usable: $dpi_line"
 read -r _ dpi_x dpi_y _ off_x off_y <<<"$dpi_line"
 
@@ -47,13 +49,11 @@ pids+=($!)
 soon test -s "$cups_work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$cups_work/display")"
 soon xdpyinfo >/dev/null 2>&1 || fail "the X server does not answer"
-openbox >/dev/null 2>&1 &
+openbox >"$cups_work/openbox.log" 2>&1 &
 pids+=($!)
 window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-soon window_manager_runs || fail "openbox did not start"
+soon window_manager_runs || fail "openbox did not start: $(cat "$cups_work/openbox.log")"
 
-export XDG_CONFIG_HOME=$HOME/.config XDG_RUNTIME_DIR=$cups_work/runtime
-mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 LC_ALL=de_DE.UTF-8 "$program" </dev/null >"$cups_work/program.log" 2>&1 &
 app=$!
@@ -146,30 +146,58 @@ sleep 0.2
 clipboard | cmp -s - "$cups_work/report" || fail "Ctrl+C in the points field copied: $(clipboard | head -c 80)"
 echo "ok: Ctrl+C in the points field copies the report"
 
-# A remark typed into the first grade's row, its editor still open, prints.
+# Chooses a print size in "&Datei", "Drucker &einrichten" through the menu
+# bar's keyboard mode.
+choose_print_size() { # position of the item, 0 for "Ganze Seite"
+    xdotool key alt
+    xdotool key d
+    windows_become 2 || fail "Alt, then D opened no menu"
+    xdotool key e
+    windows_become 3 || fail "E opened no print-size menu"
+    [ "$1" -eq 0 ] || xdotool key --repeat "$1" --delay 50 Down
+    xdotool key Return
+    windows_become 1 || fail "the menus did not close"
+}
+
+# Prints with Ctrl+P, closes the confirmation and checks the page that arrives.
+print_at() { # print size, file name part
+    local size=$1 name=$2 start shown arrived
+    mark_documents
+    start=$(ms)
+    xdotool key ctrl+p
+    windows_become 2 || fail "Ctrl+P showed no box at $size"
+    shown=$(ms)
+    shoot_and_close_box "confirmation-$name"
+    [ "$box_red" -eq 0 ] || fail "the confirmation carries a red icon ($box_red pixels)"
+    wait_for_jobs
+    take_new_pdf "$pages/program-$name.pdf"
+    arrived=$(ms)
+    echo "figure: at $size Ctrl+P to the confirmation $((shown - start)) ms, to the document from cups-pdf $((arrived - start)) ms"
+    [ "$(pdfinfo "$pages/program-$name.pdf" | sed -n 's/^Pages: *//p')" = 1 ] || fail "not one page at $size"
+    pdftoppm -q -r "$render_dpi" -png -singlefile "$pages/program-$name.pdf" "$pages/program-$name"
+    check_table_box "$pages/program-$name.png" "$size" $((grades + 1)) "$dpi_x" "$dpi_y" "$off_x" "$off_y"
+    echo "ok: at $size $((grades + 1)) rows at $table_box px, page $pages/program-$name.png"
+}
+
 xdotool mousemove --window "$win" 205 82 click 1
 sleep 0.2
+choose_print_size 1
+print_at 0.75 75
+choose_print_size 2
+print_at 0.5 50
+choose_print_size 3
+print_at 0.33 33
+choose_print_size 0
+
+# A remark typed into the first grade's row, its editor still open, prints.
 xdotool mousemove --window "$win" 250 131 click --repeat 2 1
 xdotool type nachschreiben
-mark_documents
-start=$(ms)
-xdotool key ctrl+p
-windows_become 2 || fail "Ctrl+P showed no box"
-shown=$(ms)
-shoot_and_close_box confirmation
-[ "$box_red" -eq 0 ] || fail "the confirmation carries a red icon ($box_red pixels)"
-wait_for_jobs
-take_new_pdf "$pages/program-full.pdf"
-arrived=$(ms)
-echo "figure: Ctrl+P to the confirmation $((shown - start)) ms, to the document from cups-pdf $((arrived - start)) ms"
-[ "$(pdfinfo "$pages/program-full.pdf" | sed -n 's/^Pages: *//p')" = 1 ] || fail "not one page"
-pdftoppm -q -r "$render_dpi" -png -singlefile "$pages/program-full.pdf" "$pages/program-full"
-check_table_box "$pages/program-full.png" 1 $((grades + 1)) "$dpi_x" "$dpi_y" "$off_x" "$off_y"
+print_at 1 full
 remark_left=$((table_left + 3 * table_col))
 typed=$(cell_mean "$pages/program-full.png" "$remark_left" $((table_top + table_row)) "$table_wide" "$table_row" "$dpi_x" "$dpi_y")
 empty=$(cell_mean "$pages/program-full.png" "$remark_left" $((table_top + 2 * table_row)) "$table_wide" "$table_row" "$dpi_x" "$dpi_y")
 [ "$typed" -lt 250 ] && [ "$empty" -ge 252 ] || fail "the typed remark did not print (mean grey $typed, empty $empty)"
-echo "ok: Ctrl+P printed $((grades + 1)) rows at $table_box px, page $pages/program-full.png"
+echo "ok: the remark still being typed printed"
 
 # Without a default queue: the error box, no confirmation, no job.
 lpadmin -x ZxPdf
@@ -179,13 +207,14 @@ xdotool key ctrl+p
 windows_become 2 || fail "Ctrl+P without a default queue showed no box"
 shoot_and_close_box error
 [ "$box_red" -gt 50 ] || fail "the error box shows no stop icon ($box_red red pixels)"
-windows_become 1 || fail "a second box followed the error"
 sleep 1
+shows_windows 1 || fail "a second box followed the error"
 [ "$(lpstat -W all -o | wc -l)" -eq "$jobs_before" ] || fail "a job was queued: $(lpstat -W all -o)"
 [ -z "$(new_documents)" ] || fail "a document arrived without a default queue"
 echo "ok: no default queue gives the error box and queues nothing"
 
 activate "$win" Escape
+soon shows_windows 0 || fail "Escape did not close the window"
 status=0
 wait "$app" || status=$?
 app=""
