@@ -18,6 +18,7 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+export CUPS_SERVER=$work/no-print-server   # nothing printed here reaches a printer
 mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
@@ -70,10 +71,14 @@ windows_become 2 || fail "Alt+H opened no menu"
 xdotool key Escape
 windows_become 1 || fail "Escape did not close the menu"
 xdotool key Escape   # leaves the menu bar's keyboard mode
-# Alt+D belongs to the button "&Drucken", not to the menu "&Datei".
+# Alt+D belongs to the button "&Drucken", not to the menu "&Datei": it
+# prints, and with no print server the error box appears.
 xdotool key alt+d
-sleep 0.5
-windows_become 1 || fail "Alt+D opened a menu"
+windows_become 2 || fail "Alt+D showed nothing"
+box=$(xdotool search --onlyvisible --pid "$app" | grep -vx "$win" | head -1)
+xprop -id "$box" _NET_WM_WINDOW_TYPE | grep -q _DIALOG || fail "Alt+D opened a menu"
+xdotool key Return
+windows_become 1 || fail "Return did not close the box"
 
 # Alt pressed and released alone, then D: the menu bar opens "&Datei".
 xdotool key alt

@@ -77,6 +77,7 @@ clipboard() { timeout 10 xclip -o -selection clipboard -t "${1:-UTF8_STRING}"; }
 shoot_and_close_box() {
     local box
     box=$(xdotool search --onlyvisible --pid "$app" | grep -vx "$win" | head -1)
+    xprop -id "$box" _NET_WM_WINDOW_TYPE | grep -q _DIALOG || fail "no box but a window of type $(xprop -id "$box" _NET_WM_WINDOW_TYPE)"
     [ "$(xdotool getwindowname "$box")" = Zensurex ] || fail "the box's caption: $(xdotool getwindowname "$box")"
     import -window "$box" "$pages/$1.png"
     activate "$box" Return
