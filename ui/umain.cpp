@@ -8,6 +8,8 @@
 #include "grade_scale.h"
 #include "guarded.h"
 #include "key_preview.h"
+#include "label_click.h"
+#include "link_commands.h"
 #include "message_box.h"
 #include "uabout.h"
 #include "unituser.h"
@@ -84,6 +86,14 @@ void TfrmZensurex::wireHandlers()
     Wire(cbxAdditionalSteps_1plus, &QCheckBox::toggled, this, &TfrmZensurex::cbxAdditionalSteps_1plusClick);
     Wire(cbxAdditionalSteps_6plus, &QCheckBox::toggled, this, &TfrmZensurex::cbxAdditionalSteps_6plusClick);
     Wire(pcMain, &QTabWidget::currentChanged, this, &TfrmZensurex::pcMainChange);
+    Wire(mniWebsite, &QAction::triggered, this, &TfrmZensurex::mniWebsiteClick);
+    Wire(btnWebsite, &QToolButton::clicked, this, &TfrmZensurex::mniWebsiteClick);
+    Wire(mniDownloadUpdate, &QAction::triggered, this, &TfrmZensurex::mniDownloadUpdateClick);
+    Wire(new LabelClick(labUpdateLink), &LabelClick::clicked, this, &TfrmZensurex::labUpdateLinkClick);
+    Wire(btnOrderBooks, &QPushButton::clicked, this, &TfrmZensurex::btnOrderBooksClick);
+    Wire(mniOrderBooks, &QAction::triggered, this, &TfrmZensurex::btnOrderBooksClick);
+    Wire(mniEmail, &QAction::triggered, this, &TfrmZensurex::mniEmailClick);
+    Wire(btnEmail, &QToolButton::clicked, this, &TfrmZensurex::mniEmailClick);
 }
 
 void TfrmZensurex::FormCreate()
@@ -177,8 +187,7 @@ void TfrmZensurex::btnHelpInputClick()
 void TfrmZensurex::btnAboutClick()
 {
     frmAbout->SetAboutTexts(QString::fromUtf8(appinfo::Name), QString::fromUtf8(appinfo::Version),
-                            QString::fromUtf8(appinfo::Website) + QStringLiteral("?ref=Zensurex"),
-                            QString::fromUtf8(appinfo::Email));
+                            WebsiteAddress(), EmailAddress());
     frmAbout->exec();
 }
 

@@ -50,6 +50,13 @@ public:
     void pcMainChange();
     void mniDocumentationClick();
 
+    // Link commands, in umain_links.cpp.
+    void mniWebsiteClick();
+    void mniDownloadUpdateClick();
+    void labUpdateLinkClick();
+    void btnOrderBooksClick();
+    void mniEmailClick();
+
 protected:
     void showEvent(QShowEvent *event) override;
 
