@@ -12,22 +12,11 @@ email=$3
 version=$4
 here=$(dirname "$0")
 source "$here/x_session.sh"
+source "$here/../shell/link_desktop.sh"
 
+link_desktop "$work"
 calls=$work/calls
-mkdir -p "$calls" "$work/bin" "$work/data" "$work/config-dirs" "$work/data-dirs"
-for recorder in xdg-open web-recorder; do
-    cp "$here/../shell/record_call.sh" "$work/bin/$recorder"
-    chmod +x "$work/bin/$recorder"
-done
-XDG_DATA_HOME=$work/data sh "$here/../shell/set_default_browser.sh" "$work/bin/web-recorder %u"
-
-# A clean environment, so that no BROWSER, DEFAULT_BROWSER or desktop
-# session variable sends an address anywhere else; empty system XDG
-# folders, so that no default of the machine's applies.
-env -i HOME="$HOME" PATH="$work/bin:$PATH" DISPLAY="$DISPLAY" LANG=C.UTF-8 \
-    XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" XDG_CONFIG_HOME="$XDG_CONFIG_HOME" \
-    XDG_DATA_HOME="$work/data" XDG_CONFIG_DIRS="$work/config-dirs" XDG_DATA_DIRS="$work/data-dirs" \
-    LINK_TEST_CALLS="$calls" "$program" </dev/null &
+in_link_desktop "$work" "$program" </dev/null &
 app=$!
 pids+=("$app")
 
