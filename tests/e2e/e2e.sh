@@ -69,9 +69,5 @@ xdotool key Escape
 windows_become 1 || fail "Escape did not close the About dialog"
 kill -0 "$app" || fail "Escape in the About dialog ended the program"
 
-xdotool windowactivate --sync "$win"
-xdotool key Escape
-status=0
-wait "$app" || status=$?
-[ "$status" -eq 0 ] || fail "exit status $status after Escape"
+end_with_escape "$win"
 echo "e2e passed; screenshots in $shots"

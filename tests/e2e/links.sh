@@ -84,9 +84,5 @@ xdotool mousemove 0 0
 xdotool key Escape
 windows_become 1 || fail "Escape did not close the About dialog"
 
-xdotool windowactivate --sync "$win"
-xdotool key Escape
-status=0
-wait "$app" || status=$?
-[ "$status" -eq 0 ] || fail "exit status $status after Escape"
+end_with_escape "$win"
 echo "links passed"

@@ -38,3 +38,19 @@ wait_until has_window_manager || fail "openbox did not start"
 # Waits until the program $app shows COUNT visible windows.
 windows_are() { [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -eq "$1" ]; }
 windows_become() { wait_until windows_are "$1"; }
+
+# Presses Escape in the program's window WIN and waits, at most 10 s, for
+# the program to end; fails unless it ends by itself with status 0.
+program_ended() {
+    local state=Z   # gone, or a zombie until it is waited for
+    read -r _ _ state _ 2>/dev/null <"/proc/$app/stat" || true
+    [ "$state" = Z ]
+}
+end_with_escape() {
+    xdotool windowactivate --sync "$1"
+    xdotool key Escape
+    tries=200 wait_until program_ended || fail "Escape did not end the program"
+    local status=0
+    wait "$app" || status=$?
+    [ "$status" -eq 0 ] || fail "exit status $status after Escape"
+}
