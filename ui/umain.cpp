@@ -8,6 +8,8 @@
 #include "grade_scale.h"
 #include "guarded.h"
 #include "key_preview.h"
+#include "label_click.h"
+#include "link_commands.h"
 #include "message_box.h"
 #include "uabout.h"
 #include "unituser.h"
@@ -92,6 +94,14 @@ void TfrmZensurex::wireHandlers()
     Wire(mniPrintSmall, &QAction::triggered, this, &TfrmZensurex::mniPrintSmallClick);
     Wire(mniCopy, &QAction::triggered, this, &TfrmZensurex::mniCopyClick);
     Wire(mniCopyPicture, &QAction::triggered, this, &TfrmZensurex::mniCopyPictureClick);
+    Wire(mniWebsite, &QAction::triggered, this, &TfrmZensurex::mniWebsiteClick);
+    Wire(btnWebsite, &QToolButton::clicked, this, &TfrmZensurex::mniWebsiteClick);
+    Wire(mniDownloadUpdate, &QAction::triggered, this, &TfrmZensurex::mniDownloadUpdateClick);
+    Wire(new LabelClick(labUpdateLink), &LabelClick::clicked, this, &TfrmZensurex::labUpdateLinkClick);
+    Wire(btnOrderBooks, &QPushButton::clicked, this, &TfrmZensurex::btnOrderBooksClick);
+    Wire(mniOrderBooks, &QAction::triggered, this, &TfrmZensurex::btnOrderBooksClick);
+    Wire(mniEmail, &QAction::triggered, this, &TfrmZensurex::mniEmailClick);
+    Wire(btnEmail, &QToolButton::clicked, this, &TfrmZensurex::mniEmailClick);
 }
 
 void TfrmZensurex::FormCreate()
@@ -186,8 +196,7 @@ void TfrmZensurex::btnHelpInputClick()
 void TfrmZensurex::btnAboutClick()
 {
     frmAbout->SetAboutTexts(QString::fromUtf8(appinfo::Name), QString::fromUtf8(appinfo::Version),
-                            QString::fromUtf8(appinfo::Website) + QStringLiteral("?ref=Zensurex"),
-                            QString::fromUtf8(appinfo::Email));
+                            WebsiteAddress(), EmailAddress());
     frmAbout->exec();
 }
 

@@ -60,6 +60,13 @@ public:
     void mniCopyClick();
     void mniCopyPictureClick();
 
+    // Link commands, in umain_links.cpp.
+    void mniWebsiteClick();
+    void mniDownloadUpdateClick();
+    void labUpdateLinkClick();
+    void btnOrderBooksClick();
+    void mniEmailClick();
+
 protected:
     void showEvent(QShowEvent *event) override;
 

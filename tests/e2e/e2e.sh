@@ -7,46 +7,12 @@ program=$1
 shots=$2
 mkdir -p "$shots"
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-export HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-export CUPS_SERVER=$work/no-print-server   # nothing printed here reaches a printer
-mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
-
-# A display number nobody uses.
-for n in $(seq 90 190); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=:$n; break; fi
-done
-[ -n "${display:-}" ] || fail "no free display"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-until xdpyinfo >/dev/null 2>&1; do kill -0 "${pids[0]}" || fail "Xvfb did not start"; sleep 0.05; done
-openbox >/dev/null 2>&1 &
-pids+=($!)
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do sleep 0.05; done
+source "$(dirname "$0")/x_session.sh"
 
 "$program" &
 app=$!
 pids+=("$app")
 
-# Waits until the program shows COUNT visible windows.
-windows_become() {
-    for _ in $(seq 100); do
-        [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -eq "$1" ] && return 0
-        sleep 0.05
-    done
-    return 1
-}
 shot() { sleep 0.2; import -window "$1" "$shots/$2.png"; }
 # Spread of grey levels in a part of a screenshot: 0 for an empty area.
 spread() { convert "$shots/$1.png" -crop "$2" -colorspace Gray -format '%[fx:standard_deviation]' info:; }
@@ -107,9 +73,5 @@ xdotool key Escape
 windows_become 1 || fail "Escape did not close the About dialog"
 kill -0 "$app" || fail "Escape in the About dialog ended the program"
 
-xdotool windowactivate --sync "$win"
-xdotool key Escape
-status=0
-wait "$app" || status=$?
-[ "$status" -eq 0 ] || fail "exit status $status after Escape"
+end_with_escape "$win"
 echo "e2e passed; screenshots in $shots"
