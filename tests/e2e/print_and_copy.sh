@@ -19,49 +19,18 @@ pages=$4
 
 source "$(dirname "${BASH_SOURCE[0]}")/../output/private_cups.sh"
 cups_require pdfinfo Xvfb xdpyinfo xprop openbox xdotool xclip import convert timeout
-
-pids=()
-app=""
-cleanup() {
-    local pid
-    [ -n "$app" ] && { kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true; }
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
-    cups_stop
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+trap 'cups_stop $?; cleanup' EXIT
 mkdir -p "$pages"
 cups_start
-export XDG_CONFIG_HOME=$HOME/.config XDG_RUNTIME_DIR=$cups_work/runtime
-mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 dpi_line=$(QT_QPA_PLATFORM=offscreen "$probe" caps) || fail "the default queue is not usable: $dpi_line"
 read -r _ dpi_x dpi_y _ off_x off_y <<<"$dpi_line"
 
-# Polls a condition for up to ten seconds.
-soon() {
-    for _ in $(seq 200); do "$@" && return 0; sleep 0.05; done
-    return 1
-}
-
-# Xvfb picks a free display and reports its number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$cups_work/display" </dev/null >/dev/null 2>&1 &
-pids+=($!)
-soon test -s "$cups_work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$cups_work/display")"
-soon xdpyinfo >/dev/null 2>&1 || fail "the X server does not answer"
-openbox >"$cups_work/openbox.log" 2>&1 &
-pids+=($!)
-window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-soon window_manager_runs || fail "openbox did not start: $(cat "$cups_work/openbox.log")"
-
-unset QT_QPA_PLATFORM
-LC_ALL=de_DE.UTF-8 "$program" </dev/null >"$cups_work/program.log" 2>&1 &
+LC_ALL=de_DE.UTF-8 "$program" </dev/null >"$work/program.log" 2>&1 &
 app=$!
+pids+=("$app")
 
 ms() { echo $(($(date +%s%N) / 1000000)); }
-shows_windows() { [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -eq "$1" ]; }
-# Waits until the program shows COUNT visible windows.
-windows_become() { soon shows_windows "$1"; }
 # Brings a window to the front and types KEYS there.
 activate() {
     local window=$1
@@ -85,7 +54,7 @@ shoot_and_close_box() {
     box_red=$(convert "$pages/$1.png" -fx 'r > 0.6 && g < 0.4 && b < 0.4' -format '%[fx:round(mean * w * h)]' info:)
 }
 
-windows_become 1 || fail "no window appeared: $(cat "$cups_work/program.log")"
+windows_become 1 || fail "no window appeared: $(cat "$work/program.log")"
 win=$(xdotool search --onlyvisible --pid "$app" | head -1)
 activate "$win"
 
@@ -103,23 +72,23 @@ windows_become 2 || fail "Alt, then B opened no menu"
 xdotool key k
 windows_become 1 || fail "the menu did not close"
 sleep 0.2
-clipboard | od -An -c >"$cups_work/report.od"
-clipboard >"$cups_work/report"
+clipboard | od -An -c >"$work/report.od"
+clipboard >"$work/report"
 # CR LF after every line, the last included; a blank line, the heading, a
 # blank line, then one line per grade from the maximum down to 0.
-grep -q $'\r$' "$cups_work/report" || fail "no CR LF in the copied text"
-[ "$(tail -c 2 "$cups_work/report" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "the last line has no CR LF"
-tr -d '\r' <"$cups_work/report" >"$cups_work/report.lines"
-grades=$(($(wc -l <"$cups_work/report.lines") - 3))
-[ "$(sed -n 1p "$cups_work/report.lines")" = "" ] && [ "$(sed -n 3p "$cups_work/report.lines")" = "" ] &&
-    grep -q 'Notenkalkulation' <(sed -n 2p "$cups_work/report.lines") ||
-    fail "unexpected heading: $(head -n 3 "$cups_work/report.od")"
+grep -q $'\r$' "$work/report" || fail "no CR LF in the copied text"
+[ "$(tail -c 2 "$work/report" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "the last line has no CR LF"
+tr -d '\r' <"$work/report" >"$work/report.lines"
+grades=$(($(wc -l <"$work/report.lines") - 3))
+[ "$(sed -n 1p "$work/report.lines")" = "" ] && [ "$(sed -n 3p "$work/report.lines")" = "" ] &&
+    grep -q 'Notenkalkulation' <(sed -n 2p "$work/report.lines") ||
+    fail "unexpected heading: $(head -n 3 "$work/report.od")"
 [ "$grades" -ge 1 ] || fail "no grade lines"
-if sed -n '4,$p' "$cups_work/report.lines" | grep -qvE '^  .{3} +[0-9]+,[0-9] - +[0-9]+,[0-9]$'; then
-    fail "a grade line differs: $(cat "$cups_work/report.lines")"
+if sed -n '4,$p' "$work/report.lines" | grep -qvE '^  .{3} +[0-9]+,[0-9] - +[0-9]+,[0-9]$'; then
+    fail "a grade line differs: $(cat "$work/report.lines")"
 fi
-sed -n 4p "$cups_work/report.lines" | grep -q ' 60,0$' || fail "the best grade does not reach 60: $(sed -n 4p "$cups_work/report.lines")"
-tail -n 1 "$cups_work/report.lines" | grep -q '^  .\{3\} \+0,0 - ' || fail "the worst grade does not start at 0"
+sed -n 4p "$work/report.lines" | grep -q ' 60,0$' || fail "the best grade does not reach 60: $(sed -n 4p "$work/report.lines")"
+tail -n 1 "$work/report.lines" | grep -q '^  .\{3\} \+0,0 - ' || fail "the worst grade does not start at 0"
 echo "ok: the report of $grades grades on the X clipboard from the menu"
 
 # "Kopieren (&Bild)": the table's picture replaces the text.
@@ -129,9 +98,9 @@ windows_become 2 || fail "Alt, then B opened no menu"
 xdotool key b
 windows_become 1 || fail "the menu did not close"
 sleep 0.2
-clipboard TARGETS >"$cups_work/targets"
-grep -qx image/png "$cups_work/targets" || fail "no picture offered: $(tr '\n' ' ' <"$cups_work/targets")"
-if grep -qx UTF8_STRING "$cups_work/targets"; then fail "the text is still offered beside the picture"; fi
+clipboard TARGETS >"$work/targets"
+grep -qx image/png "$work/targets" || fail "no picture offered: $(tr '\n' ' ' <"$work/targets")"
+if grep -qx UTF8_STRING "$work/targets"; then fail "the text is still offered beside the picture"; fi
 clipboard image/png >"$pages/picture.png"
 read -r _ pic_w pic_h <<<"$("$ink_box" "$pages/picture.png" | grep '^size ')"
 read -r win_w win_h <<<"$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\)/\1 \2/p')"
@@ -144,7 +113,7 @@ xdotool mousemove --window "$win" 70 82 click 1
 xdotool mousemove --window "$win" 70 140 click --repeat 3 1
 xdotool key ctrl+c
 sleep 0.2
-clipboard | cmp -s - "$cups_work/report" || fail "Ctrl+C in the points field copied: $(clipboard | head -c 80)"
+clipboard | cmp -s - "$work/report" || fail "Ctrl+C in the points field copied: $(clipboard | head -c 80)"
 echo "ok: Ctrl+C in the points field copies the report"
 
 # Chooses a print size in "&Datei", "Drucker &einrichten" through the menu
@@ -209,15 +178,10 @@ windows_become 2 || fail "Ctrl+P without a default queue showed no box"
 shoot_and_close_box error
 [ "$box_red" -gt 50 ] || fail "the error box shows no stop icon ($box_red red pixels)"
 sleep 1
-shows_windows 1 || fail "a second box followed the error"
+windows_are 1 || fail "a second box followed the error"
 [ "$(lpstat -W all -o | wc -l)" -eq "$jobs_before" ] || fail "a job was queued: $(lpstat -W all -o)"
 [ -z "$(new_documents)" ] || fail "a document arrived without a default queue"
 echo "ok: no default queue gives the error box and queues nothing"
 
-activate "$win" Escape
-soon shows_windows 0 || fail "Escape did not close the window"
-status=0
-wait "$app" || status=$?
-app=""
-[ "$status" -eq 0 ] || fail "exit status $status after Escape"
+end_with_escape "$win"
 echo "print and copy passed; pages in $pages"

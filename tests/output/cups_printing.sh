@@ -13,7 +13,8 @@ pages=$3
 
 source "$(dirname "${BASH_SOURCE[0]}")/private_cups.sh"
 cups_require
-trap cups_stop EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+trap 'cups_stop $?' EXIT
 trap 'exit 1' INT TERM
 mkdir -p "$pages"
 cups_start

@@ -6,8 +6,8 @@
 #
 #   cups_start        starts the daemon with the cups-pdf queue ZxPdf as the
 #                     default and a second queue ZxOther; sets $cups_work
-#   cups_stop         stops it and removes what cups-pdf wrote for the test
-#   fail TEXT         ends the test, showing the end of the daemon's log
+#   cups_stop STATUS  stops it and removes what cups-pdf wrote for the test;
+#                     after a failure (STATUS not 0) shows the end of its log
 #   wait_for_jobs     waits until no job is pending
 #   mark_documents    remembers which documents cups-pdf has written so far
 #   new_documents     lists those written since
@@ -21,8 +21,8 @@
 #   cell_mean PNG LEFT TOP WIDTH HEIGHT DPI_X DPI_Y
 #                     the mean grey level (0 black .. 255 white) inside a
 #                     rectangle given in dots
-# The caller sets ink_box (the reader of renderings) and traps EXIT to run
-# cups_stop.
+# The caller defines fail, sets ink_box (the reader of renderings) and
+# traps EXIT to run cups_stop with the exit status.
 
 render_dpi=100
 cups_work=""
@@ -37,15 +37,6 @@ cups_require() {
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup)"; exit 1; }
   done
   [ -x /usr/lib/cups/backend/cups-pdf ] || { echo "FAIL: cups-pdf backend is missing"; exit 1; }
-}
-
-fail() {
-  echo "FAIL: $*"
-  if [ -n "$cups_work" ]; then
-    echo "--- daemon log (last lines)"
-    tail -n 30 "$cups_work/log/error_log" 2>/dev/null || true
-  fi
-  exit 1
 }
 
 # cups-pdf writes to the folder its own configuration names, by default
@@ -65,6 +56,10 @@ new_documents() { list_out | comm -13 "$cups_work/out-before" -; }
 
 cups_stop() {
   [ -n "$cups_work" ] || return 0
+  if [ "${1:-0}" -ne 0 ]; then
+    echo "--- print daemon log (last lines)"
+    tail -n 30 "$cups_work/log/error_log" 2>/dev/null || true
+  fi
   if [ -n "$cups_pid" ]; then
     kill "$cups_pid" 2>/dev/null || true
     wait "$cups_pid" 2>/dev/null || true
