@@ -14,6 +14,12 @@ MessageBoxAnswerer &Answerer()
     return answerer;
 }
 
+InputBoxAnswerer &InputAnswerer()
+{
+    static InputBoxAnswerer answerer;
+    return answerer;
+}
+
 int ToBoxResult(QMessageBox::StandardButton button, BoxStyle style)
 {
     switch (button) {
@@ -87,6 +93,23 @@ int ShowMessageBox(BoxStyle style, const QString &caption, const QString &text)
     else
         button = static_cast<QMessageBox::StandardButton>(box.exec());
     return ToBoxResult(button, style);
+}
+
+void SetInputBoxAnswerer(InputBoxAnswerer answerer)
+{
+    InputAnswerer() = std::move(answerer);
+}
+
+std::optional<QString> ShowInputBox(const QString &caption, const QString &prompt, const QString &defaultText)
+{
+    QInputDialog box;
+    box.setWindowTitle(caption);
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    const int result = InputAnswerer() ? InputAnswerer()(box) : box.exec();
+    if (result != QDialog::Accepted)
+        return std::nullopt;
+    return box.textValue();
 }
 
 void ShowInformation(const QString &text)
