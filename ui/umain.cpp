@@ -5,10 +5,12 @@
 #include "calculation.h"
 #include "control_states.h"
 #include "design_fonts.h"
+#include "favorites.h"
 #include "grade_scale.h"
 #include "guarded.h"
 #include "key_preview.h"
 #include "message_box.h"
+#include "settings_store.h"
 #include "uabout.h"
 #include "unituser.h"
 #include "user_table.h"
@@ -84,11 +86,25 @@ void TfrmZensurex::wireHandlers()
     Wire(cbxAdditionalSteps_1plus, &QCheckBox::toggled, this, &TfrmZensurex::cbxAdditionalSteps_1plusClick);
     Wire(cbxAdditionalSteps_6plus, &QCheckBox::toggled, this, &TfrmZensurex::cbxAdditionalSteps_6plusClick);
     Wire(pcMain, &QTabWidget::currentChanged, this, &TfrmZensurex::pcMainChange);
+    Wire(mniAddToFavorites, &QAction::triggered, this, &TfrmZensurex::mniAddToFavoritesClick);
+    Wire(mniRemoveFavorite, &QAction::triggered, this, &TfrmZensurex::mniRemoveFavoriteClick);
+    Wire(mniFavoriteItem1, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem1Click);
+    Wire(mniFavoriteItem2, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem2Click);
+    Wire(mniFavoriteItem3, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem3Click);
+    Wire(mniFavoriteItem4, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem4Click);
+    Wire(mniFavoriteItem5, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem5Click);
+    Wire(mniFavoriteItem6, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem6Click);
+    Wire(mniFavoriteItem7, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem7Click);
+    Wire(mniFavoriteItem8, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem8Click);
+    Wire(mniFavoriteItem9, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem9Click);
+    Wire(mniFavoriteItem10, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem10Click);
 }
 
 void TfrmZensurex::FormCreate()
 {
     IdleStatusText = QString::fromUtf8(appinfo::TitleLine);
+    settingsWindow = &settings_;
+    LoadSettings();
 
     edtMiddle->setEditText(MiddleGradeText);
     ShowPage(pcMain, 0);
@@ -100,6 +116,7 @@ void TfrmZensurex::FormCreate()
     pnlStatusBar->showMessage(IdleStatusText);
     ResetResultTable(services_);
     UpdateControlStates();
+    RefreshFavoritesMenu();
 
     connect(hint_, &ApplicationHint::hintChanged, this, [this] { RunGuarded([this] { DisplayHint(); }); });
 }
