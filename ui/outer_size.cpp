@@ -1,5 +1,7 @@
 #include "outer_size.h"
 
+#include "frame_extents.h"
+
 #include <QEvent>
 #include <QResizeEvent>
 #include <QScreen>
@@ -15,17 +17,22 @@ OuterSize::OuterSize(QWidget *window) : QObject(window), window_(window)
 
 QSize OuterSize::size() const
 {
-    return requested_.value_or(window_->frameGeometry().size());
+    return requested_.value_or(window_->size().grownBy(frame()));
 }
 
 void OuterSize::request(QSize outer)
 {
     requested_ = bounded(outer);
-    resizeClient();
+    client_ = requested_->shrunkBy(frame());
+    window_->resize(client_);
 }
 
 QMargins OuterSize::frame() const
 {
+    if (const std::optional<QMargins> reported = ReportedFrame(*window_))
+        return *reported;
+    // Qt's own idea: the offscreen platform draws a frame, and a window
+    // manager that reports none may still be seen by Qt.
     const QRect outer = window_->frameGeometry();
     const QRect inner = window_->geometry();
     return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
@@ -38,26 +45,22 @@ QSize OuterSize::bounded(QSize outer) const
     return outer.expandedTo(least).boundedTo(window_->screen()->availableGeometry().size());
 }
 
-void OuterSize::resizeClient()
-{
-    client_ = requested_->shrunkBy(frame());
-    window_->resize(client_);
-}
-
 // Runs once the window is shown and framed: the frame is part of the size
 // asked for, and of the rectangle centred on the screen.
 void OuterSize::placeOnceFramed()
 {
-    if (!shown_ || placed_ || frame().isNull())
+    if (!shown_ || placed_)
+        return;
+    const QMargins frame = this->frame();
+    if (frame.isNull())
         return;
     placed_ = true;
-    if (requested_) {
-        requested_ = bounded(*requested_);
-        resizeClient();
-    }
-    const QSize outer = requested_.value_or(window_->frameGeometry().size());
+    const QSize outer = bounded(requested_.value_or(window_->size().grownBy(frame)));
+    requested_ = outer;
+    client_ = outer.shrunkBy(frame);
     const QRect screen = window_->screen()->availableGeometry();
-    window_->move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, outer, screen).topLeft());
+    const QPoint corner = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, outer, screen).topLeft();
+    window_->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), client_));
 }
 
 bool OuterSize::eventFilter(QObject *watched, QEvent *event)
@@ -73,6 +76,10 @@ bool OuterSize::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     case QEvent::Move:
+    case QEvent::Paint:
+    case QEvent::WindowActivate:
+        // The window manager's frame shows up by the first of these at the
+        // latest; no event of its own announces it.
         placeOnceFramed();
         break;
     case QEvent::Resize:

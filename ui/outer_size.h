@@ -22,7 +22,7 @@ public:
     explicit OuterSize(QWidget *window);
 
     // The size last asked for until the window has taken it, else the
-    // window's frame geometry.
+    // window's size with its frame.
     QSize size() const;
     // Takes a size the window can show: at least what its layout needs
     // with the frame, at most the screen's available area.
@@ -34,7 +34,6 @@ protected:
 private:
     QMargins frame() const;
     QSize bounded(QSize outer) const;
-    void resizeClient();
     void placeOnceFramed();
 
     QWidget *window_;
