@@ -4,6 +4,7 @@
 #include "engine_error.h"
 
 #include <QEventLoop>
+#include <QLineEdit>
 
 namespace zensurex {
 namespace {
@@ -106,6 +107,9 @@ std::optional<QString> ShowInputBox(const QString &caption, const QString &promp
     box.setWindowTitle(caption);
     box.setLabelText(prompt);
     box.setTextValue(defaultText);
+    // Room for a name of about forty characters, and for the caption.
+    if (auto *field = box.findChild<QLineEdit *>())
+        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QString(40, u'x')));
     const int result = InputAnswerer() ? InputAnswerer()(box) : box.exec();
     if (result != QDialog::Accepted)
         return std::nullopt;
