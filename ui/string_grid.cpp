@@ -170,6 +170,14 @@ void TStringGrid::setCell(int col, int row, const QString &text)
         corner_->update();
 }
 
+void TStringGrid::commitOpenEditor()
+{
+    if (state() != EditingState)
+        return;
+    if (QWidget *editor = indexWidget(currentIndex()))
+        commitData(editor);
+}
+
 int TStringGrid::gridColWidth(int col) const
 {
     if (col == 0)

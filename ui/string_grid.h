@@ -33,6 +33,9 @@ public:
     // Cells outside the grid read as empty; writes there are dropped.
     QString cell(int col, int row) const;
     void setCell(int col, int row, const QString &text);
+    // Writes the text of a cell editor still open into its cell; the
+    // editor stays open.
+    void commitOpenEditor();
 
     int gridColWidth(int col) const;
     void setGridColWidth(int col, int width);

@@ -2,6 +2,7 @@
 
 #include "design_fonts.h"
 #include "guarded.h"
+#include "link_commands.h"
 
 #include <QImageReader>
 
@@ -21,6 +22,8 @@ TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent, Qt::Tool)
     ApplyDesignFontSizes(this);
     setFixedSize(size());
     connect(btnClose, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnCloseClick(); }); });
+    connect(btnEmail, &QToolButton::clicked, this, [this] { RunGuarded([this] { btnEmailClick(); }); });
+    connect(btnWebsite, &QToolButton::clicked, this, [this] { RunGuarded([this] { btnWebsiteClick(); }); });
 }
 
 void TfrmAbout::SetAboutTexts(const QString &name, const QString &version, const QString &website, const QString &email)
@@ -36,6 +39,17 @@ void TfrmAbout::SetAboutTexts(const QString &name, const QString &version, const
 void TfrmAbout::btnCloseClick()
 {
     reject();
+}
+
+// The buttons open the address their tool tip shows.
+void TfrmAbout::btnEmailClick()
+{
+    WriteAboutEmail(SystemLinkPlatform(), btnEmail->toolTip());
+}
+
+void TfrmAbout::btnWebsiteClick()
+{
+    OpenAboutWebsite(SystemLinkPlatform(), btnWebsite->toolTip());
 }
 
 // The logo is read when the dialog is first shown, not at program start.

@@ -18,6 +18,8 @@ public:
     void SetAboutTexts(const QString &name, const QString &version, const QString &website, const QString &email);
 
     void btnCloseClick();
+    void btnEmailClick();
+    void btnWebsiteClick();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -9,6 +9,8 @@
 #include "grade_scale.h"
 #include "guarded.h"
 #include "key_preview.h"
+#include "label_click.h"
+#include "link_commands.h"
 #include "message_box.h"
 #include "settings_store.h"
 #include "uabout.h"
@@ -86,6 +88,22 @@ void TfrmZensurex::wireHandlers()
     Wire(cbxAdditionalSteps_1plus, &QCheckBox::toggled, this, &TfrmZensurex::cbxAdditionalSteps_1plusClick);
     Wire(cbxAdditionalSteps_6plus, &QCheckBox::toggled, this, &TfrmZensurex::cbxAdditionalSteps_6plusClick);
     Wire(pcMain, &QTabWidget::currentChanged, this, &TfrmZensurex::pcMainChange);
+    Wire(btnPrint, &QPushButton::clicked, this, &TfrmZensurex::btnPrintClick);
+    Wire(mniPrint, &QAction::triggered, this, &TfrmZensurex::btnPrintClick);
+    Wire(mniPrintFullPage, &QAction::triggered, this, &TfrmZensurex::mniPrintFullPageClick);
+    Wire(mniPrintBig, &QAction::triggered, this, &TfrmZensurex::mniPrintBigClick);
+    Wire(mniPrintMiddle, &QAction::triggered, this, &TfrmZensurex::mniPrintMiddleClick);
+    Wire(mniPrintSmall, &QAction::triggered, this, &TfrmZensurex::mniPrintSmallClick);
+    Wire(mniCopy, &QAction::triggered, this, &TfrmZensurex::mniCopyClick);
+    Wire(mniCopyPicture, &QAction::triggered, this, &TfrmZensurex::mniCopyPictureClick);
+    Wire(mniWebsite, &QAction::triggered, this, &TfrmZensurex::mniWebsiteClick);
+    Wire(btnWebsite, &QToolButton::clicked, this, &TfrmZensurex::mniWebsiteClick);
+    Wire(mniDownloadUpdate, &QAction::triggered, this, &TfrmZensurex::mniDownloadUpdateClick);
+    Wire(new LabelClick(labUpdateLink), &LabelClick::clicked, this, &TfrmZensurex::labUpdateLinkClick);
+    Wire(btnOrderBooks, &QPushButton::clicked, this, &TfrmZensurex::btnOrderBooksClick);
+    Wire(mniOrderBooks, &QAction::triggered, this, &TfrmZensurex::btnOrderBooksClick);
+    Wire(mniEmail, &QAction::triggered, this, &TfrmZensurex::mniEmailClick);
+    Wire(btnEmail, &QToolButton::clicked, this, &TfrmZensurex::mniEmailClick);
     Wire(mniAddToFavorites, &QAction::triggered, this, &TfrmZensurex::mniAddToFavoritesClick);
     Wire(mniRemoveFavorite, &QAction::triggered, this, &TfrmZensurex::mniRemoveFavoriteClick);
     Wire(mniFavoriteItem1, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem1Click);
@@ -115,6 +133,7 @@ void TfrmZensurex::FormCreate()
     labName->adjustSize();
     pnlStatusBar->showMessage(IdleStatusText);
     ResetResultTable(services_);
+    SetPrintSize(PrintSize);
     UpdateControlStates();
     RefreshFavoritesMenu();
 
@@ -194,8 +213,7 @@ void TfrmZensurex::btnHelpInputClick()
 void TfrmZensurex::btnAboutClick()
 {
     frmAbout->SetAboutTexts(QString::fromUtf8(appinfo::Name), QString::fromUtf8(appinfo::Version),
-                            QString::fromUtf8(appinfo::Website) + QStringLiteral("?ref=Zensurex"),
-                            QString::fromUtf8(appinfo::Email));
+                            WebsiteAddress(), EmailAddress());
     frmAbout->exec();
 }
 

@@ -24,7 +24,7 @@ public:
 
     QString MiddleGradeText;
     QString IdleStatusText;
-    double PrintSize = 0;
+    double PrintSize = 1;
 
     WindowServices &services() { return services_; }
     // Brings a page to the front by program: no page-change event runs.
@@ -50,6 +50,23 @@ public:
     void cbxAdditionalSteps_6plusClick();
     void pcMainChange();
     void mniDocumentationClick();
+
+    // Printing, print size and copying (umain_output.cpp).
+    void SetPrintSize(double value);
+    void btnPrintClick();
+    void mniPrintFullPageClick();
+    void mniPrintBigClick();
+    void mniPrintMiddleClick();
+    void mniPrintSmallClick();
+    void mniCopyClick();
+    void mniCopyPictureClick();
+
+    // Link commands, in umain_links.cpp.
+    void mniWebsiteClick();
+    void mniDownloadUpdateClick();
+    void labUpdateLinkClick();
+    void btnOrderBooksClick();
+    void mniEmailClick();
 
     // Settings and favorites (umain_settings.cpp).
     void FormClose();

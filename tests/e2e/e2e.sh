@@ -13,14 +13,6 @@ source "$(dirname "$0")/x_session.sh"
 app=$!
 pids+=("$app")
 
-# Waits until the program shows COUNT visible windows.
-windows_become() {
-    for _ in $(seq 100); do
-        [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -eq "$1" ] && return 0
-        sleep 0.05
-    done
-    return 1
-}
 shot() { sleep 0.2; import -window "$1" "$shots/$2.png"; }
 # Spread of grey levels in a part of a screenshot: 0 for an empty area.
 spread() { convert "$shots/$1.png" -crop "$2" -colorspace Gray -format '%[fx:standard_deviation]' info:; }
@@ -45,10 +37,14 @@ windows_become 2 || fail "Alt+H opened no menu"
 xdotool key Escape
 windows_become 1 || fail "Escape did not close the menu"
 xdotool key Escape   # leaves the menu bar's keyboard mode
-# Alt+D belongs to the button "&Drucken", not to the menu "&Datei".
+# Alt+D belongs to the button "&Drucken", not to the menu "&Datei": it
+# prints, and with no print server the error box appears.
 xdotool key alt+d
-sleep 0.5
-windows_become 1 || fail "Alt+D opened a menu"
+windows_become 2 || fail "Alt+D showed nothing"
+box=$(xdotool search --onlyvisible --pid "$app" | grep -vx "$win" | head -1)
+xprop -id "$box" _NET_WM_WINDOW_TYPE | grep -q _DIALOG || fail "Alt+D opened a menu"
+xdotool key Return
+windows_become 1 || fail "Return did not close the box"
 
 # Alt pressed and released alone, then D: the menu bar opens "&Datei".
 xdotool key alt
@@ -77,9 +73,5 @@ xdotool key Escape
 windows_become 1 || fail "Escape did not close the About dialog"
 kill -0 "$app" || fail "Escape in the About dialog ended the program"
 
-xdotool windowactivate --sync "$win"
-xdotool key Escape
-status=0
-wait "$app" || status=$?
-[ "$status" -eq 0 ] || fail "exit status $status after Escape"
+end_with_escape "$win"
 echo "e2e passed; screenshots in $shots"

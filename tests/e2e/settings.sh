@@ -13,25 +13,13 @@ mkdir -p "$shots"
 source "$(dirname "$0")/x_session.sh"
 store=$XDG_CONFIG_HOME/Veltrano/Zensurex.conf
 
-app_windows() { [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -eq "$1" ]; }
-
 start() {
     env LC_ALL=de_DE.UTF-8 "$program" &
     app=$!
     pids+=("$app")
-    wait_for "$app" zensurex app_windows 1
+    windows_become 1 || fail "no window appeared"
     win=$(xdotool search --onlyvisible --pid "$app" | head -1)
     xdotool windowactivate --sync "$win"
-}
-
-# Escape closes the program, which ends with status 0.
-close_with_escape() {
-    xdotool key Escape
-    for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
-    kill -0 "$app" 2>/dev/null && fail "Escape did not close the program"
-    local status=0
-    wait "$app" || status=$?
-    [ "$status" -eq 0 ] || fail "exit status $status"
 }
 
 # A value of the store file as QSettings reads it: SECTION NAME.
@@ -43,35 +31,31 @@ stored() {
 }
 expect_stored() { [ "$(stored "$1" "$2")" = "$3" ] || fail "$1/$2 is '$(stored "$1" "$2")', not '$3'"; }
 
+# The frame openbox draws around the window: sets left, right, top, bottom.
+read_frame() { read -r left right top bottom <<<"$(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"; }
+# One number of the client window's geometry, by its label in xwininfo.
+client() { xwininfo -id "$win" | awk -v label="$1" 'index($0, label) { print $NF }'; }
 # The window's outer size as the window manager shows it: WxH.
 outer_size() {
-    local extents width height
-    extents=$(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    read -r left right top bottom <<<"$extents"
-    width=$(xwininfo -id "$win" | awk '/Width:/ { print $2 }')
-    height=$(xwininfo -id "$win" | awk '/Height:/ { print $2 }')
-    echo "$((width + left + right))x$((height + top + bottom))"
+    read_frame
+    echo "$(($(client Width:) + left + right))x$(($(client Height:) + top + bottom))"
 }
 # The framed window is centred on the 1280 x 1024 screen.
 centred() {
-    local x y size
-    x=$(xwininfo -id "$win" | awk '/Absolute upper-left X:/ { print $4 }')
-    y=$(xwininfo -id "$win" | awk '/Absolute upper-left Y:/ { print $4 }')
+    local size dx dy
     size=$(outer_size)
-    read -r left right top bottom <<<"$(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
-    local dx=$(((x - left) * 2 + ${size%x*} - 1280)) dy=$(((y - top) * 2 + ${size#*x} - 1024))
+    dx=$((($(client 'upper-left X:') - left) * 2 + ${size%x*} - 1280))
+    dy=$((($(client 'upper-left Y:') - top) * 2 + ${size#*x} - 1024))
     [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]
 }
 # The window is framed, sized and centred shortly after it shows.
-expect_outer_size() {
-    for _ in $(seq 40); do [ "$(outer_size)" = "$1" ] && centred && return 0; sleep 0.05; done
-    fail "outer size $(outer_size), not $1, or not centred"
-}
+placed_at() { [ "$(outer_size)" = "$1" ] && centred; }
+expect_outer_size() { wait_until placed_at "$1" || fail "outer size $(outer_size), not $1, or not centred"; }
 shot() { sleep 0.2; import -window "$1" "$shots/$2.png"; }
 
 open_favorites() {
     xdotool key alt+f
-    wait_for "$app" "the menu Favoriten" app_windows 2
+    windows_become 2 || fail "Alt+F opened no menu"
 }
 # Answers the next input box whose caption matches PATTERN (a new window
 # each time) with TEXT.
@@ -81,7 +65,7 @@ input_box_shown() {
     [ -n "$box" ]
 }
 answer_input_box() {
-    wait_for "$app" "the input box $1" input_box_shown "$1"
+    wait_until input_box_shown "$1" || fail "no input box $1"
     last_box=$box
     xdotool windowactivate --sync "$box"
     xdotool type "$2"
@@ -103,7 +87,7 @@ size=$(outer_size)
 [ "$size" != 600x700 ] || fail "openbox drew no frame"
 xdotool mousemove --window "$win" 135 249 click --repeat 3 1   # edtMiddle
 xdotool type '3- '
-close_with_escape
+end_with_escape "$win"
 for value in Punkte=75 Muster=1 Notentyp=0 Zwischennoten=1 PlusMinus=1 Eins_Plus=0 Sechs_Plus=1 \
              Bonuspunkte=1 Mindestpunkte=0 Bonuspunkte_Value=10 Mindestpunkte_Value=10 'RW=3- ' Druckgroesse=1 \
              "Width=${size%x*}" "Height=${size#*x}"; do
@@ -131,7 +115,7 @@ settings_before=$(sed -n '/^\[General\]/,/^$/p' "$store")
 for run in 2 3 4; do
     start
     expect_outer_size "$size"
-    close_with_escape
+    end_with_escape "$win"
     [ "$(sed -n '/^\[General\]/,/^$/p' "$store")" = "$settings_before" ] || fail "run $run changed the settings"
 done
 
@@ -141,10 +125,10 @@ open_favorites
 shot root settings-2-favorites-menu
 xdotool key 4
 sleep 0.3
-app_windows 2 || fail "the digit 4 chose an item"
+windows_are 2 || fail "the digit 4 chose an item"
 xdotool key 2
-wait_for "$app" zensurex app_windows 1
-close_with_escape
+windows_become 1 || fail "a box or menu stayed open"
+end_with_escape "$win"
 expect_stored General Punkte 33
 expect_stored General RW '2  '
 expect_stored General Muster 0
@@ -159,29 +143,29 @@ open_favorites
 xdotool key z
 answer_input_box 'Neuer Eintrag\.\.\.' E2E
 answer_input_box 'Neuer Eintrag\.\.\.' 4
-wait_for "$app" zensurex app_windows 1
+windows_become 1 || fail "a box or menu stayed open"
 expect_stored item4 Name E2E
 expect_stored item4 Punkte 44
 open_favorites
 shot root settings-3-favorites-added
 xdotool key e
 answer_input_box 'Eintrag l.+schen\.\.\.' 2
-wait_for "$app" zensurex app_windows 1
+windows_become 1 || fail "a box or menu stayed open"
 expect_stored item2 Name ''
 expect_stored item2 Punkte 33
 open_favorites
 xdotool key 2
 sleep 0.3
-app_windows 2 || fail "the removed slot 2 is still listed"
+windows_are 2 || fail "the removed slot 2 is still listed"
 xdotool key 4
-wait_for "$app" zensurex app_windows 1
-close_with_escape
+windows_become 1 || fail "a box or menu stayed open"
+end_with_escape "$win"
 expect_stored General Punkte 44
 
 # A damaged store: the defaults, and the next close writes a good store.
 { printf '\x89PNG\r\n\x1a\n\0\0'; head -c 2000 /dev/zero | tr '\0' '\377'; printf '\n[unclosed\n=\n'; } >"$store"
 start
-close_with_escape
+end_with_escape "$win"
 expect_stored General Punkte 60
 expect_stored General PlusMinus 1
 
@@ -190,6 +174,6 @@ rm "$store"
 mkdir "$store"
 start
 shot "$win" settings-4-store-unwritable
-close_with_escape
+end_with_escape "$win"
 [ -d "$store" ] || fail "the folder in place of the store is gone"
 echo "settings e2e passed; screenshots in $shots"

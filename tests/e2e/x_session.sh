@@ -1,7 +1,9 @@
-# Sourced by the end-to-end scripts: a private home, configuration and
-# runtime folder under $work, an X display of its own (Xvfb picks a free
-# number itself, so scripts running side by side never share one) with
-# openbox, and clean-up of every process in $pids on exit.
+# The shared start of the end-to-end scripts; source it from a bash script
+# running with `set -euo pipefail`. It makes a private work folder (HOME
+# and the XDG config and runtime folders live there), starts a private X
+# server with openbox on a display that Xvfb picks itself, and on exit
+# ends what the script added to `pids` and removes the folder. Every wait
+# here is bounded.
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -10,31 +12,47 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+# No print server answers there: nothing printed reaches a real printer.
+export CUPS_SERVER=$work/no-print-server
 mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
-# Waits up to ten seconds for a command to succeed while process PID runs.
-wait_for() {
-    local pid=$1 what=$2
-    shift 2
-    for _ in $(seq 200); do
-        "$@" && return 0
-        kill -0 "$pid" 2>/dev/null || fail "$what ended"
-        sleep 0.05
-    done
-    fail "$what did not start"
+# Runs a command every 0.05 s until it succeeds; fails after $tries runs
+# (about 5 s unless given).
+wait_until() {
+    for _ in $(seq "${tries:-100}"); do "$@" && return 0; sleep 0.05; done
+    return 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" </dev/null >/dev/null 2>&1 &
 pids+=($!)
-wait_for "${pids[0]}" Xvfb test -s "$work/display"
-export DISPLAY=:$(cat "$work/display")
-display_ready() { xdpyinfo >/dev/null 2>&1; }
-wait_for "${pids[0]}" Xvfb display_ready
+wait_until test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
 openbox >/dev/null 2>&1 &
 pids+=($!)
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for "${pids[1]}" openbox wm_ready
+has_window_manager() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_until has_window_manager || fail "openbox did not start"
+
+# Waits until the program $app shows COUNT visible windows.
+windows_are() { [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -eq "$1" ]; }
+windows_become() { wait_until windows_are "$1"; }
+
+# Presses Escape in the program's window WIN and waits, at most 10 s, for
+# the program to end; fails unless it ends by itself with status 0.
+program_ended() {
+    local state=Z   # gone, or a zombie until it is waited for
+    read -r _ _ state _ 2>/dev/null <"/proc/$app/stat" || true
+    [ "$state" = Z ]
+}
+end_with_escape() {
+    xdotool windowactivate --sync "$1"
+    xdotool key Escape
+    tries=200 wait_until program_ended || fail "Escape did not end the program"
+    local status=0
+    wait "$app" || status=$?
+    [ "$status" -eq 0 ] || fail "exit status $status after Escape"
+}

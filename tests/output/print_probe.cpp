@@ -2,6 +2,7 @@
 // system's default queue, for the test with a real print daemon.
 // Usage: print_probe <print size>. On success prints the confirmation and
 // the printer's "dpi X Y offset X Y"; on an error its text, exit status 1.
+// print_probe caps prints only the printer's line, and nothing goes out.
 #include <charconv>
 #include <cstdio>
 #include <string>
@@ -20,8 +21,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const std::string arg = argc == 2 ? argv[1] : "";
     double size = 0;
-    if (std::from_chars(arg.data(), arg.data() + arg.size(), size).ec != std::errc()) {
-        std::fprintf(stderr, "usage: print_probe <print size>\n");
+    if (arg != "caps" && std::from_chars(arg.data(), arg.data() + arg.size(), size).ec != std::errc()) {
+        std::fprintf(stderr, "usage: print_probe <print size>|caps\n");
         return 2;
     }
 
@@ -30,15 +31,16 @@ int main(int argc, char *argv[])
     table.rows[17] = QStringList{"6  ", "   0,0", "   4,0", ""};
     const auto printer = OpenDefaultPrinter();
     try {
-        PrintResultTable(table, size, *printer,
-                         [](const std::string &text) { std::printf("%s\n", text.c_str()); });
+        if (arg != "caps")
+            PrintResultTable(table, size, *printer,
+                             [](const std::string &text) { std::printf("%s\n", text.c_str()); });
+        if (arg == "caps" || size > 0) {
+            const DeviceCaps caps = printer->Caps();
+            std::printf("dpi %d %d offset %d %d\n", caps.dpiX, caps.dpiY, caps.offsetX, caps.offsetY);
+        }
     } catch (const EngineError &error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
-    }
-    if (size > 0) {
-        const DeviceCaps caps = printer->Caps();
-        std::printf("dpi %d %d offset %d %d\n", caps.dpiX, caps.dpiY, caps.offsetX, caps.offsetY);
     }
     return 0;
 }

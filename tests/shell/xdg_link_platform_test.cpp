@@ -24,12 +24,12 @@ using namespace zensurex;
 
 namespace {
 
-// Records its arguments (their count, then one per line) in a new file.
-constexpr const char *RecorderScript = R"(#!/bin/sh
-tmp=$(mktemp '@CALLS@/.call.XXXXXX') || exit 1
-{ printf '%s\n' "$#"; for a in "$@"; do printf '%s\n' "$a"; done; } > "$tmp"
-mv "$tmp" '@CALLS@/@NAME@.'$$
-)";
+// The recorder and the default-browser set-up, shared with the end-to-end
+// test of the program's links.
+QString TestScript(const char *name)
+{
+    return QStringLiteral(LINK_TEST_SCRIPTS "/") + QString::fromUtf8(name);
+}
 
 // What stays for the whole run: the recorders and the X server. Qt caches
 // the xdg-open it finds at the first request, so the PATH never changes.
@@ -43,9 +43,8 @@ public:
                                                            | QFileDevice::WriteOwner
                                                            | QFileDevice::ExeOwner))
             return false;
-        if (!WriteRecorder(Path("bin/xdg-open"), "xdg-open")
-            || !WriteRecorder(Path("bin/web-recorder"), "web")
-            || !WriteRecorder(Path("My Browser/web-recorder"), "web")
+        if (!CopyRecorder(Path("bin/xdg-open")) || !CopyRecorder(Path("bin/web-recorder"))
+            || !CopyRecorder(Path("My Browser/web-recorder"))
             || !WriteScript(Path("bin/broken-browser"), "#!/nonexistent/interpreter\n"))
             return false;
         for (const char *name : {"BROWSER", "DEFAULT_BROWSER", "XDG_CURRENT_DESKTOP",
@@ -55,6 +54,7 @@ public:
             qunsetenv(name);
         qputenv("PATH", (Path("bin") + u':').toLocal8Bit() + qgetenv("PATH"));
         qputenv("XDG_RUNTIME_DIR", Path("runtime").toLocal8Bit());
+        qputenv("LINK_TEST_CALLS", Path("calls").toLocal8Bit());
         qputenv("QT_QPA_PLATFORM", "xcb");
         return StartDisplay();
     }
@@ -69,11 +69,11 @@ public:
     QString Path(const char *relative) const { return root_.filePath(QString::fromUtf8(relative)); }
 
 private:
-    bool WriteRecorder(const QString &path, const char *name)
+    // The recorder records each call under the name it is copied to.
+    static bool CopyRecorder(const QString &path)
     {
-        return WriteScript(path, QString::fromUtf8(RecorderScript)
-                                     .replace(QStringLiteral("@CALLS@"), Path("calls"))
-                                     .replace(QStringLiteral("@NAME@"), QString::fromUtf8(name)));
+        return QDir().mkpath(QFileInfo(path).path())
+               && QFile::copy(TestScript("record_call.sh"), path) && MakeExecutable(path);
     }
 
     static bool WriteScript(const QString &path, const QString &text)
@@ -81,7 +81,12 @@ private:
         QDir().mkpath(QFileInfo(path).path());
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0
-               && file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+               && MakeExecutable(path);
+    }
+
+    static bool MakeExecutable(const QString &path)
+    {
+        return QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
     }
 
     // Xvfb picks a free display itself and writes its number to stdout.
@@ -126,19 +131,13 @@ protected:
     }
 
     // Names a desktop entry as the default http handler; without an exec
-    // line the entry has no Exec key. xdg-mime passes over a mimeapps.list
-    // entry whose program it cannot find by the first word of Exec (a
-    // quoted path with a blank, a missing program) but takes the older
-    // defaults.list as written, so both lists name the entry.
-    void SetDefaultBrowser(const std::optional<QString> &exec)
+    // line the entry has no Exec key.
+    static void SetDefaultBrowser(const std::optional<QString> &exec)
     {
-        WriteFile("data/applications/zensurex-test-web.desktop",
-                  "[Desktop Entry]\nType=Application\nName=Web\n"
-                      + (exec ? "Exec=" + Expand(*exec) + "\n" : QString()));
-        const QString list =
-            QStringLiteral("[Default Applications]\nx-scheme-handler/http=zensurex-test-web.desktop\n");
-        WriteFile("config/mimeapps.list", list);
-        WriteFile("data/applications/defaults.list", list);
+        QStringList arguments{TestScript("set_default_browser.sh")};
+        if (exec)
+            arguments << Expand(*exec);
+        ASSERT_EQ(QProcess::execute(QStringLiteral("sh"), arguments), 0);
     }
 
     // "@RUN@" stands for the folder of the run-wide recorders.
@@ -173,13 +172,6 @@ protected:
     XdgLinkPlatform layer;
 
 private:
-    void WriteFile(const char *relative, const QString &content)
-    {
-        QFile file(xdg_.filePath(QString::fromUtf8(relative)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content.toUtf8());
-    }
-
     QTemporaryDir xdg_;
 };
 
@@ -275,11 +267,14 @@ std::function<bool(LinkPlatform &)> Browse(const QString &address)
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, Open, testing::Values(
-    OpenRow{"DefaultBrowser", "@RUN@/bin/web-recorder %u", Browse(UpdateLink), "web", UpdateLink},
+    OpenRow{"DefaultBrowser", "@RUN@/bin/web-recorder %u", Browse(UpdateLink), "web-recorder",
+            UpdateLink},
     OpenRow{"BrowserPathWithBlank", R"("@RUN@/My Browser/web-recorder" %U)", Browse(UpdateLink),
-            "web", UpdateLink},
-    OpenRow{"NoShellInBetween", "@RUN@/bin/web-recorder %u", Browse(ShellLike), "web", ShellLike},
-    OpenRow{"LongAddressWhole", "@RUN@/bin/web-recorder %u", Browse(Long), "web", Long},
+            "web-recorder", UpdateLink},
+    OpenRow{"NoShellInBetween", "@RUN@/bin/web-recorder %u", Browse(ShellLike), "web-recorder",
+            ShellLike},
+    OpenRow{"LongAddressWhole", "@RUN@/bin/web-recorder %u", Browse(Long), "web-recorder",
+            Long},
     OpenRow{"BrowserMissing", "@RUN@/bin/no-such-browser %u", Browse(UpdateLink), "xdg-open",
             UpdateLink},
     OpenRow{"BrowserCannotStart", "@RUN@/bin/broken-browser %u", Browse(UpdateLink), "xdg-open",

@@ -398,6 +398,7 @@ void tst_MainWindow::acceleratorsBeatMenus()
     QSignalSpy prints(form().btnPrint, &QPushButton::clicked);
     QLineEdit *field = form().edtMaxPoints->findChild<QLineEdit *>();
     field->setFocus();
+    expectBox(QMessageBox::Ok);   // the print command's error: no printer answers here
     QTest::keyClick(field, Qt::Key_D, Qt::AltModifier);
     QCOMPARE(prints.count(), 1);
     QVERIFY(!form().mnuFile->isVisible());

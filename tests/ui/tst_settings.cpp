@@ -194,6 +194,9 @@ void tst_Settings::storedValues()
     QCOMPARE(form().MiddleGradeText, grade);
     QCOMPARE(form().cbxAdditionalSteps->isChecked(), plusMinus);
     QCOMPARE(form().PrintSize, printSize);
+    // The window set-up marks the print-size item of the stored size.
+    QCOMPARE(form().mniPrintFullPage->isChecked(), printSize == 1.0);
+    QCOMPARE(form().mniPrintMiddle->isChecked(), printSize == 0.5);
 }
 
 void tst_Settings::roundTrip()
@@ -210,7 +213,7 @@ void tst_Settings::roundTrip()
     form().edtMaxValue->setValue(7);
     form().cbxMinValue->setChecked(true);
     form().edtMinValue->setValue(-4);
-    form().PrintSize = 0.75;
+    form().mniPrintBig->trigger();
     form().resize(600, 650);
     QTRY_COMPARE(form().size(), QSize(600, 650));
     const QSize outer = form().frameGeometry().size();
@@ -243,6 +246,7 @@ void tst_Settings::roundTrip()
         QVERIFY(form().cbxMinValue->isChecked());
         QCOMPARE(form().edtMinValue->value(), -4);
         QCOMPARE(form().PrintSize, 0.75);
+        QVERIFY(form().mniPrintBig->isChecked());
         waitForOuterSize(outer);
         QCOMPARE(form().size(), QSize(600, 650));
         form().close();

@@ -1,12 +1,15 @@
-// The forms' own controls: spin edit, radio group, the grade combo box and
-// the string grid, and the conversion of font sizes.
+// The forms' own controls: spin edit, radio group, the grade combo box,
+// the string grid and the link label's click, and the conversion of font
+// sizes.
 #include "design_fonts.h"
+#include "label_click.h"
 #include "middle_combo.h"
 #include "radio_group.h"
 #include "spin_edit.h"
 #include "string_grid.h"
 
 #include <QFont>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -31,6 +34,8 @@ private slots:
     void gridGeometry();
     void pointSizes_data();
     void pointSizes();
+    void labelClick_data();
+    void labelClick();
 };
 
 void tst_Widgets::spinEditValue_data()
@@ -230,6 +235,30 @@ void tst_Widgets::pointSizes()
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(pixels);
     QCOMPARE(FontPointSize(font), points);
+}
+
+void tst_Widgets::labelClick_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QPoint>("release");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("left click") << Qt::LeftButton << QPoint(10, 5) << 1;
+    QTest::newRow("dragged off before release") << Qt::LeftButton << QPoint(10, 50) << 0;
+    QTest::newRow("right click") << Qt::RightButton << QPoint(10, 5) << 0;
+}
+
+void tst_Widgets::labelClick()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QPoint, release);
+    QFETCH(int, clicks);
+    QLabel label(QStringLiteral("Hier klicken"));
+    label.resize(120, 20);
+    label.show();
+    QSignalSpy clicked(new LabelClick(&label), &LabelClick::clicked);
+    QTest::mousePress(&label, button, {}, QPoint(5, 5));
+    QTest::mouseRelease(&label, button, {}, release);
+    QCOMPARE(clicked.count(), clicks);
 }
 
 QTEST_MAIN(tst_Widgets)

@@ -1,0 +1,33 @@
+// A TStringGrid as the printout reads it: the cells as the user sees them
+// now (edited texts, dragged widths), the grid's font in whole points and
+// its colours as drawn.
+#pragma once
+
+#include "printable_grid.h"
+
+namespace zensurex {
+
+class TStringGrid;
+
+class PrintableStringGrid final : public PrintableGrid {
+public:
+    // Commits a cell editor that is still open, so that its text prints.
+    explicit PrintableStringGrid(TStringGrid &grid);
+
+    int ColCount() const override;
+    int RowCount() const override;
+    int FixedCols() const override;
+    int FixedRows() const override;
+    int ColWidth(int col) const override;
+    int RowHeight(int row) const override;
+    QString Cell(int col, int row) const override;
+    GridFont Font() const override;
+    QColor Color() const override;
+    QColor FixedColor() const override;
+    int GridLineWidth() const override;
+
+private:
+    const TStringGrid &grid_;
+};
+
+} // namespace zensurex

@@ -1,0 +1,77 @@
+// The window's print and copy commands and its print-size items.
+#include "umain.h"
+
+#include "copy_commands.h"
+#include "output_platform.h"
+#include "print_command.h"
+#include "print_size.h"
+#include "printable_string_grid.h"
+
+#include <array>
+
+namespace zensurex {
+
+namespace {
+
+// In the order of PrintSizeItems.
+std::array<QAction *, PrintSizeItems.size()> PrintSizeActions(TfrmZensurex &form)
+{
+    return {form.mniPrintFullPage, form.mniPrintBig, form.mniPrintMiddle, form.mniPrintSmall};
+}
+
+} // namespace
+
+void TfrmZensurex::SetPrintSize(double value)
+{
+    PrintSize = value;
+    const auto marks = PrintSizeMarks(value);
+    const auto actions = PrintSizeActions(*this);
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        actions[i]->setChecked(marks[i]);
+        actions[i]->setText(QString::fromUtf8(PrintSizeItems[i].caption));
+    }
+}
+
+void TfrmZensurex::mniPrintFullPageClick()
+{
+    SetPrintSize(PrintSizeItems[0].value);
+}
+
+void TfrmZensurex::mniPrintBigClick()
+{
+    SetPrintSize(PrintSizeItems[1].value);
+}
+
+void TfrmZensurex::mniPrintMiddleClick()
+{
+    SetPrintSize(PrintSizeItems[2].value);
+}
+
+void TfrmZensurex::mniPrintSmallClick()
+{
+    SetPrintSize(PrintSizeItems[3].value);
+}
+
+void TfrmZensurex::btnPrintClick()
+{
+    PrintResultTable(PrintableStringGrid(*tblResult), PrintSize, *OpenDefaultPrinter(),
+                     [this](const std::string &text) { services_.ShowMessage(text); });
+}
+
+void TfrmZensurex::mniCopyClick()
+{
+    CopyReportText(txtPrint->lines(), *OpenSystemClipboard());
+}
+
+void TfrmZensurex::mniCopyPictureClick()
+{
+    // Qt sizes only the page in front; a result page never shown yet would
+    // give a picture of a few pixels.
+    if (!tabResult->isVisible()) {
+        tabResult->setGeometry(pcMain->currentWidget()->geometry());
+        tabResult->layout()->activate();
+    }
+    CopyWidgetPicture(*tblResult, *OpenSystemClipboard());
+}
+
+} // namespace zensurex
