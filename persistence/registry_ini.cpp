@@ -58,10 +58,15 @@ QString RegistryIni::ReadString(const QString &section, const QString &name, con
 
 int RegistryIni::ReadInteger(const QString &section, const QString &name, int fallback) const
 {
+    return FindInteger(section, name).value_or(fallback);
+}
+
+std::optional<int> RegistryIni::FindInteger(const QString &section, const QString &name) const
+{
     const std::optional<QString> text = ReadText(section, name);
     if (!text)
-        return fallback;
-    return ParseWholeNumber(text->toStdString()).value_or(fallback);
+        return std::nullopt;
+    return ParseWholeNumber(text->toStdString());
 }
 
 bool RegistryIni::ReadBool(const QString &section, const QString &name, bool fallback) const

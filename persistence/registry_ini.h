@@ -35,6 +35,8 @@ public:
     QString ReadString(const QString &section, const QString &name, const QString &fallback) const;
     // A text that is not a whole number gives the fallback.
     int ReadInteger(const QString &section, const QString &name, int fallback) const;
+    // The whole number stored, nullopt where ReadInteger would fall back.
+    std::optional<int> FindInteger(const QString &section, const QString &name) const;
     // Read as an integer with the fallback as 0 or 1; any other integer is true.
     bool ReadBool(const QString &section, const QString &name, bool fallback) const;
 

@@ -44,7 +44,8 @@ public:
     // the value changes: a spin edit's change handler when its text changes;
     // a radio group takes an index below -1 as -1 and one past its last item
     // as the last item, and runs its click handler when the selection moves
-    // to an item (setting -1 runs nothing). The window size is taken as given.
+    // to an item (setting -1 runs nothing). The window takes a size it can
+    // show: at least what its layout needs, at most the screen.
     virtual void SetIntegerValue(IntegerField field, int value) = 0;
 
     virtual bool IsChecked(CheckBox box) const = 0;
@@ -56,8 +57,8 @@ public:
     virtual std::string MiddleComboText() const = 0;           // edtMiddle
     virtual void SetMiddleComboText(const std::string &text) = 0;
 
-    // The print scale factor; setting it records the value and marks the
-    // matching print-size menu item.
+    // The print scale factor, the field PrintSize; the window set-up marks
+    // the matching print-size menu item.
     virtual double PrintSize() const = 0;
     virtual void SetPrintSize(double value) = 0;
 

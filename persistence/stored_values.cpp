@@ -99,8 +99,12 @@ std::string LoadValues(SettingsWindow &window, const RegistryIni &store, const Q
                                 grade = store.ReadString(section, name, defaultGrade).toStdString();
                             },
                             [&](const QString &name, const IntegerTarget &target) {
-                                const int fallback = target.fallback.value_or(window.IntegerValue(target.field));
-                                window.SetIntegerValue(target.field, store.ReadInteger(section, name, fallback));
+                                // Without a default the window keeps what it has: its outer size as
+                                // created is known only once the window manager has framed it.
+                                if (target.fallback)
+                                    window.SetIntegerValue(target.field, store.ReadInteger(section, name, *target.fallback));
+                                else if (const std::optional<int> value = store.FindInteger(section, name))
+                                    window.SetIntegerValue(target.field, *value);
                             },
                             [&](const QString &name, const CheckTarget &target) {
                                 window.SetChecked(target.box, store.ReadBool(section, name, target.fallback));

@@ -4,6 +4,7 @@
 #include "engine_error.h"
 
 #include <QEventLoop>
+#include <QLineEdit>
 
 namespace zensurex {
 namespace {
@@ -11,6 +12,12 @@ namespace {
 MessageBoxAnswerer &Answerer()
 {
     static MessageBoxAnswerer answerer;
+    return answerer;
+}
+
+InputBoxAnswerer &InputAnswerer()
+{
+    static InputBoxAnswerer answerer;
     return answerer;
 }
 
@@ -87,6 +94,26 @@ int ShowMessageBox(BoxStyle style, const QString &caption, const QString &text)
     else
         button = static_cast<QMessageBox::StandardButton>(box.exec());
     return ToBoxResult(button, style);
+}
+
+void SetInputBoxAnswerer(InputBoxAnswerer answerer)
+{
+    InputAnswerer() = std::move(answerer);
+}
+
+std::optional<QString> ShowInputBox(const QString &caption, const QString &prompt, const QString &defaultText)
+{
+    QInputDialog box;
+    box.setWindowTitle(caption);
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    // Room for a name of about forty characters, and for the caption.
+    if (auto *field = box.findChild<QLineEdit *>())
+        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QString(40, u'x')));
+    const int result = InputAnswerer() ? InputAnswerer()(box) : box.exec();
+    if (result != QDialog::Accepted)
+        return std::nullopt;
+    return box.textValue();
 }
 
 void ShowInformation(const QString &text)

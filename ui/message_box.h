@@ -1,13 +1,16 @@
 // Every message box of the program goes through ShowMessageBox, our
-// counterpart of the system's message box call, so that tests can answer
-// boxes instead of facing them. The information box and the error box are
-// defined here and nowhere else.
+// counterpart of the system's message box call, and every input box
+// through ShowInputBox, so that tests can answer boxes instead of facing
+// them. The information box and the error box are defined here and
+// nowhere else.
 #pragma once
 
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace zensurex {
@@ -29,6 +32,16 @@ int ShowMessageBox(BoxStyle style, const QString &caption, const QString &text);
 // An empty function shows boxes again.
 using MessageBoxAnswerer = std::function<QMessageBox::StandardButton(QMessageBox &box)>;
 void SetMessageBoxAnswerer(MessageBoxAnswerer answerer);
+
+// The modal input box: caption, prompt and an edit field prefilled with
+// the default text. The text after OK; nullopt when the user cancelled.
+std::optional<QString> ShowInputBox(const QString &caption, const QString &prompt, const QString &defaultText);
+
+// Tests: answers each input box, fully built but not shown, by setting its
+// text and returning Accepted (OK) or Rejected (cancel). An empty function
+// shows input boxes again.
+using InputBoxAnswerer = std::function<QDialog::DialogCode(QInputDialog &box)>;
+void SetInputBoxAnswerer(InputBoxAnswerer answerer);
 
 // The information box: one of the program's own sentences.
 void ShowInformation(const QString &text);

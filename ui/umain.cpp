@@ -6,12 +6,14 @@
 #include "control_states.h"
 #include "design_colors.h"
 #include "design_fonts.h"
+#include "favorites.h"
 #include "grade_scale.h"
 #include "guarded.h"
 #include "key_preview.h"
 #include "label_click.h"
 #include "link_commands.h"
 #include "message_box.h"
+#include "settings_store.h"
 #include "uabout.h"
 #include "unituser.h"
 #include "user_table.h"
@@ -104,11 +106,25 @@ void TfrmZensurex::wireHandlers()
     Wire(mniOrderBooks, &QAction::triggered, this, &TfrmZensurex::btnOrderBooksClick);
     Wire(mniEmail, &QAction::triggered, this, &TfrmZensurex::mniEmailClick);
     Wire(btnEmail, &QToolButton::clicked, this, &TfrmZensurex::mniEmailClick);
+    Wire(mniAddToFavorites, &QAction::triggered, this, &TfrmZensurex::mniAddToFavoritesClick);
+    Wire(mniRemoveFavorite, &QAction::triggered, this, &TfrmZensurex::mniRemoveFavoriteClick);
+    Wire(mniFavoriteItem1, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem1Click);
+    Wire(mniFavoriteItem2, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem2Click);
+    Wire(mniFavoriteItem3, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem3Click);
+    Wire(mniFavoriteItem4, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem4Click);
+    Wire(mniFavoriteItem5, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem5Click);
+    Wire(mniFavoriteItem6, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem6Click);
+    Wire(mniFavoriteItem7, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem7Click);
+    Wire(mniFavoriteItem8, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem8Click);
+    Wire(mniFavoriteItem9, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem9Click);
+    Wire(mniFavoriteItem10, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem10Click);
 }
 
 void TfrmZensurex::FormCreate()
 {
     IdleStatusText = QString::fromUtf8(appinfo::TitleLine);
+    settingsWindow = &settings_;
+    LoadSettings();
 
     edtMiddle->setEditText(MiddleGradeText);
     ShowPage(pcMain, 0);
@@ -121,6 +137,7 @@ void TfrmZensurex::FormCreate()
     ResetResultTable(services_);
     SetPrintSize(PrintSize);
     UpdateControlStates();
+    RefreshFavoritesMenu();
 
     connect(hint_, &ApplicationHint::hintChanged, this, [this] { RunGuarded([this] { DisplayHint(); }); });
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "form_services.h"
+#include "form_settings.h"
 #include "ui_umain.h"
 
 #include <QMainWindow>
@@ -67,8 +68,24 @@ public:
     void btnOrderBooksClick();
     void mniEmailClick();
 
+    // Settings and favorites (umain_settings.cpp).
+    void FormClose();
+    void mniAddToFavoritesClick();
+    void mniRemoveFavoriteClick();
+    void mniFavoriteItem1Click();
+    void mniFavoriteItem2Click();
+    void mniFavoriteItem3Click();
+    void mniFavoriteItem4Click();
+    void mniFavoriteItem5Click();
+    void mniFavoriteItem6Click();
+    void mniFavoriteItem7Click();
+    void mniFavoriteItem8Click();
+    void mniFavoriteItem9Click();
+    void mniFavoriteItem10Click();
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void FormCreate();
@@ -77,6 +94,7 @@ private:
     FormServices services_;
     ApplicationHint *hint_;
     bool centred_ = false;
+    FormSettings settings_{*this};   // settingsWindow while the window exists
 };
 
 // The main window, from program start to program end.

@@ -23,7 +23,7 @@ win=$(xdotool search --onlyvisible --name '^Zensurex$' | head -1)
 xdotool windowactivate --sync "$win"
 shot "$win" 1-einstellungen
 
-# The maximum points: the field starts at its design value until settings are stored.
+# The maximum points, typed over the value the start set.
 xdotool mousemove --window "$win" 70 140 click --repeat 3 1
 xdotool type 60
 xdotool key F5

@@ -276,6 +276,7 @@ void tst_MainWindow::resultPageOffer()
     QFETCH(int, rows);
 
     form().edtMaxPoints->setValue(60);
+    form().cbxAdditionalSteps->setChecked(false);   // plain grades, not the first-run plus/minus
     expectBox(yes ? QMessageBox::Yes : QMessageBox::No);
     clickTab(form().pcMain, 1);
 
@@ -324,6 +325,7 @@ void tst_MainWindow::calculate()
     QFETCH(QString, how);
 
     form().edtMaxPoints->setValue(60);
+    form().cbxAdditionalSteps->setChecked(false);   // plain grades, not the first-run plus/minus
     QLineEdit *field = form().edtMaxPoints->findChild<QLineEdit *>();
     field->setFocus();
     if (how == QStringLiteral("button"))
@@ -355,6 +357,7 @@ void tst_MainWindow::calculate()
 void tst_MainWindow::refusedCalculationKeepsResult()
 {
     form().edtMaxPoints->setValue(60);
+    form().cbxAdditionalSteps->setChecked(false);   // plain grades, not the first-run plus/minus
     form().btnCalculate->click();
     form().ShowPage(form().pcMain, 0);
     form().edtMaxPoints->setValue(0);
@@ -374,6 +377,7 @@ void tst_MainWindow::refusedCalculationKeepsResult()
 void tst_MainWindow::overflowShowsErrorBox()
 {
     form().edtMaxPoints->setValue(2000000000);
+    form().cbxAdditionalSteps->setChecked(false);   // plain grades, not the first-run plus/minus
     expectBox(QMessageBox::Ok);
     form().btnCalculate->click();   // the count rule's doubling overflows
 
@@ -398,7 +402,7 @@ void tst_MainWindow::acceleratorsBeatMenus()
     QTest::keyClick(field, Qt::Key_D, Qt::AltModifier);
     QCOMPARE(prints.count(), 1);
     QVERIFY(!form().mnuFile->isVisible());
-    QCOMPARE(field->text(), QStringLiteral("0"));   // the key press that followed was swallowed
+    QCOMPARE(field->text(), QStringLiteral("60"));   // the key press that followed was swallowed
 
     QTest::keyClick(field, Qt::Key_T, Qt::AltModifier);   // no button claims T: the menu opens
     QTRY_VERIFY(form().mnuTools->isVisible());

@@ -75,6 +75,7 @@ QList<bool> tst_WindowOutput::marks()
 void tst_WindowOutput::calculate60()
 {
     form().edtMaxPoints->setValue(60);
+    form().cbxAdditionalSteps->setChecked(false);   // plain grades, not the first-run plus/minus
     form().btnCalculate->click();
     QCOMPARE(form().tblResult->rowCount(), 7);
 }

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -34,6 +35,22 @@ void UiFixture::startSuite()
         return answers_.takeFirst();
     });
 
+    SetInputBoxAnswerer([this](QInputDialog &box) {
+        ShownInputBox shown{box.windowTitle(), box.labelText(), box.textValue(), {}};
+        for (const QAbstractButton *button : box.findChildren<QAbstractButton *>())
+            shown.buttons << button->text();
+        inputBoxes << shown;
+        if (inputAnswers_.isEmpty()) {
+            unexpected << QStringLiteral("input box: ") + box.labelText();
+            return QDialog::Rejected;
+        }
+        const std::optional<QString> answer = inputAnswers_.takeFirst();
+        if (!answer)
+            return QDialog::Rejected;
+        box.setTextValue(*answer);
+        return QDialog::Accepted;
+    });
+
     // A modal dialog that no test closes would block the run for good.
     connect(&modalGuard_, &QTimer::timeout, this, [this] {
         if (QWidget *modal = QApplication::activeModalWidget()) {
@@ -47,12 +64,34 @@ void UiFixture::startSuite()
 void UiFixture::startTest()
 {
     boxes.clear();
+    inputBoxes.clear();
     unexpected.clear();
     answers_.clear();
+    inputAnswers_.clear();
+    // Each test starts as on its first run; a new folder also keeps it
+    // apart from QSettings' process-wide cache of the files it has read.
+    settingsFolder_ = config_.filePath(QString::number(++tests_));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_);
+    createForms();
+}
+
+void UiFixture::createForms()
+{
     CreateForms();
     frmZensurex->show();
     QApplication::setActiveWindow(frmZensurex);
     QVERIFY(QTest::qWaitForWindowActive(frmZensurex));
+}
+
+void UiFixture::startAgain()
+{
+    DestroyForms();
+    createForms();
+}
+
+QString UiFixture::storePath() const
+{
+    return settingsFolder_ + QStringLiteral("/Veltrano/Zensurex.conf");
 }
 
 void UiFixture::finishTest()
@@ -60,6 +99,7 @@ void UiFixture::finishTest()
     DestroyForms();
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
     QVERIFY2(answers_.isEmpty(), "an expected box was not shown");
+    QVERIFY2(inputAnswers_.isEmpty(), "an expected input box was not shown");
 }
 
 } // namespace zensurex

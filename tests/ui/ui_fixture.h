@@ -1,8 +1,9 @@
-// The fixture of every window test: the offscreen platform, a private
-// settings folder, the forms created afresh for each test, and a guard
-// against boxes. Every message box goes through ShowMessageBox, which the
-// fixture answers from the queue a test fills; a box nobody expected fails
-// the test instead of hanging it, and so does a modal dialog left open.
+// The fixture of every window test: the offscreen platform, an empty
+// settings folder and the forms created afresh for each test, and a guard
+// against boxes. Every message box goes through ShowMessageBox and every
+// input box through ShowInputBox, which the fixture answers from the
+// queues a test fills; a box nobody expected fails the test instead of
+// hanging it, and so does a modal dialog left open.
 #pragma once
 
 #include "message_box.h"
@@ -14,7 +15,17 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <optional>
+
 namespace zensurex {
+
+struct ShownInputBox {
+    QString caption;
+    QString prompt;
+    QString defaultText;
+    QStringList buttons;
+    friend bool operator==(const ShownInputBox &, const ShownInputBox &) = default;
+};
 
 struct ShownBox {
     QString caption;
@@ -36,14 +47,27 @@ protected:
 
     // The next box is answered with this button.
     void expectBox(QMessageBox::StandardButton answer) { answers_ << answer; }
+    // The next input box is answered with OK and this text, or cancelled.
+    void expectInputBox(const std::optional<QString> &answer) { inputAnswers_ << answer; }
     QList<ShownBox> boxes;            // every box shown during the test
+    QList<ShownInputBox> inputBoxes;  // every input box shown during the test
     QStringList unexpected;           // boxes and dialogs nobody expected
 
     TfrmZensurex &form() { return *frmZensurex; }
+    // The store file of this test's settings folder.
+    QString storePath() const;
+    // Starts the program again on the same settings folder; the window
+    // before is destroyed without being closed, so it saves nothing.
+    void startAgain();
 
 private:
+    void createForms();
+
     QTemporaryDir config_;
+    QString settingsFolder_;
+    int tests_ = 0;
     QList<QMessageBox::StandardButton> answers_;
+    QList<std::optional<QString>> inputAnswers_;
     QTimer modalGuard_;
 };
 

@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# The settings and favorites end to end: zensurex on its own X display with
+# openbox, started and closed again and again on one store file. What one
+# run sets comes back in the next, the window keeps its outer size, the
+# favorites menu follows the store, and a damaged or unwritable store
+# still lets the program start and close.
+# Usage: settings.sh PROGRAM SCREENSHOT_FOLDER
+set -euo pipefail
+program=$1
+shots=$2
+mkdir -p "$shots"
+
+source "$(dirname "$0")/x_session.sh"
+store=$XDG_CONFIG_HOME/Veltrano/Zensurex.conf
+
+start() {
+    env LC_ALL=de_DE.UTF-8 "$program" &
+    app=$!
+    pids+=("$app")
+    windows_become 1 || fail "no window appeared"
+    win=$(xdotool search --onlyvisible --pid "$app" | head -1)
+    xdotool windowactivate --sync "$win"
+}
+
+# A value of the store file as QSettings reads it: SECTION NAME.
+stored() {
+    awk -v section="[$1]" -v name="$2" '
+        /^\[/ { inside = ($0 == section); next }
+        inside && index($0, name "=") == 1 { value = substr($0, length(name) + 2); gsub(/^"|"$/, "", value); print value }
+    ' "$store"
+}
+expect_stored() { [ "$(stored "$1" "$2")" = "$3" ] || fail "$1/$2 is '$(stored "$1" "$2")', not '$3'"; }
+
+# The frame openbox draws around the window: sets left, right, top, bottom.
+read_frame() { read -r left right top bottom <<<"$(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"; }
+# One number of the client window's geometry, by its label in xwininfo.
+client() { xwininfo -id "$win" | awk -v label="$1" 'index($0, label) { print $NF }'; }
+# The window's outer size as the window manager shows it: WxH.
+outer_size() {
+    read_frame
+    echo "$(($(client Width:) + left + right))x$(($(client Height:) + top + bottom))"
+}
+# The framed window is centred on the 1280 x 1024 screen.
+centred() {
+    local size dx dy
+    size=$(outer_size)
+    dx=$((($(client 'upper-left X:') - left) * 2 + ${size%x*} - 1280))
+    dy=$((($(client 'upper-left Y:') - top) * 2 + ${size#*x} - 1024))
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]
+}
+# The window is framed, sized and centred shortly after it shows.
+placed_at() { [ "$(outer_size)" = "$1" ] && centred; }
+expect_outer_size() { wait_until placed_at "$1" || fail "outer size $(outer_size), not $1, or not centred"; }
+shot() { sleep 0.2; import -window "$1" "$shots/$2.png"; }
+
+open_favorites() {
+    xdotool key alt+f
+    windows_become 2 || fail "Alt+F opened no menu"
+}
+# Answers the next input box whose caption matches PATTERN (a new window
+# each time) with TEXT.
+last_box=none
+input_box_shown() {
+    box=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$last_box" | head -1)
+    [ -n "$box" ]
+}
+answer_input_box() {
+    wait_until input_box_shown "$1" || fail "no input box $1"
+    last_box=$box
+    xdotool windowactivate --sync "$box"
+    xdotool type "$2"
+    xdotool key Return
+}
+
+# Run 1, no store: change the settings and the window size, close with Escape.
+start
+shot "$win" settings-1-first-run
+xdotool mousemove --window "$win" 70 140 click --repeat 3 1
+xdotool type 75
+xdotool mousemove --window "$win" 17 249 click 1    # "Eingabe 50%"
+xdotool mousemove --window "$win" 209 135 click 1   # "1-2, 2-3, 3-4, ..."
+xdotool mousemove --window "$win" 241 199 click 1   # "6+ erreichbar"
+xdotool mousemove --window "$win" 209 319 click 1   # "Bonuspunkte"
+xdotool windowsize "$win" 600 700
+sleep 0.3
+size=$(outer_size)
+[ "$size" != 600x700 ] || fail "openbox drew no frame"
+xdotool mousemove --window "$win" 135 249 click --repeat 3 1   # edtMiddle
+xdotool type '3- '
+end_with_escape "$win"
+for value in Punkte=75 Muster=1 Notentyp=0 Zwischennoten=1 PlusMinus=1 Eins_Plus=0 Sechs_Plus=1 \
+             Bonuspunkte=1 Mindestpunkte=0 Bonuspunkte_Value=10 Mindestpunkte_Value=10 'RW=3- ' Druckgroesse=1 \
+             "Width=${size%x*}" "Height=${size#*x}"; do
+    expect_stored General "${value%%=*}" "${value#*=}"
+done
+
+# A print size written into the store, and two favorite slots, one of them unnamed.
+sed -i 's/^Druckgroesse=.*/Druckgroesse="0,33"/' "$store"
+cat >>"$store" <<'EOF'
+
+[item2]
+Name=Klasse 5
+RW="2  "
+Punkte=33
+Muster=0
+Zwischennoten=0
+
+[item4]
+Name=
+Punkte=99
+EOF
+settings_before=$(sed -n '/^\[General\]/,/^$/p' "$store")
+
+# Runs 2 to 4: everything comes back, the window keeps its outer size.
+for run in 2 3 4; do
+    start
+    expect_outer_size "$size"
+    end_with_escape "$win"
+    [ "$(sed -n '/^\[General\]/,/^$/p' "$store")" = "$settings_before" ] || fail "run $run changed the settings"
+done
+
+# The menu lists slot 2 only: the digit 4 leads nowhere, 2 loads the favorite.
+start
+open_favorites
+shot root settings-2-favorites-menu
+xdotool key 4
+sleep 0.3
+windows_are 2 || fail "the digit 4 chose an item"
+xdotool key 2
+windows_become 1 || fail "a box or menu stayed open"
+end_with_escape "$win"
+expect_stored General Punkte 33
+expect_stored General RW '2  '
+expect_stored General Muster 0
+expect_stored General Druckgroesse 0,33
+expect_stored General Width "${size%x*}"
+
+# Adding through the menu writes the slot at once; removing empties its name.
+start
+xdotool mousemove --window "$win" 70 140 click --repeat 3 1
+xdotool type 44
+open_favorites
+xdotool key z
+answer_input_box 'Neuer Eintrag\.\.\.' E2E
+answer_input_box 'Neuer Eintrag\.\.\.' 4
+windows_become 1 || fail "a box or menu stayed open"
+expect_stored item4 Name E2E
+expect_stored item4 Punkte 44
+open_favorites
+shot root settings-3-favorites-added
+xdotool key e
+answer_input_box 'Eintrag l.+schen\.\.\.' 2
+windows_become 1 || fail "a box or menu stayed open"
+expect_stored item2 Name ''
+expect_stored item2 Punkte 33
+open_favorites
+xdotool key 2
+sleep 0.3
+windows_are 2 || fail "the removed slot 2 is still listed"
+xdotool key 4
+windows_become 1 || fail "a box or menu stayed open"
+end_with_escape "$win"
+expect_stored General Punkte 44
+
+# A damaged store: the defaults, and the next close writes a good store.
+{ printf '\x89PNG\r\n\x1a\n\0\0'; head -c 2000 /dev/zero | tr '\0' '\377'; printf '\n[unclosed\n=\n'; } >"$store"
+start
+end_with_escape "$win"
+expect_stored General Punkte 60
+expect_stored General PlusMinus 1
+
+# A folder in place of the store: the program starts and closes all the same.
+rm "$store"
+mkdir "$store"
+start
+shot "$win" settings-4-store-unwritable
+end_with_escape "$win"
+[ -d "$store" ] || fail "the folder in place of the store is gone"
+echo "settings e2e passed; screenshots in $shots"

@@ -1,0 +1,150 @@
+#include "form_settings.h"
+
+#include "message_box.h"
+#include "outer_size.h"
+#include "umain.h"
+
+#include <QAction>
+
+namespace zensurex {
+
+namespace {
+
+TSpinEdit *SpinEdit(const TfrmZensurex &form, IntegerField field)
+{
+    switch (field) {
+    case IntegerField::MaxPoints: return form.edtMaxPoints;
+    case IntegerField::MaxValue: return form.edtMaxValue;
+    case IntegerField::MinValue: return form.edtMinValue;
+    default: return nullptr;
+    }
+}
+
+TRadioGroup *RadioGroup(const TfrmZensurex &form, IntegerField field)
+{
+    switch (field) {
+    case IntegerField::CalcType: return form.rdbCalcType;
+    case IntegerField::MarkType: return form.rdbMarkType;
+    default: return nullptr;
+    }
+}
+
+QCheckBox *Box(const TfrmZensurex &form, CheckBox box)
+{
+    switch (box) {
+    case CheckBox::MiddleSteps: return form.cbxMiddleSteps;
+    case CheckBox::AdditionalSteps: return form.cbxAdditionalSteps;
+    case CheckBox::AdditionalSteps1Plus: return form.cbxAdditionalSteps_1plus;
+    case CheckBox::AdditionalSteps6Plus: return form.cbxAdditionalSteps_6plus;
+    case CheckBox::MaxValue: return form.cbxMaxValue;
+    case CheckBox::MinValue: return form.cbxMinValue;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+FormSettings::FormSettings(TfrmZensurex &form) : form_(form), outerSize_(new OuterSize(&form)) {}
+
+FormSettings::~FormSettings()
+{
+    if (settingsWindow == this)
+        settingsWindow = nullptr;
+}
+
+int FormSettings::IntegerValue(IntegerField field) const
+{
+    if (const TSpinEdit *edit = SpinEdit(form_, field))
+        return edit->value();
+    if (const TRadioGroup *group = RadioGroup(form_, field))
+        return group->itemIndex();
+    const QSize outer = outerSize_->size();
+    return field == IntegerField::WindowHeight ? outer.height() : outer.width();
+}
+
+void FormSettings::SetIntegerValue(IntegerField field, int value)
+{
+    if (TSpinEdit *edit = SpinEdit(form_, field))
+        edit->setValue(value);
+    else if (TRadioGroup *group = RadioGroup(form_, field))
+        group->setItemIndex(value);
+    else if (field == IntegerField::WindowHeight)
+        outerSize_->request({outerSize_->size().width(), value});
+    else
+        outerSize_->request({value, outerSize_->size().height()});
+}
+
+bool FormSettings::IsChecked(CheckBox box) const
+{
+    return Box(form_, box)->isChecked();
+}
+
+void FormSettings::SetChecked(CheckBox box, bool checked)
+{
+    Box(form_, box)->setChecked(checked);
+}
+
+std::string FormSettings::MiddleGradeText() const
+{
+    return form_.services().MiddleGradeText();
+}
+
+void FormSettings::SetMiddleGradeText(const std::string &text)
+{
+    form_.services().SetMiddleGradeText(text);
+}
+
+std::string FormSettings::MiddleComboText() const
+{
+    return form_.services().MiddleComboText();
+}
+
+void FormSettings::SetMiddleComboText(const std::string &text)
+{
+    form_.services().SetMiddleComboText(text);
+}
+
+double FormSettings::PrintSize() const
+{
+    return form_.PrintSize;
+}
+
+void FormSettings::SetPrintSize(double value)
+{
+    form_.PrintSize = value;
+}
+
+void FormSettings::UpdateControlStates()
+{
+    form_.UpdateControlStates();
+}
+
+void FormSettings::SetFavoriteItem(int slot, const std::string &caption, const std::string &hint, bool visible)
+{
+    QAction *item = form_.findChild<QAction *>(QStringLiteral("mniFavoriteItem%1").arg(slot));
+    item->setText(QString::fromStdString(caption));
+    item->setStatusTip(QString::fromStdString(hint));
+    item->setVisible(visible);
+}
+
+void FormSettings::SetNoItemsVisible(bool visible)
+{
+    form_.mniNoItems->setVisible(visible);
+}
+
+std::optional<std::string> FormSettings::AskText(const std::string &caption, const std::string &prompt,
+                                                 const std::string &defaultText)
+{
+    const std::optional<QString> answer = ShowInputBox(QString::fromStdString(caption), QString::fromStdString(prompt),
+                                                       QString::fromStdString(defaultText));
+    if (!answer)
+        return std::nullopt;
+    return answer->toStdString();
+}
+
+void FormSettings::ShowMessage(const std::string &text)
+{
+    form_.services().ShowMessage(text);
+}
+
+} // namespace zensurex

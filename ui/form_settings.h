@@ -1,0 +1,49 @@
+// What the settings store and the favorites need from the main window,
+// provided by its controls: each value is set as the user would set it, so
+// the controls' handlers run. The texts and the information box it shares
+// with the engine's services come from FormServices.
+#pragma once
+
+#include "settings_window.h"
+
+namespace zensurex {
+
+class OuterSize;
+class TfrmZensurex;
+
+class FormSettings : public SettingsWindow {
+public:
+    explicit FormSettings(TfrmZensurex &form);
+    // The store never reaches a window that is gone.
+    ~FormSettings() override;
+    FormSettings(const FormSettings &) = delete;
+    FormSettings &operator=(const FormSettings &) = delete;
+
+    int IntegerValue(IntegerField field) const override;
+    void SetIntegerValue(IntegerField field, int value) override;
+    bool IsChecked(CheckBox box) const override;
+    void SetChecked(CheckBox box, bool checked) override;
+
+    std::string MiddleGradeText() const override;
+    void SetMiddleGradeText(const std::string &text) override;
+    std::string MiddleComboText() const override;
+    void SetMiddleComboText(const std::string &text) override;
+
+    double PrintSize() const override;
+    void SetPrintSize(double value) override;
+
+    void UpdateControlStates() override;
+
+    void SetFavoriteItem(int slot, const std::string &caption, const std::string &hint, bool visible) override;
+    void SetNoItemsVisible(bool visible) override;
+
+    std::optional<std::string> AskText(const std::string &caption, const std::string &prompt,
+                                       const std::string &defaultText) override;
+    void ShowMessage(const std::string &text) override;
+
+private:
+    TfrmZensurex &form_;
+    OuterSize *outerSize_;   // owned by the window
+};
+
+} // namespace zensurex

@@ -1,0 +1,18 @@
+// The frame the window manager draws around a top-level window, as it
+// reports it at this moment. Qt keeps its own copy of it, which can stay
+// empty when read before the window manager framed the window.
+#pragma once
+
+#include <QMargins>
+
+#include <optional>
+
+class QWidget;
+
+namespace zensurex {
+
+// In device-independent pixels; nullopt where no window manager reports a
+// frame (yet), or where the platform has no such report.
+std::optional<QMargins> ReportedFrame(const QWidget &window);
+
+} // namespace zensurex
