@@ -3,6 +3,7 @@
 #include <QPrinterInfo>
 
 #include "engine_error.h"
+#include "printer_canvas.h"
 
 namespace zensurex {
 
@@ -21,12 +22,7 @@ DeviceCaps DefaultPrinterCanvas::Caps()
     printer_->setFullPage(false);
     printer_->setDocName(QString());
 
-    const QRectF paper = printer_->paperRect(QPrinter::DevicePixel);
-    const QRectF page = printer_->pageRect(QPrinter::DevicePixel);
-    caps_.dpiX = printer_->logicalDpiX();
-    caps_.dpiY = printer_->logicalDpiY();
-    caps_.offsetX = qRound(page.left() - paper.left());
-    caps_.offsetY = qRound(page.top() - paper.top());
+    caps_ = PrinterCaps(*printer_);
     return caps_;
 }
 

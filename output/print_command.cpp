@@ -4,10 +4,15 @@
 
 namespace zensurex {
 
+void DrawResultTable(const PrintableGrid &table, double printSize, PrintCanvas &canvas)
+{
+    PrintGrid(QStringLiteral("Notenkalkulation"), table, 50, 50, printSize, canvas);
+}
+
 void PrintResultTable(const PrintableGrid &table, double printSize, PrintCanvas &printer,
                       const ShowMessageFn &showMessage)
 {
-    PrintGrid(QStringLiteral("Notenkalkulation"), table, 50, 50, printSize, printer);
+    DrawResultTable(table, printSize, printer);
     showMessage(PrintedText);
 }
 

@@ -14,6 +14,10 @@ using ShowMessageFn = std::function<void(const std::string &text)>;
 
 inline const char *const PrintedText = "Tabelle wurde an den Drucker weitergeleitet!";
 
+// The result table drawn at the print size, without a confirmation: the
+// printout, the preview and the PDF file all draw it this way.
+void DrawResultTable(const PrintableGrid &table, double printSize, PrintCanvas &canvas);
+
 // Errors propagate before the confirmation, which is then not shown.
 // A print size of 0 or less prints nothing and still confirms.
 void PrintResultTable(const PrintableGrid &table, double printSize, PrintCanvas &printer,

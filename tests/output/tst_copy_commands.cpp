@@ -15,6 +15,7 @@ class RecordingClipboard final : public Clipboard {
 public:
     void SetText(const QString &value) override { texts << value; }
     void SetImage(const QImage &value) override { images << value; }
+    void SetTable(const QString &text, const QString &) override { texts << text; }
 
     QStringList texts;
     QList<QImage> images;

@@ -1,0 +1,36 @@
+#include "pdf_export.h"
+
+#include <QFile>
+
+#include "engine_error.h"
+#include "print_command.h"
+#include "printer_canvas.h"
+
+namespace zensurex {
+
+QString PdfNotWrittenText(const QString &fileName, const QString &reason)
+{
+    return QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden: %2").arg(fileName, reason);
+}
+
+void SaveResultPdf(const PrintableGrid &table, double printSize, const QString &fileName)
+{
+    // QPrinter only reports that it failed; opening the file first gives
+    // the reason. Appending leaves an existing file as it is until drawn.
+    QFile file(fileName);
+    const bool existed = file.exists();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        throw EngineError(PdfNotWrittenText(fileName, file.errorString()).toStdString());
+    file.close();
+    try {
+        const auto printer = NewPdfPrinter(fileName);
+        PrinterCanvas canvas(*printer);
+        DrawResultTable(table, printSize, canvas);
+    } catch (...) {
+        if (!existed)
+            file.remove();
+        throw;
+    }
+}
+
+} // namespace zensurex
