@@ -62,6 +62,11 @@ public:
     virtual double PrintSize() const = 0;
     virtual void SetPrintSize(double value) = 0;
 
+    // The folder a PDF file was last saved in, the field PdfFolder; empty
+    // before the first.
+    virtual std::string PdfFolder() const = 0;
+    virtual void SetPdfFolder(const std::string &folder) = 0;
+
     virtual void UpdateControlStates() = 0;
 
     // mniFavoriteItem1 to mniFavoriteItem10 (slot 1 to 10) and mniNoItems.

@@ -20,10 +20,11 @@ struct CheckTarget {
     bool fallback;
 };
 struct PrintSizeTarget {};
+struct PdfFolderTarget {};
 
 struct StoredValue {
     const char *name;
-    std::variant<MiddleGradeTarget, IntegerTarget, CheckTarget, PrintSizeTarget> target;
+    std::variant<MiddleGradeTarget, IntegerTarget, CheckTarget, PrintSizeTarget, PdfFolderTarget> target;
     bool inFavorites;
 };
 
@@ -44,6 +45,7 @@ constexpr StoredValue kStoredValues[] = {
     {"Bonuspunkte", CheckTarget{CheckBox::MaxValue, false}, true},
     {"Mindestpunkte", CheckTarget{CheckBox::MinValue, false}, true},
     {"Druckgroesse", PrintSizeTarget{}, false},
+    {"PDF_Ordner", PdfFolderTarget{}, false},
 };
 
 template <class... Visitors>
@@ -87,6 +89,9 @@ void SaveValues(const SettingsWindow &window, RegistryIni &store, const QString 
                             [&](const QString &name, PrintSizeTarget) {
                                 store.WriteString(section, name, FormatPrintSize(window.PrintSize(), QLocale::system()));
                             },
+                            [&](const QString &name, PdfFolderTarget) {
+                                store.WriteString(section, name, QString::fromStdString(window.PdfFolder()));
+                            },
                         });
 }
 
@@ -111,6 +116,9 @@ std::string LoadValues(SettingsWindow &window, const RegistryIni &store, const Q
                             },
                             [&](const QString &name, PrintSizeTarget) {
                                 window.SetPrintSize(ParsePrintSize(store.ReadString(section, name, {}), QLocale::system()));
+                            },
+                            [&](const QString &name, PdfFolderTarget) {
+                                window.SetPdfFolder(store.ReadString(section, name, {}).toStdString());
                             },
                         });
     return grade;

@@ -17,8 +17,8 @@ class RegistryIni;
 inline constexpr char kDefaultMiddleGrade[] = "4+ ";
 inline constexpr double kDefaultPrintSize = 1.0;
 
-// The settings hold every value; a favorite holds neither the window size
-// nor the print size.
+// The settings hold every value; a favorite holds neither the window size,
+// the print size nor the PDF folder.
 enum class Holder { Settings, Favorite };
 
 // Writes the holder's values from the window into the section, in the

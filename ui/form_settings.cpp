@@ -114,6 +114,16 @@ void FormSettings::SetPrintSize(double value)
     form_.PrintSize = value;
 }
 
+std::string FormSettings::PdfFolder() const
+{
+    return form_.PdfFolder.toStdString();
+}
+
+void FormSettings::SetPdfFolder(const std::string &folder)
+{
+    form_.PdfFolder = QString::fromStdString(folder);
+}
+
 void FormSettings::UpdateControlStates()
 {
     form_.UpdateControlStates();

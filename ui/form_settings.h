@@ -31,6 +31,8 @@ public:
 
     double PrintSize() const override;
     void SetPrintSize(double value) override;
+    std::string PdfFolder() const override;
+    void SetPdfFolder(const std::string &folder) override;
 
     void UpdateControlStates() override;
 

@@ -116,6 +116,26 @@ std::optional<QString> ShowInputBox(const QString &caption, const QString &promp
     return box.textValue();
 }
 
+namespace {
+
+DialogAnswerer &TheDialogAnswerer()
+{
+    static DialogAnswerer answerer;
+    return answerer;
+}
+
+} // namespace
+
+int ShowDialog(QDialog &dialog)
+{
+    return TheDialogAnswerer() ? TheDialogAnswerer()(dialog) : dialog.exec();
+}
+
+void SetDialogAnswerer(DialogAnswerer answerer)
+{
+    TheDialogAnswerer() = std::move(answerer);
+}
+
 void ShowInformation(const QString &text)
 {
     ShowMessageBox(BoxStyle::Information, QString::fromUtf8(appinfo::Name), text);

@@ -43,6 +43,15 @@ std::optional<QString> ShowInputBox(const QString &caption, const QString &promp
 using InputBoxAnswerer = std::function<QDialog::DialogCode(QInputDialog &box)>;
 void SetInputBoxAnswerer(InputBoxAnswerer answerer);
 
+// Every other modal dialog of the program (the file dialog, the print
+// preview) runs through ShowDialog; the dialog's result code.
+int ShowDialog(QDialog &dialog);
+
+// Tests: does what the user would with the dialog, fully built but not
+// shown, and returns its result code. An empty function shows dialogs again.
+using DialogAnswerer = std::function<int(QDialog &dialog)>;
+void SetDialogAnswerer(DialogAnswerer answerer);
+
 // The information box: one of the program's own sentences.
 void ShowInformation(const QString &text);
 

@@ -98,6 +98,9 @@ void TfrmZensurex::wireHandlers()
     Wire(mniPrintSmall, &QAction::triggered, this, &TfrmZensurex::mniPrintSmallClick);
     Wire(mniCopy, &QAction::triggered, this, &TfrmZensurex::mniCopyClick);
     Wire(mniCopyPicture, &QAction::triggered, this, &TfrmZensurex::mniCopyPictureClick);
+    Wire(mniPrintPreview, &QAction::triggered, this, &TfrmZensurex::mniPrintPreviewClick);
+    Wire(mniSavePdf, &QAction::triggered, this, &TfrmZensurex::mniSavePdfClick);
+    Wire(mniCopyTable, &QAction::triggered, this, &TfrmZensurex::mniCopyTableClick);
     Wire(mniWebsite, &QAction::triggered, this, &TfrmZensurex::mniWebsiteClick);
     Wire(btnWebsite, &QToolButton::clicked, this, &TfrmZensurex::mniWebsiteClick);
     Wire(mniDownloadUpdate, &QAction::triggered, this, &TfrmZensurex::mniDownloadUpdateClick);

@@ -25,6 +25,7 @@ public:
     QString MiddleGradeText;
     QString IdleStatusText;
     double PrintSize = 1;
+    QString PdfFolder;   // where the last PDF file went; empty before the first
 
     WindowServices &services() { return services_; }
     // Brings a page to the front by program: no page-change event runs.
@@ -60,6 +61,11 @@ public:
     void mniPrintSmallClick();
     void mniCopyClick();
     void mniCopyPictureClick();
+
+    // Print preview, PDF file and spreadsheet copy (umain_export.cpp).
+    void mniPrintPreviewClick();
+    void mniSavePdfClick();
+    void mniCopyTableClick();
 
     // Link commands, in umain_links.cpp.
     void mniWebsiteClick();

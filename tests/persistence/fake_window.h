@@ -54,6 +54,7 @@ public:
 
     std::string maxPointsText = "0";  // edtMaxPoints
     std::string comboText = "4+ ";    // edtMiddle
+    std::string pdfFolder;
     std::array<FavoriteItem, 10> favoriteItems;
     bool noItemsVisible = true;
     std::deque<std::optional<std::string>> answers;  // nullopt: the user cancels
@@ -71,6 +72,8 @@ public:
     void SetMiddleComboText(const std::string &text) override { comboText = text; }
     double PrintSize() const override { return values_.printSize; }
     void SetPrintSize(double value) override { values_.printSize = value; }
+    std::string PdfFolder() const override { return pdfFolder; }
+    void SetPdfFolder(const std::string &folder) override { pdfFolder = folder; }
     void UpdateControlStates() override;
     void SetFavoriteItem(int slot, const std::string &caption, const std::string &hint, bool visible) override;
     void SetNoItemsVisible(bool visible) override { noItemsVisible = visible; }

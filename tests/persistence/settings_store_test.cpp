@@ -47,6 +47,7 @@ TEST_F(SettingsStoreTest, SaveWritesEveryValueAsText)
     LoadSettings();
     window.SetPrintSize(0.75);
     window.maxPointsText = "";  // the user cleared the field
+    window.SetPdfFolder("/home/lehrer/Klasse 7b, Mathe");
     SaveSettings();
     const auto disk = StoreOnDisk();
     EXPECT_EQ(disk->status(), QSettings::NoError);
@@ -55,7 +56,7 @@ TEST_F(SettingsStoreTest, SaveWritesEveryValueAsText)
         {"RW", "4+ "}, {"Punkte", "0"}, {"Muster", "0"}, {"Notentyp", "0"}, {"Height", "525"},
         {"Width", "472"}, {"Bonuspunkte_Value", "10"}, {"Mindestpunkte_Value", "10"}, {"Zwischennoten", "0"},
         {"PlusMinus", "1"}, {"Eins_Plus", "0"}, {"Sechs_Plus", "0"}, {"Bonuspunkte", "0"},
-        {"Mindestpunkte", "0"}, {"Druckgroesse", printSize},
+        {"Mindestpunkte", "0"}, {"Druckgroesse", printSize}, {"PDF_Ordner", "/home/lehrer/Klasse 7b, Mathe"},
     };
     EXPECT_EQ(disk->allKeys().size(), std::size(expected));
     for (const auto &[name, text] : expected) {
