@@ -1,6 +1,7 @@
 #include "pdf_export.h"
 
 #include <QFile>
+#include <QLocale>
 
 #include "engine_error.h"
 #include "print_command.h"
@@ -13,8 +14,17 @@ QString PdfNotWrittenText(const QString &fileName, const QString &reason)
     return QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden: %2").arg(fileName, reason);
 }
 
+QString PdfEmptyPageText(double printSize)
+{
+    return QStringLiteral("Bei der Druckgröße %1 bleibt die Seite leer; es wurde keine Datei gespeichert.")
+        .arg(QLocale::system().toString(printSize));
+}
+
 void SaveResultPdf(const PrintableGrid &table, double printSize, const QString &fileName)
 {
+    // The printout draws nothing then; an empty file would look saved.
+    if (!(printSize > 0))
+        throw EngineError(PdfEmptyPageText(printSize).toStdString());
     // QPrinter only reports that it failed; opening the file first gives
     // the reason. Appending leaves an existing file as it is until drawn.
     QFile file(fileName);

@@ -14,8 +14,11 @@ inline const char *const DefaultPdfName = "Punkteverteilung.pdf";
 // and the system's reason.
 QString PdfNotWrittenText(const QString &fileName, const QString &reason);
 
-// Replaces the file. A file that cannot be written raises the error above
-// before anything is drawn; a file it created is removed again when the
+// The text of the error for a print size of 0 or less, which draws nothing.
+QString PdfEmptyPageText(double printSize);
+
+// Replaces the file. A print size of 0 or less, or a file that cannot be
+// written, raises its error above before anything is drawn; a file it created is removed again when the
 // drawing fails.
 void SaveResultPdf(const PrintableGrid &table, double printSize, const QString &fileName);
 

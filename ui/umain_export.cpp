@@ -8,6 +8,7 @@
 #include "pdf_export.h"
 #include "print_command.h"
 #include "printable_string_grid.h"
+#include "preview_actions.h"
 #include "printer_canvas.h"
 #include "table_copy.h"
 
@@ -17,7 +18,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 #include <QStandardPaths>
-#include <QToolBar>
 
 #include <memory>
 
@@ -26,23 +26,13 @@ namespace zensurex {
 namespace {
 
 // The default queue as it prints; without one, the PDF page.
-std::unique_ptr<QPrinter> PreviewPrinter()
+std::unique_ptr<QPrinter> PreviewPrinter(const QPrinterInfo &info)
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
         return NewPdfPrinter(QString());
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     printer->setFullPage(false);
     return printer;
-}
-
-QAction *ToolBarAction(QDialog &dialog, const QString &text)
-{
-    for (QToolBar *bar : dialog.findChildren<QToolBar *>())
-        for (QAction *action : bar->actions())
-            if (action->text() == text)
-                return action;
-    return nullptr;
 }
 
 // The last folder used, else the documents folder, else home: the first
@@ -60,8 +50,9 @@ QString PdfDialogFolder(const QString &lastFolder)
 
 void TfrmZensurex::mniPrintPreviewClick()
 {
-    const bool hasDefault = !QPrinterInfo::defaultPrinter().isNull();
-    const auto printer = PreviewPrinter();
+    const QPrinterInfo queue = QPrinterInfo::defaultPrinter();
+    const bool hasDefault = !queue.isNull();
+    const auto printer = PreviewPrinter(queue);
     QPrintPreviewDialog dialog(printer.get(), this);
     dialog.setWindowTitle(hasDefault ? QStringLiteral("Druckvorschau")
                                      : QStringLiteral("Druckvorschau – kein Standard-Drucker gewählt"));
@@ -71,10 +62,10 @@ void TfrmZensurex::mniPrintPreviewClick()
             DrawResultTable(PrintableStringGrid(*tblResult), PrintSize, canvas);
         });
     });
-    if (QAction *setup = ToolBarAction(dialog, QPrintPreviewDialog::tr("Page setup")))
+    if (QAction *setup = PreviewPageSetupAction(dialog))
         setup->setVisible(false);
     // The program's own print path: the default queue, no printer dialog.
-    if (QAction *print = ToolBarAction(dialog, QPrintPreviewDialog::tr("Print"))) {
+    if (QAction *print = PreviewPrintAction(dialog)) {
         print->disconnect(&dialog);
         connect(print, &QAction::triggered, &dialog, [this, &dialog] {
             RunGuarded([&] {

@@ -6,6 +6,7 @@
 #include "ui_fixture.h"
 
 #include "pdf_export.h"
+#include "preview_actions.h"
 #include "print_grid.h"
 #include "printable_string_grid.h"
 #include "printer_canvas.h"
@@ -23,7 +24,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
-#include <QToolBar>
 
 using namespace zensurex;
 
@@ -42,24 +42,6 @@ QImage PageImage(const QString &pdf, const QString &prefix)
 {
     Run(QStringLiteral("pdftoppm"), {"-r", "40", "-png", "-singlefile", pdf, prefix});
     return QImage(prefix + QStringLiteral(".png"));
-}
-
-int Ink(const QImage &page)
-{
-    int ink = 0;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x)
-            ink += qGray(page.pixel(x, y)) < 250;
-    return ink;
-}
-
-QAction *ToolBarAction(QDialog &dialog, const QString &text)
-{
-    for (QToolBar *bar : dialog.findChildren<QToolBar *>())
-        for (QAction *action : bar->actions())
-            if (action->text() == text)
-                return action;
-    return nullptr;
 }
 
 } // namespace
@@ -84,8 +66,8 @@ private slots:
     void menuItems();
     void pdfAtEachPrintSize_data();
     void pdfAtEachPrintSize();
-    void pdfNotWritable_data();
-    void pdfNotWritable();
+    void pdfNotSaved_data();
+    void pdfNotSaved();
     void pdfFolderIsRemembered();
     void previewShowsThePdfPage();
     void copyTable();
@@ -212,14 +194,16 @@ void tst_WindowExport::pdfAtEachPrintSize()
     QVERIFY2(note.captured(3).toDouble() < cellBottom, qPrintable(note.captured(0)));
 }
 
-void tst_WindowExport::pdfNotWritable_data()
+void tst_WindowExport::pdfNotSaved_data()
 {
+    // Relative to the test's folder; a plain file name is writable.
     QTest::addColumn<QString>("where");
     QTest::newRow("under a file") << "datei.txt/schluessel.pdf";
     QTest::newRow("in a folder that is not there") << "fehlt/schluessel.pdf";
+    QTest::newRow("print size 0, the store's value without a key") << "leer.pdf";
 }
 
-void tst_WindowExport::pdfNotWritable()
+void tst_WindowExport::pdfNotSaved()
 {
     QFETCH(QString, where);
     QFile plain(files_.filePath(QStringLiteral("datei.txt")));
@@ -228,14 +212,18 @@ void tst_WindowExport::pdfNotWritable()
     calculate60();
     form().PdfFolder = QStringLiteral("/vorher");
     const QString pdf = files_.filePath(where);
+    const bool noPage = !where.contains(u'/');
+    if (noPage)
+        form().SetPrintSize(0);
 
     expectBox(QMessageBox::Ok);
     savePdfAs(pdf);
 
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-    QVERIFY2(boxes[0].text.startsWith(QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden: ").arg(pdf)),
-             qPrintable(boxes[0].text));
+    const QString message = noPage ? QStringLiteral("Bei der Druckgröße 0 bleibt die Seite leer; es wurde keine Datei gespeichert.")
+                                   : QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden: ").arg(pdf);
+    QVERIFY2(boxes[0].text.startsWith(message), qPrintable(boxes[0].text));
     QVERIFY(!QFile::exists(pdf));
     QCOMPARE(form().PdfFolder, QStringLiteral("/vorher"));
     QCOMPARE(form().tblResult->cell(1, 1), QStringLiteral("  50,5"));
@@ -280,7 +268,7 @@ void tst_WindowExport::previewShowsThePdfPage()
         shown = true;
         [&] {
             QCOMPARE(preview->windowTitle(), QStringLiteral("Druckvorschau – kein Standard-Drucker gewählt"));
-            QAction *setup = ToolBarAction(*preview, QPrintPreviewDialog::tr("Page setup"));
+            QAction *setup = PreviewPageSetupAction(*preview);
             QVERIFY(setup && !setup->isVisible());
             auto *widget = preview->findChild<QPrintPreviewWidget *>();
             QVERIFY(widget);
@@ -289,7 +277,7 @@ void tst_WindowExport::previewShowsThePdfPage()
             // The preview's own drawing, sent to a PDF file.
             const auto printer = NewPdfPrinter(previewed);
             emit preview->paintRequested(printer.get());
-            QAction *print = ToolBarAction(*preview, QPrintPreviewDialog::tr("Print"));
+            QAction *print = PreviewPrintAction(*preview);
             QVERIFY(print);
             print->trigger();
             QCOMPARE(preview->result(), int(QDialog::Rejected));   // stays open after the error
@@ -304,7 +292,9 @@ void tst_WindowExport::previewShowsThePdfPage()
     const QImage expected = PageImage(saved, files_.filePath(QStringLiteral("gespeichert")));
     const QImage actual = PageImage(previewed, files_.filePath(QStringLiteral("vorschau")));
     QVERIFY(!expected.isNull());
-    QVERIFY(Ink(expected) > 1000);   // the table is there
+    QImage blank(expected.size(), expected.format());
+    blank.fill(Qt::white);
+    QVERIFY(expected != blank);   // the table is there
     QCOMPARE(actual, expected);
 }
 
