@@ -193,9 +193,8 @@ std::string FormatBound(double value, char decimalSeparator)
     return std::string(begin, end);
 }
 
-long double ParseCellNumber(std::string_view text, char decimalSeparator)
+std::optional<long double> ReadCellNumber(std::string_view text, char decimalSeparator)
 {
-    constexpr long double unreadable = -1;
     std::size_t first = 0;
     std::size_t last = text.size();
     while (first < last && text[first] == ' ')
@@ -204,12 +203,12 @@ long double ParseCellNumber(std::string_view text, char decimalSeparator)
         --last;
     const std::optional<DecimalNumber> number = ScanDecimal(text.substr(first, last - first), decimalSeparator);
     if (!number)
-        return unreadable;
+        return std::nullopt;
     long double magnitude;
     if (!ConvertExactly(*number, magnitude)) {
         const std::optional<long double> converted = ConvertFully(*number);
         if (!converted)
-            return unreadable;
+            return std::nullopt;
         magnitude = *converted;
     }
     return number->negative ? -magnitude : magnitude;

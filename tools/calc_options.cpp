@@ -23,6 +23,8 @@ const char *const CalcUsageText =
     "  --table FILE           user-defined table: one row per line, Von TAB Bis\n"
     "  --prefill TEXT         prefill the user-defined table for these maximum points\n"
     "  --show-table           print the user-defined table instead of calculating\n"
+    "  --scores FILE          grade these scores (one per line, points or name and points)\n"
+    "  --grades               with --scores: print every score's grade before the summary\n"
     "  --decimal-separator C  ',' or '.' (default from LC_ALL, LC_NUMERIC, LANG)\n";
 
 namespace {
@@ -56,6 +58,8 @@ CalcOptions ParseCalcOptions(std::span<const char *const> args)
             options.settings.sixPlus = true;
         } else if (option == "--show-table") {
             options.showTable = true;
+        } else if (option == "--grades") {
+            options.showGrades = true;
         } else {
             if (i + 1 == args.size())
                 throw UsageError("unknown option or missing value: " + std::string(option));
@@ -78,6 +82,8 @@ CalcOptions ParseCalcOptions(std::span<const char *const> args)
                 options.gradeAtHalf = value;
             } else if (option == "--table") {
                 options.tableFile = std::string(value);
+            } else if (option == "--scores") {
+                options.scoresFile = std::string(value);
             } else if (option == "--prefill") {
                 options.prefillPoints = WholeNumberOrZero(value);
             } else if (option == "--decimal-separator") {
@@ -91,6 +97,8 @@ CalcOptions ParseCalcOptions(std::span<const char *const> args)
     }
     if (options.tableFile && options.prefillPoints)
         throw UsageError("--table and --prefill exclude each other");
+    if (options.showGrades && !options.scoresFile)
+        throw UsageError("--grades goes with --scores");
     options.decimalSeparator = separator.value_or(EnvironmentDecimalSeparator());
     return options;
 }

@@ -17,6 +17,8 @@ struct CalcOptions {
     std::optional<std::string> tableFile;
     std::optional<int> prefillPoints;
     bool showTable = false;
+    std::optional<std::string> scoresFile;   // the class's scores, graded after the calculation
+    bool showGrades = false;                 // every score's grade before the class block
     char decimalSeparator = '.';
 };
 

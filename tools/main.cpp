@@ -2,6 +2,7 @@
 // report on stdout and the message and error boxes on stderr.
 #include "calc_options.h"
 #include "calculation.h"
+#include "class_results.h"
 #include "engine_error.h"
 #include "memory_services.h"
 #include "table_file.h"
@@ -17,7 +18,11 @@ namespace {
 
 class ConsoleServices final : public MemoryServices {
 public:
-    void ShowMessage(const std::string &text) override { std::fprintf(stderr, "Meldung: %s\n", text.c_str()); }
+    void ShowMessage(const std::string &text) override
+    {
+        std::fprintf(stderr, "Meldung: %s\n", text.c_str());
+        MemoryServices::ShowMessage(text);
+    }
 };
 
 int UsageFailure(const std::string &reason)
@@ -36,6 +41,23 @@ void PrepareUserTable(ConsoleServices &services, const CalcOptions &options)
     } else if (!options.tableFile && options.settings.calcType == 2) {
         PrefillUserTable(services);
     }
+}
+
+// The class's grades after a calculation that succeeded, as a block after the report.
+std::string ClassResultsText(const ConsoleServices &services, const CalcOptions &options, std::string_view scoresText)
+{
+    const std::vector<ScoreLine> scores = ParseScoreLines(scoresText);
+    const GradeKey key = ReadGradeKey(services, options.settings.maxPoints, options.settings.markType);
+    const ClassResults results = EvaluateClass(key, scores);
+    std::string text;
+    if (options.showGrades) {
+        for (std::size_t i = 0; i < scores.size(); ++i)
+            text += scores[i].name + '\t' + scores[i].points + '\t' + GradeText(key, results.grades[i]) + '\n';
+    }
+    text += '\n';
+    for (const std::string &line : ClassResultLines(key, results))
+        text += line + '\n';
+    return text;
 }
 
 } // namespace
@@ -58,6 +80,9 @@ int main(int argc, char **argv)
     ResetUserTable(services);
     if (options.tableFile && !LoadTableFile(*options.tableFile, services))
         return UsageFailure("cannot read " + *options.tableFile);
+    std::string scoresText;
+    if (options.scoresFile && !ReadWholeFile(*options.scoresFile, scoresText))
+        return UsageFailure("cannot read " + *options.scoresFile);
 
     int status = 0;
     std::string output;
@@ -74,6 +99,9 @@ int main(int argc, char **argv)
     if (!options.showTable) {
         for (const std::string &line : services.reportLines)
             output += line + '\n';
+        // A message box abandons the calculation as an error does.
+        if (options.scoresFile && status == 0 && services.messages.empty())
+            output += ClassResultsText(services, options, scoresText);
     }
     std::fwrite(output.data(), 1, output.size(), stdout);
     return status;

@@ -1,12 +1,13 @@
 #include "table_file.h"
 
+#include "text_lines.h"
+
 #include <cstdio>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 namespace zensurex {
-namespace {
 
 bool ReadWholeFile(const std::string &path, std::string &contents)
 {
@@ -19,23 +20,6 @@ bool ReadWholeFile(const std::string &path, std::string &contents)
         contents.append(buffer, got);
     return !std::ferror(file.get()); // a directory opens, but reading it fails
 }
-
-// The final line break starts no new row; a CR before a LF is dropped.
-std::vector<std::string_view> SplitLines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (end != std::string_view::npos && line.ends_with('\r'))
-            line.remove_suffix(1);
-        lines.push_back(line);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    }
-    return lines;
-}
-
-} // namespace
 
 bool LoadTableFile(const std::string &path, WindowServices &services)
 {

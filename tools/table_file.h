@@ -8,6 +8,9 @@
 
 namespace zensurex {
 
+// Appends the file's bytes; false when it cannot be read.
+bool ReadWholeFile(const std::string &path, std::string &contents);
+
 // Replaces the user-defined grid's data rows with the file's lines; label
 // cells stay empty. Returns false, changing nothing, when the file cannot
 // be read.

@@ -60,6 +60,20 @@ check error-keeps-rows 1 $'\n  Notenkalkulation mit Note 1 bei 50%...\n\n  1    
 check message-only 0 "" $'Meldung: Sie haben eine ungültige maximale Punktzahl eingegeben!\n' -- -- --points 5,5
 check no-scheme-message 0 $'\n  Gleichverteilte Notenkalkulation...\n\n' $'Meldung: Diese Funktion ist noch nicht vorhanden!\n' -- -- --scheme -1
 
+# Class results after the report: the block, every grade with --grades.
+printf 'Name;Punkte;Note\r\nAnna Maria;60;1\r\n;\r\n"Ben";50,25\r\nCarl;x\r\n;12.5\r\n' >"$work/scores"
+check scores-with-grades 0 "$sixty_de"$'Anna Maria\t60\t1\n"Ben"\t50,25\t2 (Lücke)\nCarl\tx\tnicht lesbar\n\t12.5\t5\n\nNotenspiegel\n1\t1\n2\t1\n3\t0\n4\t0\n5\t1\n6\t0\nBewertet\t3\nDurchschnitt Punkte\t40,92\nNotendurchschnitt\t2,67\nSchlechter als ausreichend\t1 von 3 (33,3 %)\nIn einer Lücke\t1\nNicht bewertet\t1\nLücken im Schlüssel\tkeine\nÜberschneidungen im Schlüssel\tkeine\n' "" \
+    -- LANG=de_DE.UTF-8 -- --scores "$work/scores" --grades
+printf '37,5\n0\n46\n' >"$work/gapscores"
+check scores-key-with-gaps 0 $'\n  Benutzerdefinierte Verteilung\n\n  1       51,5 -   60,0\n  2       42,5 -   50,5\n  3       33,5 -   41,5\n  4       24,5 -   32,5\n  5       12,5 -   23,5\n  6        0,5 -   11,5\n\nNotenspiegel\n1\t0\n2\t1\n3\t1\n4\t0\n5\t0\n6\t1\nBewertet\t3\nDurchschnitt Punkte\t27,83\nNotendurchschnitt\t3,67\nSchlechter als ausreichend\t1 von 3 (33,3 %)\nIn einer Lücke\t1\nNicht bewertet\t0\nLücken im Schlüssel\t0,0; 12,0; 24,0; 33,0; 42,0; 51,0\nÜberschneidungen im Schlüssel\tkeine\n' "" \
+    -- LANG=de_DE.UTF-8 -- --kind 2 --table "$work/table" --scores "$work/gapscores"
+printf '50,5\t60\n40,5\t45\n30,5\t40\n20,5\t30\n10,5\t20\n0\t12\n' >"$work/gappy"
+check scores-runs-and-overlaps 0 $'\n  Benutzerdefinierte Verteilung\n\n  1       50,5 -   60,0\n  2       40,5 -   45,0\n  3       30,5 -   40,0\n  4       20,5 -   30,0\n  5       10,5 -   20,0\n  6        0,5 -   12,0\n\nNotenspiegel\n1\t0\n2\t0\n3\t0\n4\t0\n5\t0\n6\t0\nBewertet\t0\nIn einer Lücke\t0\nNicht bewertet\t0\nLücken im Schlüssel\t0,0; 45,5–50,0\nÜberschneidungen im Schlüssel\t10,5–12,0\n' "" \
+    -- LANG=de_DE.UTF-8 -- --kind 2 --table "$work/gappy" --scores /dev/null
+check scores-no-block-after-message 0 "" $'Meldung: Sie haben eine ungültige maximale Punktzahl eingegeben!\n' -- -- --points 0 --scores "$work/scores"
+check scores-no-block-after-error 1 $'\n  Notenkalkulation mit Note 1 bei 50%...\n\n  1       55,0 -   60,0\n' $'Fehler: Gleitkommadivision durch Null.\n' \
+    -- LANG=de_DE.UTF-8 -- --kind 1 --grade-at-half 1 --bonus 5 --scores "$work/scores"
+
 check usage-equals-form 2 "" usage -- -- --points=60
 check usage-positional 2 "" usage -- -- 60
 check usage-unknown 2 "" usage -- -- --help
@@ -70,5 +84,8 @@ check usage-long-grade-utf8 2 "" usage -- -- --grade-at-half "äöüß"
 check usage-table-and-prefill 2 "" usage -- -- --table "$work/table" --prefill 60
 check usage-table-directory 2 "" usage -- -- --table "$work"
 check usage-table-missing 2 "" usage -- -- --table "$work/none"
+check usage-scores-missing 2 "" usage -- -- --scores "$work/none"
+check usage-scores-directory 2 "" usage -- -- --scores "$work"
+check usage-grades-alone 2 "" usage -- -- --grades
 
 [ $failures -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }

@@ -1,0 +1,312 @@
+#include "class_results.h"
+
+#include "exact_mean.h"
+#include "number_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zensurex {
+namespace {
+
+constexpr std::string_view EnDash = "\xE2\x80\x93";
+
+// A row whose bounds can be read takes part in grading and in the check.
+struct Band {
+    long double from;
+    long double to;
+    int row;
+};
+
+std::vector<Band> ReadableBands(const GradeKey &key)
+{
+    std::vector<Band> bands;
+    bands.reserve(key.rows.size());
+    for (std::size_t i = 0; i < key.rows.size(); ++i) {
+        const std::optional<long double> from = ReadCellNumber(key.rows[i].from, key.decimalSeparator);
+        const std::optional<long double> to = ReadCellNumber(key.rows[i].to, key.decimalSeparator);
+        if (from && to)
+            bands.push_back({*from, *to, static_cast<int>(i)});
+    }
+    return bands;
+}
+
+// Keys as calculated run from the best grade down, each row below the one
+// before: there the row of a score is the first whose "Von" it reaches.
+bool RunsDownward(const std::vector<Band> &bands)
+{
+    for (std::size_t i = 1; i < bands.size(); ++i) {
+        if (bands[i].from > bands[i - 1].from || bands[i].to >= bands[i - 1].from)
+            return false;
+    }
+    return true;
+}
+
+ScoreGrade GradeOf(const std::vector<Band> &bands, bool runsDownward, long double points)
+{
+    if (runsDownward) {
+        const auto reached = std::partition_point(bands.begin(), bands.end(),
+                                                  [points](const Band &band) { return band.from > points; });
+        if (reached == bands.end())
+            return {ScoreStatus::Graded, bands.back().row, true};
+        return {ScoreStatus::Graded, reached->row, points > reached->to};
+    }
+    for (const Band &band : bands) {
+        if (band.from <= points && points <= band.to)
+            return {ScoreStatus::Graded, band.row, false};
+    }
+    // In a gap the score did not reach the better grade.
+    for (const Band &band : bands) {
+        if (band.from <= points)
+            return {ScoreStatus::Graded, band.row, true};
+    }
+    return {ScoreStatus::Graded, bands.back().row, true};
+}
+
+// The value a grade label counts with in the average, exact as digits.
+struct GradeValue {
+    std::string whole;
+    std::string fraction;
+    long double value = 0;
+};
+
+std::optional<GradeValue> SchoolGradeValue(std::string_view label)
+{
+    if (label.empty() || label[0] < '1' || label[0] > '6')
+        return std::nullopt;
+    const int grade = label[0] - '0';
+    const auto value = [](int whole, int tenths) {
+        return GradeValue{std::to_string(whole), tenths ? std::to_string(tenths) : "",
+                          whole + tenths / 10.0L};
+    };
+    if (label.size() == 1)
+        return value(grade, 0);
+    if (label == std::string{label[0], '+'})
+        return value(grade - 1, 7);
+    if (label == std::string{label[0], '-'})
+        return value(grade, 3);
+    if (label.size() == 3 && label[1] == '-' && label[2] - '0' == grade + 1)
+        return value(grade, 5);
+    return std::nullopt;
+}
+
+std::optional<GradeValue> LabelValue(std::string_view label, int markType)
+{
+    label = TrimBlanks(label);
+    if (markType == 0)
+        return SchoolGradeValue(label);
+    if (markType < 1 || markType > 3)
+        return std::nullopt;
+    const std::optional<Points> number = ReadPoints(label);
+    if (!number || number->negative || number->whole.size() > 9)
+        return std::nullopt;
+    return GradeValue{std::string(number->whole), std::string(number->fraction), number->value};
+}
+
+bool IsFailing(std::string_view label, int markType)
+{
+    label = TrimBlanks(label);
+    if (markType == 0)
+        return label.starts_with('5') || label.starts_with('6');
+    const std::optional<GradeValue> grade = LabelValue(label, markType);
+    if (!grade)
+        return false;
+    switch (markType) {
+    case 1:
+        return grade->value < 5;
+    case 2:
+        return grade->value > 4;
+    default:
+        return grade->value >= 4.5L;
+    }
+}
+
+std::string HalfPointText(std::int64_t halfPoints, char decimalSeparator)
+{
+    return std::to_string(halfPoints / 2) + decimalSeparator + (halfPoints % 2 ? '5' : '0');
+}
+
+std::string RunsText(const std::vector<PointRun> &runs, char decimalSeparator)
+{
+    if (runs.empty())
+        return "keine";
+    std::string text;
+    for (const PointRun &run : runs) {
+        if (!text.empty())
+            text += "; ";
+        text += HalfPointText(run.first, decimalSeparator);
+        if (run.last != run.first)
+            text.append(EnDash).append(HalfPointText(run.last, decimalSeparator));
+    }
+    return text;
+}
+
+void AppendRun(std::vector<PointRun> &runs, std::int64_t first, std::int64_t last)
+{
+    if (!runs.empty() && runs.back().last + 1 == first)
+        runs.back().last = last;
+    else
+        runs.push_back({first, last});
+}
+
+} // namespace
+
+GradeKey ReadGradeKey(const WindowServices &services, int maxPoints, int markType)
+{
+    GradeKey key;
+    key.maxPoints = maxPoints;
+    key.markType = markType;
+    key.decimalSeparator = services.DecimalSeparator();
+    const int rows = services.RowCount(Grid::Result);
+    for (int row = 1; row < rows; ++row) {
+        KeyRow keyRow{services.Cell(Grid::Result, 0, row), services.Cell(Grid::Result, 1, row),
+                      services.Cell(Grid::Result, 2, row)};
+        if (!keyRow.label.empty() || !keyRow.from.empty() || !keyRow.to.empty())
+            key.rows.push_back(std::move(keyRow));
+    }
+    return key;
+}
+
+KeyCheck CheckKey(const GradeKey &key)
+{
+    // Coverage changes only at the bands' ends: walk those, not the grid,
+    // so that a key for two billion points is checked as fast as one for 60.
+    const std::int64_t top = 2 * static_cast<std::int64_t>(key.maxPoints);
+    std::vector<std::pair<std::int64_t, int>> changes;
+    for (const Band &band : ReadableBands(key)) {
+        const long double first = std::max(0.0L, std::ceil(2 * band.from));
+        const long double last = std::min(static_cast<long double>(top), std::floor(2 * band.to));
+        if (first > last)
+            continue;
+        changes.emplace_back(static_cast<std::int64_t>(first), +1);
+        changes.emplace_back(static_cast<std::int64_t>(last) + 1, -1);
+    }
+    std::sort(changes.begin(), changes.end());
+
+    KeyCheck check;
+    int covering = 0;
+    std::int64_t position = 0;
+    std::size_t next = 0;
+    while (position <= top) {
+        while (next < changes.size() && changes[next].first == position)
+            covering += changes[next++].second;
+        const std::int64_t end = next < changes.size() ? std::min(changes[next].first, top + 1) : top + 1;
+        if (covering == 0)
+            AppendRun(check.gaps, position, end - 1);
+        else if (covering > 1)
+            AppendRun(check.overlaps, position, end - 1);
+        position = end;
+    }
+    return check;
+}
+
+ClassResults EvaluateClass(const GradeKey &key, const std::vector<ScoreLine> &scores)
+{
+    const std::vector<Band> bands = ReadableBands(key);
+    const bool runsDownward = RunsDownward(bands);
+    std::vector<std::optional<GradeValue>> values;
+    std::vector<bool> failing;
+    for (const KeyRow &row : key.rows) {
+        values.push_back(LabelValue(row.label, key.markType));
+        failing.push_back(IsFailing(row.label, key.markType));
+    }
+
+    ClassResults results;
+    results.counts.assign(key.rows.size(), 0);
+    results.grades.reserve(scores.size());
+    DecimalSum pointsSum;
+    DecimalSum gradeSum;
+    bool everyGradeValued = true;
+    for (const ScoreLine &score : scores) {
+        ScoreGrade grade;
+        const std::optional<Points> points = ReadPoints(score.points);
+        if (!points)
+            grade.status = ScoreStatus::Unreadable;
+        else if (points->value < 0)
+            grade.status = ScoreStatus::Negative;
+        else if (points->value > key.maxPoints)
+            grade.status = ScoreStatus::AboveMaximum;
+        else if (bands.empty())
+            grade.status = ScoreStatus::NoKey;
+        else
+            grade = GradeOf(bands, runsDownward, points->value);
+        results.grades.push_back(grade);
+        if (grade.status != ScoreStatus::Graded) {
+            ++results.notGraded;
+            continue;
+        }
+        ++results.graded;
+        ++results.counts[grade.row];
+        results.inGap += grade.inGap;
+        results.failing += failing[grade.row];
+        pointsSum.Add(points->whole, points->fraction);
+        if (const std::optional<GradeValue> &value = values[grade.row])
+            gradeSum.Add(value->whole, value->fraction);
+        else
+            everyGradeValued = false;
+    }
+    if (results.graded > 0) {
+        const auto n = static_cast<std::uint64_t>(results.graded);
+        results.meanPoints = pointsSum.RoundedQuotient(n, 2, key.decimalSeparator);
+        if (everyGradeValued)
+            results.meanGrade = gradeSum.RoundedQuotient(n, 2, key.decimalSeparator);
+    }
+    results.check = CheckKey(key);
+    return results;
+}
+
+std::string GradeText(const GradeKey &key, const ScoreGrade &grade)
+{
+    switch (grade.status) {
+    case ScoreStatus::Graded: {
+        std::string text(TrimBlanks(key.rows.at(grade.row).label));
+        return grade.inGap ? text + " (Lücke)" : text;
+    }
+    case ScoreStatus::Unreadable:
+        return "nicht lesbar";
+    case ScoreStatus::Negative:
+        return "negativ";
+    case ScoreStatus::AboveMaximum:
+        return "über dem Maximum";
+    case ScoreStatus::NoKey:
+        break;
+    }
+    return "keine Note";
+}
+
+std::vector<std::string> ClassSummaryLines(const GradeKey &key, const ClassResults &results)
+{
+    const char separator = key.decimalSeparator;
+    std::vector<std::string> lines;
+    lines.push_back("Bewertet\t" + std::to_string(results.graded));
+    if (results.meanPoints)
+        lines.push_back("Durchschnitt Punkte\t" + *results.meanPoints);
+    if (results.meanGrade)
+        lines.push_back("Notendurchschnitt\t" + *results.meanGrade);
+    if (results.graded > 0) {
+        DecimalSum percent;
+        percent.AddWhole(static_cast<std::uint64_t>(results.failing) * 100);
+        lines.push_back("Schlechter als ausreichend\t" + std::to_string(results.failing) + " von " +
+                        std::to_string(results.graded) + " (" +
+                        percent.RoundedQuotient(static_cast<std::uint64_t>(results.graded), 1, separator) + " %)");
+        if (3 * static_cast<std::int64_t>(results.failing) > results.graded)
+            lines.push_back("Hinweis\tMehr als ein Drittel der Arbeiten ist schlechter als ausreichend.");
+    }
+    lines.push_back("In einer Lücke\t" + std::to_string(results.inGap));
+    lines.push_back("Nicht bewertet\t" + std::to_string(results.notGraded));
+    lines.push_back("Lücken im Schlüssel\t" + RunsText(results.check.gaps, separator));
+    lines.push_back("Überschneidungen im Schlüssel\t" + RunsText(results.check.overlaps, separator));
+    return lines;
+}
+
+std::vector<std::string> ClassResultLines(const GradeKey &key, const ClassResults &results)
+{
+    std::vector<std::string> lines{"Notenspiegel"};
+    for (std::size_t i = 0; i < key.rows.size(); ++i)
+        lines.push_back(std::string(TrimBlanks(key.rows[i].label)) + '\t' + std::to_string(results.counts[i]));
+    std::vector<std::string> summary = ClassSummaryLines(key, results);
+    lines.insert(lines.end(), summary.begin(), summary.end());
+    return lines;
+}
+
+} // namespace zensurex

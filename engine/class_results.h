@@ -1,0 +1,86 @@
+// A whole class graded by the key just calculated: each score's grade, the
+// Notenspiegel, the averages, the share below "ausreichend" and the gaps
+// and overlaps of the key. The window and zensurex-calc both read the
+// result table through here, edited cells included.
+#pragma once
+
+#include "score_lines.h"
+#include "window_services.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zensurex {
+
+// One row of the result table, its cells as they stand.
+struct KeyRow {
+    std::string label;
+    std::string from;   // "Von"
+    std::string to;     // "Bis"
+};
+
+// The key of one calculation: its rows in table order, its maximum points
+// and its scheme (MarkType), read with the separator the cells were written with.
+struct GradeKey {
+    std::vector<KeyRow> rows;
+    int maxPoints = 0;
+    int markType = 0;
+    char decimalSeparator = ',';
+};
+
+// The result table's rows below the header; the reset table's empty row is none.
+GradeKey ReadGradeKey(const WindowServices &services, int maxPoints, int markType);
+
+enum class ScoreStatus {
+    Graded,
+    Unreadable,     // "nicht lesbar"
+    Negative,       // "negativ"
+    AboveMaximum,   // "über dem Maximum"
+    NoKey,          // no row of the key can be read: nothing to grade by
+};
+
+struct ScoreGrade {
+    ScoreStatus status = ScoreStatus::Unreadable;
+    int row = -1;          // index into GradeKey::rows when graded
+    bool inGap = false;    // graded, but no row covers the score
+};
+
+// A run of half-point values 0, 0,5, 1 ... as half-points: first..last.
+struct PointRun {
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+    friend bool operator==(const PointRun &, const PointRun &) = default;
+};
+
+struct KeyCheck {
+    std::vector<PointRun> gaps;       // covered by no row
+    std::vector<PointRun> overlaps;   // covered by two rows or more
+};
+
+struct ClassResults {
+    std::vector<ScoreGrade> grades;   // one per score line
+    std::vector<int> counts;          // one per key row
+    int graded = 0;                   // gaps included
+    int failing = 0;                  // graded below "ausreichend"
+    int inGap = 0;
+    int notGraded = 0;
+    std::optional<std::string> meanPoints;   // formatted, when anything is graded
+    std::optional<std::string> meanGrade;    // formatted, when every graded label has a value
+    KeyCheck check;
+};
+
+ClassResults EvaluateClass(const GradeKey &key, const std::vector<ScoreLine> &scores);
+KeyCheck CheckKey(const GradeKey &key);
+
+// The grade column of one score: the label trimmed, " (Lücke)" after it in
+// a gap, or "nicht lesbar", "negativ", "über dem Maximum".
+std::string GradeText(const GradeKey &key, const ScoreGrade &grade);
+
+// "Notenspiegel", a line per key row (label TAB count), then the summary.
+std::vector<std::string> ClassResultLines(const GradeKey &key, const ClassResults &results);
+// The summary alone: "Bewertet" to "Überschneidungen im Schlüssel".
+std::vector<std::string> ClassSummaryLines(const GradeKey &key, const ClassResults &results);
+
+} // namespace zensurex

@@ -1,0 +1,113 @@
+#include "score_lines.h"
+
+#include "number_text.h"
+#include "text_lines.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace zensurex {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t SkipDigits(std::string_view text, std::size_t pos)
+{
+    while (pos < text.size() && IsDigit(text[pos]))
+        ++pos;
+    return pos;
+}
+
+// Name and points of one line, or nullopt for a line with nothing in it
+// (an empty line, or an empty spreadsheet row pasted as lone TABs).
+std::optional<ScoreLine> SplitLine(std::string_view line)
+{
+    std::size_t end = line.find('\t');
+    const char separator = end != std::string_view::npos ? '\t' : ';';
+    if (std::all_of(line.begin(), line.end(), [separator](char c) { return c == ' ' || c == separator; }))
+        return std::nullopt;
+    if (separator == ';')
+        end = line.find(separator);
+    if (end == std::string_view::npos)
+        return ScoreLine{{}, std::string(TrimBlanks(line))};
+    // Fields after the second (a pasted "Note" column) are ignored.
+    const std::string_view rest = line.substr(end + 1);
+    return ScoreLine{std::string(TrimBlanks(line.substr(0, end))),
+                     std::string(TrimBlanks(rest.substr(0, rest.find(separator))))};
+}
+
+} // namespace
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::optional<Points> ReadPoints(std::string_view text)
+{
+    Points points;
+    std::size_t pos = 0;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        points.negative = text[pos] == '-';
+        ++pos;
+    }
+    const std::size_t wholeStart = pos;
+    pos = SkipDigits(text, pos);
+    points.whole = text.substr(wholeStart, pos - wholeStart);
+    if (pos < text.size() && (text[pos] == ',' || text[pos] == '.')) {
+        const std::size_t fractionStart = ++pos;
+        pos = SkipDigits(text, pos);
+        points.fraction = text.substr(fractionStart, pos - fractionStart);
+    }
+    if (pos != text.size() || (points.whole.empty() && points.fraction.empty()))
+        return std::nullopt;
+
+    // Up to 19 digits fit the 64-bit mantissa and 10^19 is exact too: one
+    // division rounds once, as the cell reader does, many times faster.
+    if (points.whole.size() + points.fraction.size() <= 19) {
+        std::uint64_t significand = 0;
+        long double scale = 1;
+        for (char c : points.whole)
+            significand = significand * 10 + static_cast<std::uint64_t>(c - '0');
+        for (char c : points.fraction) {
+            significand = significand * 10 + static_cast<std::uint64_t>(c - '0');
+            scale *= 10;
+        }
+        const long double magnitude = static_cast<long double>(significand) / scale;
+        points.value = points.negative ? -magnitude : magnitude;
+        return points;
+    }
+    // The syntax is a subset of the cell reader's: only the range can fail there.
+    const bool comma = text.find(',') != std::string_view::npos;
+    const std::optional<long double> value = ReadCellNumber(text, comma ? ',' : '.');
+    points.value = value ? *value
+                         : (points.negative ? -1 : 1) * std::numeric_limits<long double>::infinity();
+    return points;
+}
+
+std::vector<ScoreLine> ParseScoreLines(std::string_view text)
+{
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(byteOrderMark))
+        text.remove_prefix(byteOrderMark.size());
+    const std::vector<std::string_view> textLines = SplitLines(text);
+    std::vector<ScoreLine> lines;
+    lines.reserve(textLines.size());
+    bool first = true;
+    for (const std::string_view line : textLines) {
+        std::optional<ScoreLine> score = SplitLine(line);
+        if (!score)
+            continue;
+        const bool header = first && !ReadPoints(score->points);
+        first = false;
+        if (!header)
+            lines.push_back(std::move(*score));
+    }
+    return lines;
+}
+
+} // namespace zensurex
