@@ -1,0 +1,31 @@
+// The class's points as a document: CSV files a spreadsheet opens and
+// writes. Names are personal data: they live only in these files.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace zensurex {
+
+struct ClassListRow {
+    QString name;
+    QString points;   // as typed
+    QString grade;    // the "Note" column as shown
+    bool operator==(const ClassListRow &) const = default;
+};
+
+// Header "Name;Punkte;Note", ";" separated, UTF-8 with BOM, CR LF after
+// every line, fields quoted where RFC 4180 needs it. Points that read as a
+// number are written with decimalSeparator; others as typed.
+QByteArray WriteClassListCsv(const QList<ClassListRow> &rows, QChar decimalSeparator);
+
+// The records of a CSV file, fields unquoted, in file order, blank lines
+// and a header line included (the class-results rules judge those). The
+// separator is ";", TAB or ",", found from the file; "," only when no field
+// holds a decimal comma. With or without BOM; CR LF, LF or CR line ends;
+// quoted fields may hold separators, quotes ("") and line breaks.
+QList<QStringList> ReadCsvRecords(const QByteArray &bytes);
+
+} // namespace zensurex
