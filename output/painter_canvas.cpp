@@ -46,6 +46,11 @@ int PainterCanvas::TextHeight(const QString &text)
     return painter_.fontMetrics().size(Qt::TextSingleLine, text).height();
 }
 
+int PainterCanvas::TextWidth(const QString &text)
+{
+    return painter_.fontMetrics().horizontalAdvance(text);
+}
+
 void PainterCanvas::SetPenColor(const QColor &color) { penColor_ = color; }
 
 void PainterCanvas::SetPenSolid() { penSolid_ = true; }

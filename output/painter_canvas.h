@@ -12,6 +12,7 @@ class PainterCanvas : public PrintCanvas {
 public:
     void SetFont(const QFont &face, const QColor &color, int points) final;
     int TextHeight(const QString &text) final;
+    int TextWidth(const QString &text) final;
     void SetPenColor(const QColor &color) final;
     void SetPenSolid() final;
     void SetPenClear() final;

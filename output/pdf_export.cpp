@@ -20,11 +20,8 @@ QString PdfEmptyPageText(double printSize)
         .arg(QLocale::system().toString(printSize));
 }
 
-void SaveResultPdf(const PrintableGrid &table, double printSize, const QString &fileName)
+void SavePagePdf(const DrawPageFn &draw, const QString &fileName)
 {
-    // The printout draws nothing then; an empty file would look saved.
-    if (!(printSize > 0))
-        throw EngineError(PdfEmptyPageText(printSize).toStdString());
     // QPrinter only reports that it failed; opening the file first gives
     // the reason. Appending leaves an existing file as it is until drawn.
     QFile file(fileName);
@@ -35,12 +32,20 @@ void SaveResultPdf(const PrintableGrid &table, double printSize, const QString &
     try {
         const auto printer = NewPdfPrinter(fileName);
         PrinterCanvas canvas(*printer);
-        DrawResultTable(table, printSize, canvas);
+        draw(canvas);
     } catch (...) {
         if (!existed)
             file.remove();
         throw;
     }
+}
+
+void SaveResultPdf(const PrintableGrid &table, double printSize, const QString &fileName)
+{
+    // The printout draws nothing then; an empty file would look saved.
+    if (!(printSize > 0))
+        throw EngineError(PdfEmptyPageText(printSize).toStdString());
+    SavePagePdf([&](PrintCanvas &canvas) { DrawResultTable(table, printSize, canvas); }, fileName);
 }
 
 } // namespace zensurex

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "print_command.h"
 #include "printable_grid.h"
 
 namespace zensurex {
@@ -16,6 +17,11 @@ QString PdfNotWrittenText(const QString &fileName, const QString &reason);
 
 // The text of the error for a print size of 0 or less, which draws nothing.
 QString PdfEmptyPageText(double printSize);
+
+// Replaces the file with the page on one A4 page. A file that cannot be
+// written raises its error above before anything is drawn; a file it
+// created is removed again when the drawing fails.
+void SavePagePdf(const DrawPageFn &draw, const QString &fileName);
 
 // Replaces the file. A print size of 0 or less, or a file that cannot be
 // written, raises its error above before anything is drawn; a file it created is removed again when the

@@ -19,6 +19,9 @@ struct DeviceCaps {
     // Distance of the printable area from the paper's left and top edges.
     int offsetX = 0;
     int offsetY = 0;
+    // Size of the printable area.
+    int pageWidth = 0;
+    int pageHeight = 0;
 };
 
 // Right and bottom are exclusive: the rectangle covers the dots
@@ -45,6 +48,8 @@ public:
     virtual void SetFont(const QFont &face, const QColor &color, int points) = 0;
     // Height of one line of text in the current font.
     virtual int TextHeight(const QString &text) = 0;
+    // Advance of one line of text in the current font.
+    virtual int TextWidth(const QString &text) = 0;
 
     virtual void SetPenColor(const QColor &color) = 0;
     // A solid pen one dot wide.

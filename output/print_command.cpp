@@ -9,11 +9,17 @@ void DrawResultTable(const PrintableGrid &table, double printSize, PrintCanvas &
     PrintGrid(QStringLiteral("Notenkalkulation"), table, 50, 50, printSize, canvas);
 }
 
+void PrintPage(const DrawPageFn &draw, PrintCanvas &printer, const ShowMessageFn &showMessage)
+{
+    draw(printer);
+    showMessage(PrintedText);
+}
+
 void PrintResultTable(const PrintableGrid &table, double printSize, PrintCanvas &printer,
                       const ShowMessageFn &showMessage)
 {
-    DrawResultTable(table, printSize, printer);
-    showMessage(PrintedText);
+    PrintPage([&](PrintCanvas &canvas) { DrawResultTable(table, printSize, canvas); }, printer,
+              showMessage);
 }
 
 } // namespace zensurex

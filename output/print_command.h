@@ -14,6 +14,13 @@ using ShowMessageFn = std::function<void(const std::string &text)>;
 
 inline const char *const PrintedText = "Tabelle wurde an den Drucker weitergeleitet!";
 
+// Draws one page on a canvas, beginning and ending the document itself.
+using DrawPageFn = std::function<void(PrintCanvas &canvas)>;
+
+// The page on the printer, then the confirmation; errors propagate before
+// it, which is then not shown.
+void PrintPage(const DrawPageFn &draw, PrintCanvas &printer, const ShowMessageFn &showMessage);
+
 // The result table drawn at the print size, without a confirmation: the
 // printout, the preview and the PDF file all draw it this way.
 void DrawResultTable(const PrintableGrid &table, double printSize, PrintCanvas &canvas);

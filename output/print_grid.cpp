@@ -5,6 +5,7 @@
 
 #include "checked_math.h"
 #include "engine_error.h"
+#include "print_document.h"
 
 namespace zensurex {
 
@@ -12,29 +13,6 @@ namespace {
 
 const QColor OutlineColor(0x33, 0x33, 0x33);
 const int InnerMarginPoints = 3;
-
-// Ends the document on success, drops it when an error leaves the scope.
-class Document {
-public:
-    explicit Document(PrintCanvas &canvas) : canvas_(canvas) { canvas_.BeginDoc(); }
-    ~Document()
-    {
-        if (open_)
-            canvas_.AbortDoc();
-    }
-    Document(const Document &) = delete;
-    Document &operator=(const Document &) = delete;
-
-    void End()
-    {
-        open_ = false;
-        canvas_.EndDoc();
-    }
-
-private:
-    PrintCanvas &canvas_;
-    bool open_ = true;
-};
 
 // Nearest integer, an exact half to the even neighbour, written out rather
 // than left to the floating-point environment's rounding mode. A result
@@ -120,7 +98,7 @@ void PrintGrid(const QString &title, const PrintableGrid &grid, std::uint16_t le
     int x = CheckedAdd(CheckedAdd(scaler.caps.offsetX, 1), left);
     const int tableTop = CheckedAdd(CheckedAdd(scaler.caps.offsetY, 1), top);
 
-    Document document(canvas);
+    PrintDocument document(canvas);
     const GridFont font = grid.Font();
     canvas.SetFont(font.face, font.color, RoundHalfEven(font.points / 0.72 * scale));
     const int lineHeight = canvas.TextHeight(title);

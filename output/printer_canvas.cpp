@@ -14,6 +14,8 @@ DeviceCaps PrinterCaps(const QPrinter &printer)
     caps.dpiY = printer.logicalDpiY();
     caps.offsetX = qRound(page.left() - paper.left());
     caps.offsetY = qRound(page.top() - paper.top());
+    caps.pageWidth = qRound(page.width());
+    caps.pageHeight = qRound(page.height());
     return caps;
 }
 

@@ -10,7 +10,7 @@
 
 namespace zensurex {
 
-// Resolution and the printable area's distance from the paper's edges.
+// Resolution, the printable area's distance from the paper's edges and its size.
 DeviceCaps PrinterCaps(const QPrinter &printer);
 
 class PrinterCanvas final : public PainterCanvas {

@@ -46,6 +46,8 @@ public:
         measured << text;
         return lineHeight_;
     }
+    // Half a line height per character, like a narrow proportional font.
+    int TextWidth(const QString &text) override { return int(text.size()) * lineHeight_ / 2; }
     void SetPenColor(const QColor &color) override { penColor_ = color; }
     void SetPenSolid() override { pen_ = true; }
     void SetPenClear() override { pen_ = false; }

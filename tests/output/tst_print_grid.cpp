@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "engine_error.h"
+#include "error_of.h"
 #include "memory_grid.h"
 #include "print_command.h"
 #include "print_grid.h"
@@ -33,16 +34,6 @@ const RecordedRect &CellRect(const RecordingCanvas &canvas, const MemoryGrid &gr
 const RecordedText &CellText(const RecordingCanvas &canvas, const MemoryGrid &grid, int col, int row)
 {
     return canvas.texts.at(col * grid.RowCount() + row);
-}
-
-QString ErrorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const EngineError &error) {
-        return QString::fromUtf8(error.what());
-    }
-    return {};
 }
 
 } // namespace
