@@ -1,0 +1,222 @@
+#include "notenspiegel_page.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include <QPoint>
+
+#include "pdf_export.h"
+#include "print_command.h"
+#include "print_document.h"
+#include "print_grid.h"
+
+namespace zensurex {
+
+namespace {
+
+// Paper colours: the page goes onto white paper whatever the screen shows.
+const QColor InkColor(Qt::black);
+const QColor BarColor(0x5b, 0x7f, 0xb5);
+const QColor HeaderColor(0xdd, 0xdd, 0xdd);
+const QColor CellColor(Qt::white);
+
+const int TitlePoints = 20;
+const int TextPoints = 11;
+const int ChartTextMaxPoints = 10;
+const int PageMarginPoints = 36;
+const int CellMarginPoints = 3;
+const int ColumnGapPoints = 18;
+const int ChartMinHeightPoints = 180;
+
+int Dots(int points, int dpi) { return ScaleToDevice(points, dpi, 1.0); }
+
+QFont TextFont(bool bold)
+{
+    QFont font;
+    font.setBold(bold);
+    return font;
+}
+
+// One line of text from x within box, cut off at the edges of bounds; a
+// line that does not fit the bounds' height is left out, not cut in half.
+void Text(PrintCanvas &canvas, const DotRect &bounds, const DotRect &box, int x, const QString &text)
+{
+    if (box.top < bounds.top || box.bottom > bounds.bottom)
+        return;
+    canvas.SetBrushClear();
+    canvas.TextRect({std::max(box.left, bounds.left), box.top, std::min(box.right, bounds.right),
+                     box.bottom},
+                    x, box.top, text);
+}
+
+void CentredText(PrintCanvas &canvas, const DotRect &bounds, const DotRect &box, const QString &text)
+{
+    const int x = std::max(box.left, box.left + (box.right - box.left - canvas.TextWidth(text)) / 2);
+    Text(canvas, bounds, box, x, text);
+}
+
+int WidestText(PrintCanvas &canvas, const QStringList &texts)
+{
+    int widest = 0;
+    for (const QString &text : texts)
+        widest = std::max(widest, canvas.TextWidth(text));
+    return widest;
+}
+
+// The counts as a two-column table drawn like the result table's printout:
+// outlined cells, the header row shaded. Returns its bottom right corner.
+QPoint DrawCountsTable(const QList<GradeCount> &counts, int left, int top, const DeviceCaps &caps,
+                       const DotRect &bounds, PrintCanvas &canvas)
+{
+    QStringList labels{QStringLiteral("Note")};
+    QStringList numbers{QStringLiteral("Anzahl")};
+    for (const GradeCount &count : counts) {
+        labels << count.label;
+        numbers << QString::number(count.count);
+    }
+    const int marginX = Dots(CellMarginPoints, caps.dpiX);
+    const int marginY = Dots(CellMarginPoints, caps.dpiY);
+    const int line = canvas.TextHeight(labels.first());
+    const int rowHeight = line + 2 * marginY;
+    const int labelRight = left + WidestText(canvas, labels) + 2 * marginX;
+    const int right = labelRight + WidestText(canvas, numbers) + 2 * marginX;
+
+    int y = top;
+    for (qsizetype row = 0; row < labels.size(); ++row) {
+        const int bottom = y + rowHeight;
+        canvas.SetPenColor(InkColor);
+        canvas.SetPenSolid();
+        canvas.SetBrushColor(row == 0 ? HeaderColor : CellColor);
+        canvas.Rectangle({left, y, labelRight, bottom});
+        canvas.Rectangle({labelRight, y, right, bottom});
+        const int textTop = y + marginY;
+        Text(canvas, bounds, {left + marginX, textTop, labelRight - marginX, textTop + line},
+             left + marginX, labels[row]);
+        // Numbers line up on the right.
+        const int numberX = right - marginX - canvas.TextWidth(numbers[row]);
+        Text(canvas, bounds, {labelRight + marginX, textTop, right - marginX, textTop + line},
+             numberX, numbers[row]);
+        y = bottom;
+    }
+    return {right, y};
+}
+
+// "name TAB value" lines in two columns from top.
+void DrawSummary(const QStringList &summary, int top, const DeviceCaps &caps, const DotRect &bounds,
+                PrintCanvas &canvas)
+{
+    QStringList names;
+    QStringList values;
+    for (const QString &line : summary) {
+        const qsizetype tab = line.indexOf(u'\t');
+        names << line.left(tab < 0 ? line.size() : tab);
+        values << (tab < 0 ? QString() : line.mid(tab + 1));
+    }
+    const int valueX = bounds.left + WidestText(canvas, names) + Dots(ColumnGapPoints, caps.dpiX);
+    int y = top;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const int line = canvas.TextHeight(names[i]);
+        Text(canvas, bounds, {bounds.left, y, valueX, y + line}, bounds.left, names[i]);
+        Text(canvas, bounds, {valueX, y, bounds.right, y + line}, valueX, values[i]);
+        y += line;
+    }
+}
+
+void DrawPageDocument(const NotenspiegelPage &page, PrintCanvas &canvas)
+{
+    PrintDocument document(canvas);
+    DrawNotenspiegelPage(page, canvas);
+    document.End();
+}
+
+} // namespace
+
+void DrawCountsChart(const QList<GradeCount> &counts, const DotRect &area, PrintCanvas &canvas)
+{
+    const DeviceCaps caps = canvas.Caps();
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    if (width <= 0 || height <= 0)
+        return;
+    // The count above and the label below take a line each: a small area
+    // gets a small font, so that the bars keep most of the height.
+    const int heightPoints = int(std::int64_t(height) * 72 / std::max(caps.dpiY, 1));
+    canvas.SetFont(TextFont(false), InkColor, std::clamp(heightPoints / 12, 1, ChartTextMaxPoints));
+    const int line = canvas.TextHeight(QStringLiteral("0"));
+    const int gap = line / 4;
+    const int axis = std::max(1, caps.dpiY / 96);
+    const int base = area.bottom - line - gap - axis;
+    const int fullHeight = std::max(0, base - (area.top + line + gap));
+
+    canvas.SetPenClear();
+    canvas.SetBrushColor(InkColor);
+    canvas.Rectangle({area.left, base, area.right, base + axis});
+
+    int most = 0;
+    for (const GradeCount &count : counts)
+        most = std::max(most, count.count);
+    const std::int64_t slotCount = counts.size();
+    for (qsizetype i = 0; i < counts.size(); ++i) {
+        const int slotLeft = area.left + int(width * std::int64_t(i) / slotCount);
+        const int slotRight = area.left + int(width * std::int64_t(i + 1) / slotCount);
+        const int labelTop = base + axis + gap;
+        CentredText(canvas, area, {slotLeft, labelTop, slotRight, labelTop + line}, counts[i].label);
+        if (most == 0)
+            continue;
+        const int count = std::max(counts[i].count, 0);
+        const int bar = int((2 * std::int64_t(count) * fullHeight + most) / (2 * std::int64_t(most)));
+        if (bar > 0) {
+            const int barWidth = (slotRight - slotLeft) * 2 / 3;
+            const int barLeft = slotLeft + (slotRight - slotLeft - barWidth) / 2;
+            canvas.SetPenColor(InkColor);
+            canvas.SetPenSolid();
+            canvas.SetBrushColor(BarColor);
+            canvas.Rectangle({barLeft, base - bar, barLeft + barWidth, base});
+        }
+        const int countTop = base - bar - gap - line;
+        CentredText(canvas, area, {slotLeft, countTop, slotRight, countTop + line},
+                    QString::number(counts[i].count));
+    }
+}
+
+void DrawNotenspiegelPage(const NotenspiegelPage &page, PrintCanvas &canvas)
+{
+    const DeviceCaps caps = canvas.Caps();
+    const int marginX = Dots(PageMarginPoints, caps.dpiX);
+    const int marginY = Dots(PageMarginPoints, caps.dpiY);
+    const DotRect bounds{marginX, marginY, caps.pageWidth - marginX, caps.pageHeight - marginY};
+    const int gapX = Dots(ColumnGapPoints, caps.dpiX);
+
+    canvas.SetFont(TextFont(true), InkColor, TitlePoints);
+    const QString title = QStringLiteral("Notenspiegel");
+    int y = bounds.top;
+    const int titleLine = canvas.TextHeight(title);
+    Text(canvas, bounds, {bounds.left, y, bounds.right, y + titleLine}, bounds.left, title);
+    y += titleLine;
+
+    canvas.SetFont(TextFont(false), InkColor, TextPoints);
+    const int line = canvas.TextHeight(page.keyLine);
+    Text(canvas, bounds, {bounds.left, y, bounds.right, y + line}, bounds.left, page.keyLine);
+    y += 2 * line;
+
+    const QPoint table = DrawCountsTable(page.counts, bounds.left, y, caps, bounds, canvas);
+    const int chartBottom =
+        std::min(bounds.bottom, std::max(table.y(), y + Dots(ChartMinHeightPoints, caps.dpiY)));
+    DrawCountsChart(page.counts, {table.x() + gapX, y, bounds.right, chartBottom}, canvas);
+
+    canvas.SetFont(TextFont(false), InkColor, TextPoints);
+    DrawSummary(page.summary, std::max(table.y(), chartBottom) + line, caps, bounds, canvas);
+}
+
+void PrintNotenspiegel(const NotenspiegelPage &page, PrintCanvas &printer,
+                       const std::function<void(const std::string &)> &showMessage)
+{
+    PrintPage([&](PrintCanvas &canvas) { DrawPageDocument(page, canvas); }, printer, showMessage);
+}
+
+void SaveNotenspiegelPdf(const NotenspiegelPage &page, const QString &fileName)
+{
+    SavePagePdf([&](PrintCanvas &canvas) { DrawPageDocument(page, canvas); }, fileName);
+}
+
+} // namespace zensurex

@@ -1,0 +1,297 @@
+// The Notenspiegel page: the bar chart's geometry, the page's texts inside
+// the paper, its printout and its PDF file.
+#include <climits>
+
+#include <QtTest>
+
+#include "engine_error.h"
+#include "error_of.h"
+#include "notenspiegel_page.h"
+#include "pdf_export.h"
+#include "print_command.h"
+#include "recording_canvas.h"
+
+using namespace zensurex;
+
+using Counts = QList<GradeCount>;
+
+namespace {
+
+// An A4 page's printable area at 1200 dpi, 10 pt in from each edge.
+const DeviceCaps A4At1200{1200, 1200, 167, 167, 9587, 13699};
+
+Counts GradeCounts(const QList<int> &numbers)
+{
+    Counts counts;
+    for (qsizetype i = 0; i < numbers.size(); ++i)
+        counts.append({QStringLiteral("%1-").arg(i + 1), numbers[i]});
+    return counts;
+}
+
+NotenspiegelPage SamplePage(const Counts &counts)
+{
+    return {QStringLiteral("Höchstpunktzahl 60, Noten 1 bis 6"), counts,
+            {QStringLiteral("Bewertet\t12"), QStringLiteral("Durchschnitt (Punkte)\t41,5"),
+             QStringLiteral("Durchschnitt (Note)\t2,75"), QStringLiteral("Unter „ausreichend“\t1 (8,3 %)")}};
+}
+
+bool Inside(const DotRect &inner, const DotRect &outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right
+           && inner.bottom <= outer.bottom;
+}
+
+QList<RecordedText> TextsOf(const RecordingCanvas &canvas, const QString &text)
+{
+    QList<RecordedText> found;
+    for (const RecordedText &recorded : canvas.texts) {
+        if (recorded.text == text)
+            found << recorded;
+    }
+    return found;
+}
+
+} // namespace
+
+class tst_NotenspiegelPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void chart_data();
+    void chart();
+    void pageTextsInsideThePaper_data();
+    void pageTextsInsideThePaper();
+    void printConfirmsAfterTheDocument_data();
+    void printConfirmsAfterTheDocument();
+    void pdfHoldsThePage();
+    void pdfNotWritable();
+    void pdfRemovedWhenDrawingFails_data();
+    void pdfRemovedWhenDrawingFails();
+};
+
+void tst_NotenspiegelPage::chart_data()
+{
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<DeviceCaps>("caps");
+    QTest::addColumn<int>("lineHeight");
+    QTest::addColumn<DotRect>("area");
+
+    const DeviceCaps screen{96, 96, 0, 0, 800, 600};
+    QTest::newRow("1 3 0 2 on paper") << QList<int>{1, 3, 0, 2} << A4At1200 << 200
+                                      << DotRect{4000, 3000, 9000, 7000};
+    QTest::newRow("1 3 0 2 on the screen") << QList<int>{1, 3, 0, 2} << screen << 16
+                                           << DotRect{10, 20, 410, 320};
+    QTest::newRow("counts that do not divide evenly") << QList<int>{7, 1, 2, 5, 3, 0} << screen
+                                                      << 16 << DotRect{0, 0, 333, 211};
+    QTest::newRow("one grade") << QList<int>{4} << A4At1200 << 200 << DotRect{0, 0, 3000, 3000};
+    QTest::newRow("all zero") << QList<int>{0, 0, 0} << screen << 16 << DotRect{0, 0, 300, 200};
+}
+
+// Bars stand on the axis, proportional to their counts, the tallest
+// reaching up to its count at the area's top; labels below, in order.
+void tst_NotenspiegelPage::chart()
+{
+    QFETCH(QList<int>, numbers);
+    QFETCH(DeviceCaps, caps);
+    QFETCH(int, lineHeight);
+    QFETCH(DotRect, area);
+    const Counts counts = GradeCounts(numbers);
+    RecordingCanvas canvas(caps, lineHeight);
+    DrawCountsChart(counts, area, canvas);
+
+    QList<RecordedRect> bars;
+    QList<RecordedRect> axes;
+    for (const RecordedRect &rect : canvas.rects) {
+        QVERIFY(Inside(rect.rect, area));
+        (rect.pen ? bars : axes) << rect;
+    }
+    QCOMPARE(axes.size(), 1);
+    const DotRect axis = axes.first().rect;
+    QCOMPARE(axis.left, area.left);
+    QCOMPARE(axis.right, area.right);
+    for (const RecordedText &text : canvas.texts)
+        QVERIFY2(Inside(text.clip, area), qPrintable(text.text));
+
+    int previousLabelX = INT_MIN;
+    for (const GradeCount &count : counts) {
+        const QList<RecordedText> labels = TextsOf(canvas, count.label);
+        QVERIFY2(!labels.isEmpty(), qPrintable(count.label));
+        const RecordedText &label = labels.last();
+        QVERIFY(label.y >= axis.bottom);
+        QVERIFY(label.x > previousLabelX);
+        previousLabelX = label.x;
+    }
+
+    const int most = *std::max_element(numbers.begin(), numbers.end());
+    if (most == 0) {
+        QVERIFY(bars.isEmpty());
+        QCOMPARE(canvas.texts.size(), counts.size());
+        return;
+    }
+    const int tallest = [&] {
+        int height = 0;
+        for (const RecordedRect &bar : bars)
+            height = std::max(height, bar.rect.bottom - bar.rect.top);
+        return height;
+    }();
+    qsizetype barIndex = 0;
+    for (qsizetype i = 0; i < counts.size(); ++i) {
+        const RecordedText label = TextsOf(canvas, counts[i].label).last();
+        // The count above its bar, or on the axis when it has none.
+        int barTop = axis.top;
+        if (numbers[i] > 0) {
+            const RecordedRect &bar = bars.at(barIndex++);
+            QCOMPARE(bar.rect.bottom, axis.top);
+            QCOMPARE(bar.penColor, QColor(Qt::black));
+            QVERIFY(bar.rect.left >= label.clip.left && bar.rect.right <= label.clip.right);
+            const int height = bar.rect.bottom - bar.rect.top;
+            QVERIFY2(qAbs(height * most - numbers[i] * tallest) <= most,
+                     qPrintable(QStringLiteral("%1 dots for %2").arg(height).arg(numbers[i])));
+            barTop = bar.rect.top;
+        }
+        const QList<RecordedText> numbersDrawn = TextsOf(canvas, QString::number(numbers[i]));
+        const auto above = std::find_if(numbersDrawn.begin(), numbersDrawn.end(), [&](const RecordedText &t) {
+            return t.clip.bottom <= barTop && t.clip.left == label.clip.left;
+        });
+        QVERIFY2(above != numbersDrawn.end(), qPrintable(counts[i].label));
+        if (numbers[i] == most)
+            QCOMPARE(above->y, area.top);
+    }
+    QCOMPARE(barIndex, bars.size());
+}
+
+void tst_NotenspiegelPage::pageTextsInsideThePaper_data()
+{
+    QTest::addColumn<DeviceCaps>("caps");
+    QTest::addColumn<int>("lineHeight");
+    QTest::addColumn<Counts>("counts");
+
+    QTest::newRow("grades 1 to 6, A4 at 1200 dpi")
+        << A4At1200 << 200 << GradeCounts({2, 3, 4, 2, 1, 0});
+    QList<int> points;
+    for (int i = 0; i < 16; ++i)
+        points << i % 4;
+    QTest::newRow("16 point grades, letter at 300 dpi")
+        << DeviceCaps{300, 300, 50, 50, 2450, 3200} << 50 << GradeCounts(points);
+}
+
+void tst_NotenspiegelPage::pageTextsInsideThePaper()
+{
+    QFETCH(DeviceCaps, caps);
+    QFETCH(int, lineHeight);
+    QFETCH(Counts, counts);
+    const NotenspiegelPage page = SamplePage(counts);
+    RecordingCanvas canvas(caps, lineHeight);
+    DrawNotenspiegelPage(page, canvas);
+
+    const DotRect paper{0, 0, caps.pageWidth, caps.pageHeight};
+    for (const RecordedText &text : canvas.texts)
+        QVERIFY2(Inside(text.clip, paper) && text.x >= 0, qPrintable(text.text));
+    for (const RecordedRect &rect : canvas.rects)
+        QVERIFY(Inside(rect.rect, paper));
+
+    const RecordedText title = TextsOf(canvas, QStringLiteral("Notenspiegel")).value(0);
+    const RecordedText key = TextsOf(canvas, page.keyLine).value(0);
+    QVERIFY(title.y < key.y);
+    for (const QString &header : {QStringLiteral("Note"), QStringLiteral("Anzahl")})
+        QCOMPARE(TextsOf(canvas, header).size(), 1);
+    for (const GradeCount &count : counts) {
+        // In the table and under the chart.
+        QVERIFY2(TextsOf(canvas, count.label).size() >= 2, qPrintable(count.label));
+        QVERIFY(TextsOf(canvas, QString::number(count.count)).size() >= 2);
+    }
+
+    int drawingBottom = 0;
+    for (const RecordedRect &rect : canvas.rects)
+        drawingBottom = std::max(drawingBottom, rect.rect.bottom);
+    for (const QString &line : page.summary) {
+        const RecordedText name = TextsOf(canvas, line.section(u'\t', 0, 0)).value(0);
+        const RecordedText value = TextsOf(canvas, line.section(u'\t', 1)).value(0);
+        QVERIFY2(name.y > drawingBottom, qPrintable(line));
+        QCOMPARE(value.y, name.y);
+        QVERIFY(value.x >= name.clip.right);
+    }
+}
+
+void tst_NotenspiegelPage::printConfirmsAfterTheDocument_data()
+{
+    QTest::addColumn<DeviceCaps>("caps");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("printed") << A4At1200 << QString();
+    QTest::newRow("resolution overflows") << DeviceCaps{INT_MAX, 1200, 0, 0, 9587, 13699}
+                                          << QString::fromUtf8(IntegerOverflowText);
+}
+
+void tst_NotenspiegelPage::printConfirmsAfterTheDocument()
+{
+    QFETCH(DeviceCaps, caps);
+    QFETCH(QString, error);
+    RecordingCanvas canvas(caps);
+    QCOMPARE(ErrorOf([&] {
+                 PrintNotenspiegel(SamplePage(GradeCounts({1, 2})), canvas, [&](const std::string &text) {
+                     canvas.calls << QString::fromStdString(text);
+                 });
+             }),
+             error);
+    QCOMPARE(canvas.calls.first(), QStringLiteral("BeginDoc"));
+    if (error.isEmpty())
+        QCOMPARE(canvas.calls.mid(canvas.calls.size() - 2), (QStringList{"EndDoc", PrintedText}));
+    else
+        QCOMPARE(canvas.calls.last(), QStringLiteral("AbortDoc"));
+}
+
+void tst_NotenspiegelPage::pdfHoldsThePage()
+{
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("Notenspiegel.pdf"));
+    const NotenspiegelPage page = SamplePage(GradeCounts({2, 13, 4, 2, 1, 0}));
+    SaveNotenspiegelPdf(page, pdf);
+
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished(60000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QStringList expected{QStringLiteral("Notenspiegel"), page.keyLine, QStringLiteral("Note"),
+                         QStringLiteral("Anzahl"), QStringLiteral("13")};
+    for (const QString &line : page.summary)
+        expected << line.split(u'\t');
+    for (const QString &part : expected)
+        QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" in:\n") + text));
+}
+
+void tst_NotenspiegelPage::pdfNotWritable()
+{
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("fehlt/Notenspiegel.pdf"));
+    QFile probe(pdf);
+    QVERIFY(!probe.open(QIODevice::WriteOnly | QIODevice::Append));
+    QCOMPARE(ErrorOf([&] { SaveNotenspiegelPdf(SamplePage(GradeCounts({1})), pdf); }),
+             PdfNotWrittenText(pdf, probe.errorString()));
+    QVERIFY(!QFile::exists(pdf));
+}
+
+void tst_NotenspiegelPage::pdfRemovedWhenDrawingFails_data()
+{
+    QTest::addColumn<bool>("existed");
+    QTest::newRow("new file removed") << false;
+    QTest::newRow("existing file kept") << true;
+}
+
+void tst_NotenspiegelPage::pdfRemovedWhenDrawingFails()
+{
+    QFETCH(bool, existed);
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("Notenspiegel.pdf"));
+    if (existed) {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(ErrorOf([&] {
+                 SavePagePdf([](PrintCanvas &) { throw EngineError(IntegerOverflowText); }, pdf);
+             }),
+             QString::fromUtf8(IntegerOverflowText));
+    QCOMPARE(QFile::exists(pdf), existed);
+}
+
+QTEST_MAIN(tst_NotenspiegelPage)
+#include "tst_notenspiegel_page.moc"
