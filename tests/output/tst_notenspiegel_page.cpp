@@ -9,7 +9,9 @@
 #include "notenspiegel_page.h"
 #include "pdf_export.h"
 #include "print_command.h"
+#include "print_document.h"
 #include "recording_canvas.h"
+#include "widget_canvas.h"
 
 using namespace zensurex;
 
@@ -51,6 +53,23 @@ QList<RecordedText> TextsOf(const RecordingCanvas &canvas, const QString &text)
     return found;
 }
 
+// Draws the chart over its whole area, as the window's chart does.
+class ChartWidget final : public QWidget {
+public:
+    Counts counts;
+    DeviceCaps caps;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        WidgetCanvas canvas(*this);
+        caps = canvas.Caps();
+        PrintDocument document(canvas);
+        DrawCountsChart(counts, {0, 0, width(), height()}, canvas);
+        document.End();
+    }
+};
+
 } // namespace
 
 class tst_NotenspiegelPage : public QObject {
@@ -59,6 +78,7 @@ class tst_NotenspiegelPage : public QObject {
 private slots:
     void chart_data();
     void chart();
+    void chartOnAWidget();
     void pageTextsInsideThePaper_data();
     void pageTextsInsideThePaper();
     void printConfirmsAfterTheDocument_data();
@@ -158,6 +178,23 @@ void tst_NotenspiegelPage::chart()
             QCOMPARE(above->y, area.top);
     }
     QCOMPARE(barIndex, bars.size());
+}
+
+void tst_NotenspiegelPage::chartOnAWidget()
+{
+    ChartWidget widget;
+    widget.counts = GradeCounts({1, 3, 0, 2});
+    widget.resize(400, 300);
+    const QImage image = widget.grab().toImage();
+    QCOMPARE(widget.caps.dpiY, widget.logicalDpiY());
+    QCOMPARE(widget.caps.pageWidth, 400);
+    QCOMPARE(widget.caps.pageHeight, 300);
+    // Slots of 100 dots: the tallest bar reaches the middle, the empty
+    // slot shows the background there, the shortest bar only lower down.
+    const QColor bar = image.pixelColor(150, 150);
+    QVERIFY(bar != image.pixelColor(250, 150));
+    QVERIFY(bar != image.pixelColor(50, 150));
+    QCOMPARE(image.pixelColor(50, 225), bar);
 }
 
 void tst_NotenspiegelPage::pageTextsInsideThePaper_data()
