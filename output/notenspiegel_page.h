@@ -30,7 +30,8 @@ inline const char *const DefaultNotenspiegelPdfName = "Notenspiegel.pdf";
 
 // One bar per grade, in the key's order, inside area (dots); the tallest
 // bar fills the area's height above the labels, each bar has its count
-// above it and its label below. Draws the axis alone when every count is 0.
+// above it and its label below. Draws the axis and the labels alone when
+// every count is 0.
 void DrawCountsChart(const QList<GradeCount> &counts, const DotRect &area, PrintCanvas &canvas);
 
 // The whole page on a begun document: title "Notenspiegel", keyLine, the

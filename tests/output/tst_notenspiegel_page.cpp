@@ -105,6 +105,7 @@ void tst_NotenspiegelPage::chart_data()
                                                       << 16 << DotRect{0, 0, 333, 211};
     QTest::newRow("one grade") << QList<int>{4} << A4At1200 << 200 << DotRect{0, 0, 3000, 3000};
     QTest::newRow("all zero") << QList<int>{0, 0, 0} << screen << 16 << DotRect{0, 0, 300, 200};
+    QTest::newRow("no grades") << QList<int>{} << screen << 16 << DotRect{0, 0, 300, 200};
 }
 
 // Bars stand on the axis, proportional to their counts, the tallest
@@ -142,7 +143,7 @@ void tst_NotenspiegelPage::chart()
         previousLabelX = label.x;
     }
 
-    const int most = *std::max_element(numbers.begin(), numbers.end());
+    const int most = numbers.isEmpty() ? 0 : *std::max_element(numbers.begin(), numbers.end());
     if (most == 0) {
         QVERIFY(bars.isEmpty());
         QCOMPARE(canvas.texts.size(), counts.size());
