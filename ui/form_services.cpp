@@ -15,6 +15,7 @@ void FormServices::ShowMessage(const std::string &text)
 void FormServices::ShowResultPage()
 {
     form_.ShowPage(form_.pcMain, 1);
+    form_.KeyCalculated();
 }
 
 GradingSettings FormServices::ReadSettings() const

@@ -39,7 +39,14 @@ int ToBoxResult(QMessageBox::StandardButton button, BoxStyle style)
     case QMessageBox::No:
         return IdNo;
     default:
-        return style == BoxStyle::Question ? IdNo : IdOk;
+        switch (style) {
+        case BoxStyle::Question:
+            return IdNo;
+        case BoxStyle::SaveChanges:
+            return IdCancel;
+        default:
+            return IdOk;
+        }
     }
 }
 
@@ -84,6 +91,12 @@ int ShowMessageBox(BoxStyle style, const QString &caption, const QString &text)
         box.setWindowModality(Qt::NonModal);   // before the flag, which it would clear
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
         box.setAttribute(Qt::WA_QuitOnClose, false);   // closing the main window still ends the program
+        break;
+    case BoxStyle::SaveChanges:
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
         break;
     }
     QMessageBox::StandardButton button;

@@ -19,6 +19,7 @@ enum class BoxStyle {
     Information,   // caption, no icon, OK
     Error,         // caption, stop icon, OK
     Question,      // no owner, question icon, Yes and No, stays on top, waits in a local loop
+    SaveChanges,   // caption, question icon, Yes, No and Cancel, modal; closed without a choice it cancels
 };
 
 // The system's message box results.

@@ -121,6 +121,13 @@ void TfrmZensurex::wireHandlers()
     Wire(mniFavoriteItem8, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem8Click);
     Wire(mniFavoriteItem9, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem9Click);
     Wire(mniFavoriteItem10, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem10Click);
+    Wire(mniNotenspiegel, &QAction::triggered, this, &TfrmZensurex::mniNotenspiegelClick);
+    const QAbstractItemModel *result = tblResult->model();
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(result, signal, this, &TfrmZensurex::resultTableChanged);
+    connect(result, &QAbstractItemModel::dataChanged, this, &TfrmZensurex::resultTableChanged);
+    connect(result, &QAbstractItemModel::headerDataChanged, this, &TfrmZensurex::resultTableChanged);   // labels
+    connect(result, &QAbstractItemModel::modelReset, this, &TfrmZensurex::resultTableChanged);
 }
 
 void TfrmZensurex::FormCreate()

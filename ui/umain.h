@@ -5,15 +5,26 @@
 // and the message boxes live in their own files.
 #pragma once
 
+#include "class_results.h"
 #include "form_services.h"
 #include "form_settings.h"
 #include "ui_umain.h"
 
 #include <QMainWindow>
 
+#include <optional>
+
 namespace zensurex {
 
 class ApplicationHint;
+class TfrmNotenspiegel;
+
+// What the last calculation that passed its checks was made for.
+struct KeyCalculation {
+    int maxPoints = 0;
+    int markType = -1;
+    QString schemeCaption;   // the rdbMarkType item chosen then
+};
 
 class TfrmZensurex : public QMainWindow, public Ui::TfrmZensurex {
     Q_OBJECT
@@ -26,6 +37,8 @@ public:
     QString IdleStatusText;
     double PrintSize = 1;
     QString PdfFolder;   // where the last PDF file went; empty before the first
+
+    std::optional<KeyCalculation> LastCalculation;
 
     WindowServices &services() { return services_; }
     // Brings a page to the front by program: no page-change event runs.
@@ -74,6 +87,16 @@ public:
     void btnOrderBooksClick();
     void mniEmailClick();
 
+    // The class's grades by the key just calculated (umain_notenspiegel.cpp).
+    void mniNotenspiegelClick();
+    // The engine shows the result page once a calculation passed its checks.
+    void KeyCalculated();
+    // The result table as it stands now, graded by the last calculation's
+    // maximum and scheme; nullopt before the first calculation.
+    std::optional<GradeKey> CalculatedKey() const;
+    // False when the user chose to keep the Notenspiegel open.
+    bool CloseNotenspiegel();
+
     // Settings and favorites (umain_settings.cpp).
     void FormClose();
     void mniAddToFavoritesClick();
@@ -89,6 +112,10 @@ public:
     void mniFavoriteItem9Click();
     void mniFavoriteItem10Click();
 
+signals:
+    // Any change of the result table: a calculation, an edited cell.
+    void resultTableChanged();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -101,6 +128,7 @@ private:
     ApplicationHint *hint_;
     bool centred_ = false;
     FormSettings settings_{*this};   // settingsWindow while the window exists
+    TfrmNotenspiegel *notenspiegel_ = nullptr;   // made at its first use
 };
 
 // The main window, from program start to program end.

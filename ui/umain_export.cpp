@@ -2,6 +2,7 @@
 // table drawn or copied as the print and copy commands see it.
 #include "umain.h"
 
+#include "file_dialogs.h"
 #include "guarded.h"
 #include "message_box.h"
 #include "output_platform.h"
@@ -12,12 +13,9 @@
 #include "printer_canvas.h"
 #include "table_copy.h"
 
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 
 #include <memory>
 
@@ -33,17 +31,6 @@ std::unique_ptr<QPrinter> PreviewPrinter(const QPrinterInfo &info)
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     printer->setFullPage(false);
     return printer;
-}
-
-// The last folder used, else the documents folder, else home: the first
-// of them that is still there, since the dialog cannot open a missing one.
-QString PdfDialogFolder(const QString &lastFolder)
-{
-    for (const QString &folder :
-         {lastFolder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)})
-        if (!folder.isEmpty() && QDir(folder).exists())
-            return folder;
-    return QDir::homePath();
 }
 
 } // namespace
@@ -79,23 +66,12 @@ void TfrmZensurex::mniPrintPreviewClick()
 
 void TfrmZensurex::mniSavePdfClick()
 {
-    QFileDialog dialog(this, QStringLiteral("Als PDF speichern"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("PDF-Dateien (*.pdf)"));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Speichern"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Datei&name:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Datei&typ:"));
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Speichern &in:"));
-    dialog.setDirectory(PdfDialogFolder(PdfFolder));
-    dialog.selectFile(QString::fromUtf8(DefaultPdfName));
-    if (ShowDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const std::optional<QString> fileName =
+        AskSaveFileName(this, PdfDialogText, PdfFolder, QString::fromUtf8(DefaultPdfName));
+    if (!fileName)
         return;
-    const QString fileName = dialog.selectedFiles().constFirst();
-    SaveResultPdf(PrintableStringGrid(*tblResult), PrintSize, fileName);
-    PdfFolder = QFileInfo(fileName).absolutePath();
+    SaveResultPdf(PrintableStringGrid(*tblResult), PrintSize, *fileName);
+    PdfFolder = QFileInfo(*fileName).absolutePath();
 }
 
 void TfrmZensurex::mniCopyTableClick()

@@ -12,6 +12,12 @@ namespace zensurex {
 // Every way of closing ends here; the window closes whatever the save did.
 void TfrmZensurex::closeEvent(QCloseEvent *event)
 {
+    // The Notenspiegel may hold a class's points not yet saved: its
+    // question may keep the program open.
+    if (!CloseNotenspiegel()) {
+        event->ignore();
+        return;
+    }
     RunGuarded([this] { FormClose(); });
     QMainWindow::closeEvent(event);
 }

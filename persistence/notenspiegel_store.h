@@ -1,0 +1,22 @@
+// What the Notenspiegel window keeps between runs, in a section of its own
+// beside the settings and the favorites: its place on the screen and the
+// folders last used. Never the class's names or points.
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+namespace zensurex {
+
+struct NotenspiegelPlace {
+    std::optional<QRect> geometry;   // outer position and size; none before the first close
+    QString listFolder;              // where the last CSV file was opened or saved
+    QString pdfFolder;               // where the last PDF file was saved
+};
+
+NotenspiegelPlace LoadNotenspiegelPlace();
+void SaveNotenspiegelPlace(const NotenspiegelPlace &place);
+
+} // namespace zensurex

@@ -1,0 +1,456 @@
+// The Notenspiegel window: typing and pasting a class's points, the grade
+// column and its gap marks, the counts and summary following every change
+// of the key, the CSV document (saved, reopened, the question before
+// unsaved changes go), and F6 from the main window.
+#include "ui_fixture.h"
+
+#include "notenspiegel.h"
+#include "score_lines.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+
+using namespace zensurex;
+
+namespace {
+
+const QString Notice = QStringLiteral("Hinweis\tMehr als ein Drittel der Arbeiten ist schlechter als ausreichend.");
+
+} // namespace
+
+class tst_Notenspiegel : public UiFixture {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { startSuite(); }
+    void init()
+    {
+        startTest();
+        QVERIFY(files_.isValid());
+    }
+    void cleanup()
+    {
+        SetDialogAnswerer({});
+        // Nothing of the list may hold up the next test's close.
+        if (window_)
+            window_->setWindowModified(false);
+        window_ = nullptr;
+        finishTest();
+    }
+
+    void f6OpensOneWindowBesideTheMain();
+    void withoutCalculationAsksFirst_data();
+    void withoutCalculationAsksFirst();
+    void typedPointsAreGraded();
+    void paste_data();
+    void paste();
+    void deleteClearsSelectedCells();
+    void gapIsMarkedInWordsAndColour();
+    void followsRecalculationAndEditedCells();
+    void summaryAndCopy();
+    void copyTable();
+    void csvRoundTrip_data();
+    void csvRoundTrip();
+    void opensForeignFiles_data();
+    void opensForeignFiles();
+    void unsavedChangesQuestion_data();
+    void unsavedChangesQuestion();
+    void programCloseAsksToo();
+    void placeIsRememberedNamesAreNot();
+
+private:
+    void calculate(int maxPoints);
+    TfrmNotenspiegel &open();
+    QStringList column(int col) const;
+    void type(int row, int col, const QString &text);
+    // Answers the next file dialog with this file; an empty name cancels.
+    void answerFileDialog(const QString &fileName);
+
+    TfrmNotenspiegel *window_ = nullptr;
+    QTemporaryDir files_;
+};
+
+void tst_Notenspiegel::calculate(int maxPoints)
+{
+    form().edtMaxPoints->setValue(maxPoints);
+    form().rdbMarkType->setItemIndex(0);
+    form().rdbCalcType->setItemIndex(0);
+    form().cbxAdditionalSteps->setChecked(false);
+    form().cbxMiddleSteps->setChecked(false);
+    form().btnCalculate->click();
+}
+
+TfrmNotenspiegel &tst_Notenspiegel::open()
+{
+    form().mniNotenspiegel->trigger();
+    window_ = form().findChild<TfrmNotenspiegel *>();
+    Q_ASSERT(window_);
+    return *window_;
+}
+
+QStringList tst_Notenspiegel::column(int col) const
+{
+    QStringList texts;
+    for (int row = 0; row < window_->tblScores->rowCount(); ++row) {
+        const QTableWidgetItem *item = window_->tblScores->item(row, col);
+        texts << (item ? item->text() : QString());
+    }
+    return texts;
+}
+
+void tst_Notenspiegel::type(int row, int col, const QString &text)
+{
+    QTableWidget *grid = window_->tblScores;
+    // The row to type into comes once the edit before is graded.
+    QTRY_VERIFY(row < grid->rowCount());
+    grid->setCurrentCell(row, col);
+    grid->edit(grid->currentIndex());
+    auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()));
+    QVERIFY2(editor, "no cell editor");
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+void tst_Notenspiegel::answerFileDialog(const QString &fileName)
+{
+    SetDialogAnswerer([fileName](QDialog &dialog) {
+        auto *files = qobject_cast<QFileDialog *>(&dialog);
+        auto *name = files ? files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (fileName.isEmpty() || !name)
+            return int(QDialog::Rejected);
+        name->setText(fileName);
+        return int(QDialog::Accepted);
+    });
+}
+
+void tst_Notenspiegel::f6OpensOneWindowBesideTheMain()
+{
+    QCOMPARE(form().mniNotenspiegel->text(), QStringLiteral("&Notenspiegel…"));
+    QCOMPARE(form().mniNotenspiegel->shortcut(), QKeySequence(Qt::Key_F6));
+    QCOMPARE(form().mniNotenspiegel->statusTip(), QStringLiteral("Noten der Klasse zuordnen und den Notenspiegel zeigen"));
+    QVERIFY(form().mnuTools->actions().contains(form().mniNotenspiegel));
+    calculate(60);
+    form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    form().edtMaxPoints->setFocus();
+    QTest::keyClick(form().edtMaxPoints, Qt::Key_F6);
+    window_ = form().findChild<TfrmNotenspiegel *>();
+    QVERIFY(window_);
+    QTRY_VERIFY(window_->isVisible());
+    QCOMPARE(window_->windowTitle().remove(QStringLiteral("[*]")), QStringLiteral("Notenspiegel – Zensurex"));
+    QVERIFY(!window_->frameGeometry().intersects(form().frameGeometry()) ||
+            window_->x() < form().x());   // beside, where the screen has room
+    QTest::keyClick(form().edtMaxPoints, Qt::Key_F6);
+    QCOMPARE(form().findChildren<TfrmNotenspiegel *>().size(), 1);
+    QCOMPARE(window_->tblScores->accessibleName(), QStringLiteral("Punkte der Klasse"));
+    QCOMPARE(window_->tblCounts->accessibleName(), QStringLiteral("Notenspiegel"));
+    QVERIFY(!window_->chtCounts->accessibleName().isEmpty());
+}
+
+void tst_Notenspiegel::withoutCalculationAsksFirst_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes calculates") << true;
+    QTest::newRow("no opens empty") << false;
+}
+
+void tst_Notenspiegel::withoutCalculationAsksFirst()
+{
+    QFETCH(bool, yes);
+    expectBox(yes ? QMessageBox::Yes : QMessageBox::No);
+    open();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].caption, QStringLiteral("Berechnen"));
+    QCOMPARE(boxes[0].text, QStringLiteral("Wollen Sie die Punkteverteilung nun berechnen?"));
+    QVERIFY(window_->isVisible());
+    QCOMPARE(window_->tblCounts->rowCount(), yes ? form().tblResult->rowCount() - 1 : 0);
+    type(0, 1, QStringLiteral("60"));
+    // The list is graded once the edit is done.
+    QTRY_COMPARE(window_->tblScores->rowCount(), 2);
+    QCOMPARE(column(2).value(0), yes ? QStringLiteral("1") : QString());
+    if (!yes) {
+        calculate(60);
+        QTRY_COMPARE(column(2).value(0), QStringLiteral("1"));
+        QCOMPARE(window_->tblCounts->rowCount(), 6);
+    }
+}
+
+void tst_Notenspiegel::typedPointsAreGraded()
+{
+    calculate(60);
+    open();
+    QCOMPARE(window_->tblScores->rowCount(), 1);   // the empty row to type into
+    type(0, 0, QStringLiteral("Anna"));
+    type(0, 1, QStringLiteral("50,5"));
+    type(1, 1, QStringLiteral("12.5"));
+    type(2, 1, QStringLiteral("zwoelf"));
+    type(3, 1, QStringLiteral("-1"));
+    type(4, 1, QStringLiteral("61"));
+    QTRY_COMPARE(column(2), (QStringList{"1", "5", "nicht lesbar", "negativ", "über dem Maximum", ""}));
+    QCOMPARE(window_->tblScores->rowCount(), 6);
+    QVERIFY(window_->isWindowModified());
+    // The grade column is the program's.
+    QVERIFY(!(window_->tblScores->item(0, 2)->flags() & Qt::ItemIsEditable));
+}
+
+void tst_Notenspiegel::paste_data()
+{
+    QTest::addColumn<int>("startRow");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("grades");
+    QTest::newRow("spreadsheet with names, header and blank rows")
+        << 0 << "Name\tPunkte\tNote\r\nAnna Maria\t60\t\r\n\t\r\n\r\nBen\t40\r\n"
+        << QStringList{"Anna Maria", "Ben", ""} << QStringList{"1", "3", ""};
+    QTest::newRow("column of points") << 0 << "10\n20,5\n30.5\n" << QStringList{"", "", "", ""}
+                                      << QStringList{"6", "4", "3", ""};
+    QTest::newRow("at the current row, names kept") << 1 << "55\n" << QStringList{"Vorher", "Zweite", ""}
+                                                  << QStringList{"2", "1", ""};
+}
+
+void tst_Notenspiegel::paste()
+{
+    QFETCH(int, startRow);
+    QFETCH(QString, text);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, grades);
+    calculate(60);
+    open();
+    if (startRow > 0) {
+        type(0, 0, QStringLiteral("Vorher"));
+        type(0, 1, QStringLiteral("45"));
+        type(1, 0, QStringLiteral("Zweite"));
+        QTRY_COMPARE(window_->tblScores->rowCount(), 3);
+    }
+    window_->tblScores->setCurrentCell(startRow, 1);
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(window_->tblScores, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(column(0), names);
+    QCOMPARE(column(2), grades);
+}
+
+void tst_Notenspiegel::deleteClearsSelectedCells()
+{
+    calculate(60);
+    open();
+    window_->PasteText(QStringLiteral("Anna\t60\nBen\t40\n"));
+    window_->setWindowModified(false);
+    window_->tblScores->setCurrentCell(0, 0);
+    window_->tblScores->item(0, 1)->setSelected(true);
+    QTest::keyClick(window_->tblScores, Qt::Key_Delete);
+    QCOMPARE(column(0), (QStringList{"", "Ben", ""}));
+    QCOMPARE(column(2), (QStringList{"", "3", ""}));
+    QVERIFY(window_->isWindowModified());
+}
+
+void tst_Notenspiegel::gapIsMarkedInWordsAndColour()
+{
+    calculate(60);
+    form().tblResult->setCell(1, 1, QStringLiteral("  52,0"));   // grade 1 now starts at 52
+    open();
+    window_->PasteText(QStringLiteral("51\n52\n"));
+    QCOMPARE(column(2).mid(0, 2), (QStringList{"2 (Lücke)", "1"}));
+    const QTableWidgetItem *gap = window_->tblScores->item(0, 2);
+    QVERIFY(gap->toolTip().contains(QStringLiteral("Lücke")));
+    QCOMPARE(gap->background().color(), window_->palette().color(QPalette::ToolTipBase));
+    QVERIFY(window_->tblScores->item(1, 2)->toolTip().isEmpty());
+    QVERIFY(window_->labSummary->text().contains(QStringLiteral("Lücken im Schlüssel: 50,5–51,5")));
+}
+
+void tst_Notenspiegel::followsRecalculationAndEditedCells()
+{
+    calculate(60);
+    open();
+    window_->PasteText(QStringLiteral("30\n45\n"));
+    QCOMPARE(column(2).mid(0, 2), (QStringList{"4", "2"}));
+    // A 5 at half the points: five grades share the upper half.
+    form().rdbCalcType->setItemIndex(1);
+    form().edtMiddle->setEditText(QStringLiteral("5"));
+    form().edtMiddleChange();
+    QCOMPARE(column(2).mid(0, 2), (QStringList{"4", "2"}));   // settings alone change nothing
+    form().btnCalculate->click();
+    QTRY_COMPARE(column(2).mid(0, 2), (QStringList{"6", "3"}));
+    // An edited result cell counts at once.
+    const int row = form().tblResult->rowCount() - 1;
+    form().tblResult->setCell(0, row, QStringLiteral("ungenügend"));
+    QTRY_COMPARE(window_->tblCounts->item(row - 1, 0)->text(), QStringLiteral("ungenügend"));
+}
+
+void tst_Notenspiegel::summaryAndCopy()
+{
+    calculate(60);
+    open();
+    window_->PasteText(QStringLiteral("Name;Punkte\nA;12\nB;12,25\nC;60\nD;0\nE;x\n"));
+    const QStringList expected{"Notenspiegel", "1\t1", "2\t0", "3\t0", "4\t0", "5\t2", "6\t1", "Bewertet\t4",
+                               "Durchschnitt Punkte\t21,06", "Notendurchschnitt\t4,25",
+                               "Schlechter als ausreichend\t3 von 4 (75,0 %)", Notice, "In einer Lücke\t0",
+                               "Nicht bewertet\t1", "Lücken im Schlüssel\tkeine",
+                               "Überschneidungen im Schlüssel\tkeine"};
+    QCOMPARE(window_->SummaryLines(), expected);
+    QCOMPARE(window_->labSummary->text().split(u'\n').first(), QStringLiteral("Bewertet: 4"));
+    QCOMPARE(window_->chtCounts->accessibleDescription(), QStringLiteral("1: 1, 2: 0, 3: 0, 4: 0, 5: 2, 6: 1"));
+    window_->btnCopy->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+void tst_Notenspiegel::copyTable()
+{
+    calculate(60);
+    open();
+    window_->PasteText(QStringLiteral("Anna\t50,5\nBen\tx\n"));
+    window_->btnCopyTable->click();
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(copied->text(), QStringLiteral("Name\tPunkte\tNote\nAnna\t50,5\t1\nBen\tx\tnicht lesbar\n"));
+    QVERIFY(copied->html().contains(QStringLiteral("Anna")));
+}
+
+void tst_Notenspiegel::csvRoundTrip_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("points");
+    QTest::newRow("names with separators, quotes and umlauts")
+        << "Müller; Anna\t12,5\n\"Ben\" Öztürk\t7\nZoë, Chloé\tx\n"
+        << QStringList{"Müller; Anna", "\"Ben\" Öztürk", "Zoë, Chloé", ""} << QStringList{"12,5", "7", "x", ""};
+    QTest::newRow("both decimal separators") << "1.5\n2,5\n" << QStringList{"", "", ""}
+                                             << QStringList{"1,5", "2,5", ""};
+}
+
+void tst_Notenspiegel::csvRoundTrip()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, points);
+    calculate(60);
+    open();
+    window_->PasteText(pasted);
+    const QString file = files_.filePath(QStringLiteral("klasse.csv"));
+    answerFileDialog(file);
+    window_->btnSave->click();
+    QVERIFY(!window_->isWindowModified());
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBFName;Punkte;Note\r\n"));
+
+    window_->SetRows({});
+    answerFileDialog(file);
+    window_->btnOpen->click();
+    QCOMPARE(column(0), names);
+    QCOMPARE(column(1), points);
+    QVERIFY(!window_->isWindowModified());
+}
+
+void tst_Notenspiegel::opensForeignFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("grades");
+    QTest::newRow("no BOM, no header, LF") << QByteArray("Anna;60\nBen;40\n") << QStringList{"Anna", "Ben", ""}
+                                           << QStringList{"1", "3", ""};
+    QTest::newRow("tab separated") << QByteArray("Name\tPunkte\r\nAnna\t10,5\r\n") << QStringList{"Anna", ""}
+                                   << QStringList{"5", ""};
+    QTest::newRow("comma separated, dot decimals")
+        << QByteArray("Name,Punkte,Note\r\n\"Müller, Anna\",50.5,1\r\n") << QStringList{"Müller, Anna", ""}
+        << QStringList{"1", ""};
+    QTest::newRow("one column of decimal commas") << QByteArray("12,5\n40,5\n") << QStringList{"", "", ""}
+                                                  << QStringList{"5", "2", ""};
+}
+
+void tst_Notenspiegel::opensForeignFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, grades);
+    calculate(60);
+    open();
+    const QString file = files_.filePath(QStringLiteral("fremd.csv"));
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    written.write(bytes);
+    written.close();
+    answerFileDialog(file);
+    window_->btnOpen->click();
+    QCOMPARE(column(0), names);
+    QCOMPARE(column(2), grades);
+}
+
+void tst_Notenspiegel::unsavedChangesQuestion_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("fileWritten");
+    QTest::newRow("Ja saves, then closes") << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("Nein closes without saving") << int(QMessageBox::No) << true << false;
+    QTest::newRow("Abbrechen keeps the window") << int(QMessageBox::Cancel) << false << false;
+}
+
+void tst_Notenspiegel::unsavedChangesQuestion()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, fileWritten);
+    calculate(60);
+    open();
+    window_->PasteText(QStringLiteral("Anna\t60\n"));
+    const QString file = files_.filePath(QString::number(answer) + QStringLiteral(".csv"));
+    answerFileDialog(file);
+    expectBox(QMessageBox::StandardButton(answer));
+    window_->close();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QStringLiteral("Änderungen am Notenspiegel speichern?"));
+    QCOMPARE(boxes[0].caption, QStringLiteral("Zensurex"));
+    QCOMPARE(boxes[0].buttons.size(), 3);
+    QCOMPARE(window_->isVisible(), !closed);
+    QCOMPARE(QFile::exists(file), fileWritten);
+    // Closed, the list is gone like a closed document; kept, it stays.
+    QCOMPARE(column(0).value(0), closed ? QString() : QStringLiteral("Anna"));
+}
+
+void tst_Notenspiegel::programCloseAsksToo()
+{
+    calculate(60);
+    form().show();
+    open();
+    window_->PasteText(QStringLiteral("Anna\t60\n"));
+    expectBox(QMessageBox::Cancel);
+    QVERIFY(!form().close());
+    QVERIFY(form().isVisible());
+    QVERIFY(window_->isVisible());
+    expectBox(QMessageBox::No);
+    QVERIFY(form().close());
+    QCOMPARE(boxes.size(), 2);
+}
+
+void tst_Notenspiegel::placeIsRememberedNamesAreNot()
+{
+    calculate(60);
+    open();
+    window_->PasteText(QStringLiteral("Geheimname\t60\n"));
+    window_->move(40, 50);
+    window_->resize(800, 600);
+    answerFileDialog(files_.filePath(QStringLiteral("ort.csv")));
+    window_->btnSave->click();
+    window_->close();
+    QFile store(storePath());
+    QVERIFY(store.open(QIODevice::ReadOnly));
+    const QByteArray text = store.readAll();
+    QVERIFY2(text.contains("[Notenspiegel]"), text.constData());
+    QVERIFY2(text.contains("Breite=800"), text.constData());
+    QVERIFY(!text.contains("Geheimname"));
+    QVERIFY(!text.contains("60\n"));
+
+    startAgain();
+    calculate(60);
+    open();
+    QCOMPARE(window_->size(), QSize(800, 600));
+}
+
+QTEST_MAIN(tst_Notenspiegel)
+#include "tst_notenspiegel.moc"

@@ -1,0 +1,62 @@
+#include "file_dialogs.h"
+
+#include "message_box.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
+
+namespace zensurex {
+
+namespace {
+
+// The last folder used, else the documents folder, else home: the first
+// of them that is still there, since the dialog cannot open a missing one.
+QString DialogFolder(const QString &lastFolder)
+{
+    for (const QString &folder :
+         {lastFolder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)})
+        if (!folder.isEmpty() && QDir(folder).exists())
+            return folder;
+    return QDir::homePath();
+}
+
+std::optional<QString> RunFileDialog(QFileDialog &dialog, const FileDialogText &text, const QString &lastFolder)
+{
+    dialog.setWindowTitle(text.caption);
+    dialog.setNameFilter(text.nameFilter);
+    dialog.setDefaultSuffix(text.suffix);
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Datei&name:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Datei&typ:"));
+    dialog.setDirectory(DialogFolder(lastFolder));
+    if (ShowDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+std::optional<QString> AskSaveFileName(QWidget *parent, const FileDialogText &text, const QString &lastFolder,
+                                       const QString &defaultName)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Speichern"));
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Speichern &in:"));
+    dialog.selectFile(defaultName);
+    return RunFileDialog(dialog, text, lastFolder);
+}
+
+std::optional<QString> AskOpenFileName(QWidget *parent, const FileDialogText &text, const QString &lastFolder)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Ö&ffnen"));
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen &in:"));
+    return RunFileDialog(dialog, text, lastFolder);
+}
+
+} // namespace zensurex

@@ -1,0 +1,74 @@
+// TfrmNotenspiegel: copying, printing and the PDF file of the Notenspiegel.
+// The page carries no names; the table copy does, for the teacher's own sheet.
+#include "notenspiegel.h"
+
+#include "copy_commands.h"
+#include "file_dialogs.h"
+#include "output_platform.h"
+#include "printable_grid.h"
+#include "table_copy.h"
+#include "umain.h"
+
+#include <QFileInfo>
+
+namespace zensurex {
+
+namespace {
+
+// The list as the table copy reads it: a header row and every row with a
+// name or points.
+class ClassListGrid final : public PrintableGrid {
+public:
+    explicit ClassListGrid(QList<ClassListRow> rows) : rows_(std::move(rows)) {}
+
+    int ColCount() const override { return 3; }
+    int RowCount() const override { return 1 + static_cast<int>(rows_.size()); }
+    int FixedCols() const override { return 0; }
+    int FixedRows() const override { return 1; }
+    int ColWidth(int) const override { return 0; }
+    int RowHeight(int) const override { return 0; }
+    QString Cell(int col, int row) const override
+    {
+        if (row == 0)
+            return QStringList{QStringLiteral("Name"), QStringLiteral("Punkte"), QStringLiteral("Note")}.value(col);
+        const ClassListRow &line = rows_.at(row - 1);
+        return QStringList{line.name, line.points, line.grade}.value(col);
+    }
+    GridFont Font() const override { return {}; }
+    QColor Color() const override { return Qt::white; }
+    QColor FixedColor() const override { return Qt::white; }
+    int GridLineWidth() const override { return 0; }
+
+private:
+    QList<ClassListRow> rows_;
+};
+
+} // namespace
+
+void TfrmNotenspiegel::btnCopyClick()
+{
+    CopyReportText(SummaryLines(), *OpenSystemClipboard());
+}
+
+void TfrmNotenspiegel::btnCopyTableClick()
+{
+    CopyTable(ClassListGrid(Rows()), *OpenSystemClipboard());
+}
+
+void TfrmNotenspiegel::btnPrintClick()
+{
+    PrintNotenspiegel(Page(), *OpenDefaultPrinter(),
+                      [this](const std::string &text) { main_.services().ShowMessage(text); });
+}
+
+void TfrmNotenspiegel::btnSavePdfClick()
+{
+    const std::optional<QString> fileName =
+        AskSaveFileName(this, PdfDialogText, place_.pdfFolder, QString::fromUtf8(DefaultNotenspiegelPdfName));
+    if (!fileName)
+        return;
+    SaveNotenspiegelPdf(Page(), *fileName);
+    place_.pdfFolder = QFileInfo(*fileName).absolutePath();
+}
+
+} // namespace zensurex
