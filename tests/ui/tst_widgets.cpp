@@ -240,7 +240,7 @@ void tst_Widgets::gridGeometry()
     QCOMPARE(grid.gridRowHeight(0), 24);
     QCOMPARE(grid.gridRowHeight(6), 24);
     QCOMPARE(grid.gridLineWidth(), 1);
-    QCOMPARE(grid.fixedColor(), grid.palette().color(QPalette::Button));
+    QCOMPARE(TStringGrid::fixedColor(grid.palette()), grid.palette().color(QPalette::Button));
     grid.resize(300, 200);
     QCOMPARE(grid.grab().size(), QSize(300, 200));   // the picture copy's outer size
 }
