@@ -487,6 +487,7 @@ void tst_MainWindow::escapeCloses_data()
     QTest::newRow("points field") << "field";
     QTest::newRow("cell editor") << "editor";
     QTest::newRow("open drop-down list") << "list";
+    QTest::newRow("cell editor, after a command from the menu bar's keyboard mode") << "menu";
 }
 
 void tst_MainWindow::escapeCloses()
@@ -494,13 +495,26 @@ void tst_MainWindow::escapeCloses()
     QFETCH(QString, where);
 
     QWidget *target = form().edtMaxPoints->findChild<QLineEdit *>();
-    if (where == QStringLiteral("editor")) {
+    if (where == QStringLiteral("editor") || where == QStringLiteral("menu")) {
         form().ShowPage(form().pcMain, 1);
         TStringGrid *grid = form().tblResult;
         grid->setFocus();
         grid->edit(grid->model()->index(0, 0));
         target = QApplication::focusWidget();
         QVERIFY(target != grid);
+    }
+    if (where == QStringLiteral("menu")) {
+        // Alt alone, then the letters of "&Bearbeiten" and "&Kopieren (Text)".
+        QSignalSpy copies(form().mniCopy, &QAction::triggered);
+        QTest::keyClick(target, Qt::Key_Alt);
+        QTRY_VERIFY(form().mnuMainMenu->activeAction());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_B);
+        QTRY_VERIFY(form().mnuEdit->isVisible());
+        QTest::keyClick(form().mnuEdit, Qt::Key_K);
+        QTRY_COMPARE(copies.count(), 1);
+        QTRY_VERIFY(!form().mnuEdit->isVisible());
+        target = QApplication::focusWidget();
+        QVERIFY(target);
     } else if (where == QStringLiteral("list")) {
         form().rdbCalcType->setItemIndex(1);
         form().edtMiddle->showPopup();
