@@ -90,7 +90,6 @@ public:
     void mniFavoriteItem10Click();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -99,7 +98,6 @@ private:
 
     FormServices services_;
     ApplicationHint *hint_;
-    bool centred_ = false;
     FormSettings settings_{*this};   // settingsWindow while the window exists
 };
 
