@@ -1,8 +1,16 @@
 #include "table_copy.h"
 
+#include <QRegularExpression>
+
 namespace zensurex {
 
 namespace {
+
+// The cell attributes LibreOffice reads: a value with a dot, and a format
+// (text, or the standard number format) written in US English (1033),
+// which also reads the value, and shown in the user's own locale (0).
+const QString LabelAttributes = QStringLiteral(" sdnum=\"1033;0;@\" style='mso-number-format:\"\\@\"'");
+const QString NumberAttributes = QStringLiteral(" sdval=\"%1\" sdnum=\"1033;0;General\"");
 
 // A tab or line break typed into a cell would split it.
 QString CellText(const PrintableGrid &table, int col, int row)
@@ -14,9 +22,19 @@ QString CellText(const PrintableGrid &table, int col, int row)
     return text;
 }
 
+// The attributes of a number cell, empty for any other text.
+QString NumberCellAttributes(const QString &text, char decimalSeparator)
+{
+    const QString separator = QRegularExpression::escape(QString(QChar(decimalSeparator)));
+    const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+(%1[0-9]+)?$").arg(separator));
+    if (!number.match(text).hasMatch())
+        return {};
+    return NumberAttributes.arg(QString(text).replace(QChar(decimalSeparator), u'.'));
+}
+
 } // namespace
 
-TableCopy BuildTableCopy(const PrintableGrid &table)
+TableCopy BuildTableCopy(const PrintableGrid &table, char decimalSeparator)
 {
     TableCopy copy;
     copy.html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>\n");
@@ -28,8 +46,8 @@ TableCopy BuildTableCopy(const PrintableGrid &table)
                 copy.text += u'\t';
             copy.text += text;
             const bool label = row < table.FixedRows() || col < table.FixedCols();
-            copy.html += label ? QStringLiteral("<td style='mso-number-format:\"\\@\"'>") : QStringLiteral("<td>");
-            copy.html += text.toHtmlEscaped() + QStringLiteral("</td>");
+            copy.html += QStringLiteral("<td") + (label ? LabelAttributes : NumberCellAttributes(text, decimalSeparator))
+                         + u'>' + text.toHtmlEscaped() + QStringLiteral("</td>");
         }
         copy.text += u'\n';
         copy.html += QStringLiteral("</tr>\n");
@@ -38,9 +56,9 @@ TableCopy BuildTableCopy(const PrintableGrid &table)
     return copy;
 }
 
-void CopyTable(const PrintableGrid &table, Clipboard &clipboard)
+void CopyTable(const PrintableGrid &table, char decimalSeparator, Clipboard &clipboard)
 {
-    const TableCopy copy = BuildTableCopy(table);
+    const TableCopy copy = BuildTableCopy(table, decimalSeparator);
     clipboard.SetTable(copy.text, copy.html);
 }
 

@@ -16,10 +16,12 @@ struct TableCopy {
 };
 
 // Cells are trimmed and otherwise written as the table holds them, so the
-// numbers keep the locale's decimal separator. The header and the grade
-// labels are marked as text in the HTML table, so that no spreadsheet reads
-// "1.3" as a date or "15" as a number.
-TableCopy BuildTableCopy(const PrintableGrid &table);
-void CopyTable(const PrintableGrid &table, Clipboard &clipboard);
+// numbers keep the decimal separator the table was written with. The HTML
+// table marks the header and the grade labels as text, so that no
+// spreadsheet reads "1.3" as a date or "15" as a number, and gives every
+// number cell its value with a dot as well, so that a spreadsheet reads it
+// as a number whatever its own locale.
+TableCopy BuildTableCopy(const PrintableGrid &table, char decimalSeparator);
+void CopyTable(const PrintableGrid &table, char decimalSeparator, Clipboard &clipboard);
 
 } // namespace zensurex

@@ -34,6 +34,19 @@ std::optional<int> AskPosition(SettingsWindow &window, const std::string &captio
     return slot;
 }
 
+// The menu shows the name as typed: an ampersand of its own is doubled, so
+// that it neither vanishes nor makes an accelerator.
+std::string MenuCaption(int slot, const std::string &name)
+{
+    std::string caption = "&" + std::to_string(slot) + "  ";
+    for (const char c : name) {
+        caption += c;
+        if (c == '&')
+            caption += '&';
+    }
+    return caption;
+}
+
 } // namespace
 
 void AddFavorite()
@@ -82,8 +95,7 @@ void RefreshFavoritesMenu()
         const std::string name = store.ReadString(SlotSection(slot), kName, QString()).toStdString();
         if (!name.empty())
             ++named;
-        window.SetFavoriteItem(slot, "&" + std::to_string(slot) + "  " + name, "Einstellung \"" + name + "\" laden",
-                               !name.empty());
+        window.SetFavoriteItem(slot, MenuCaption(slot, name), "Einstellung \"" + name + "\" laden", !name.empty());
     }
     window.SetNoItemsVisible(named == 0);
 }

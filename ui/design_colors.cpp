@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QEvent>
 #include <QPalette>
+#include <QStyle>
 #include <QVariant>
 #include <QWidget>
 
@@ -65,6 +66,12 @@ private:
 bool IsDarkPalette(const QPalette &palette)
 {
     return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+}
+
+QPalette PaperPalette(const QWidget &widget)
+{
+    const QPalette screen = widget.palette();
+    return IsDarkPalette(screen) ? widget.style()->standardPalette() : screen;
 }
 
 void FollowSystemPalette(QWidget *root)

@@ -1,14 +1,18 @@
 #include "frame_extents.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 namespace zensurex {
 
@@ -17,24 +21,49 @@ namespace {
 template <class Reply>
 using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
 
-xcb_atom_t FrameExtentsAtom(xcb_connection_t *connection)
+xcb_atom_t Atom(xcb_connection_t *connection, std::string_view name)
 {
-    static constexpr char name[] = "_NET_FRAME_EXTENTS";
     const XcbReply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, sizeof name - 1, name), nullptr), &std::free);
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, name.size(), name.data()), nullptr), &std::free);
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+xcb_connection_t *X11Connection()
+{
+    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t RootWindow(xcb_connection_t *connection)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+// Whether the window manager lists the atom in _NET_SUPPORTED.
+bool SupportedByWindowManager(xcb_connection_t *connection, xcb_atom_t atom)
+{
+    const xcb_atom_t supported = Atom(connection, "_NET_SUPPORTED");
+    const XcbReply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, false, RootWindow(connection), supported, XCB_ATOM_ATOM, 0, 4096),
+                               nullptr),
+        &std::free);
+    if (!reply || reply->format != 32)
+        return false;
+    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
+    return std::find(atoms, atoms + count, atom) != atoms + count;
 }
 
 } // namespace
 
 std::optional<QMargins> ReportedFrame(const QWidget &window)
 {
-    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = X11Connection();
     const QWindow *handle = window.windowHandle();
     if (!connection || !handle)
         return std::nullopt;
-    static const xcb_atom_t atom = FrameExtentsAtom(connection);
+    static const xcb_atom_t atom = Atom(connection, "_NET_FRAME_EXTENTS");
     if (atom == XCB_ATOM_NONE)
         return std::nullopt;
     const XcbReply<xcb_get_property_reply_t> reply(
@@ -49,6 +78,31 @@ std::optional<QMargins> ReportedFrame(const QWidget &window)
     const qreal ratio = handle->devicePixelRatio();
     const auto dip = [ratio](uint32_t pixels) { return static_cast<int>(std::lround(pixels / ratio)); };
     return QMargins(dip(extents[0]), dip(extents[2]), dip(extents[1]), dip(extents[3]));
+}
+
+void RequestFrame(const QWidget &window)
+{
+    xcb_connection_t *connection = X11Connection();
+    const QWindow *handle = window.windowHandle();
+    if (!connection || !handle)
+        return;
+    static const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    if (request == XCB_ATOM_NONE || !SupportedByWindowManager(connection, request))
+        return;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = handle->winId();
+    event.type = request;
+    xcb_send_event(connection, false, RootWindow(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(connection);
+    // The answer is the frame property on the window, set by another
+    // process: look until it is there, for a bounded time.
+    const QDeadlineTimer deadline(500);
+    while (!ReportedFrame(window) && !deadline.hasExpired())
+        QThread::msleep(2);
 }
 
 } // namespace zensurex

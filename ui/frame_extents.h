@@ -15,4 +15,10 @@ namespace zensurex {
 // frame (yet), or where the platform has no such report.
 std::optional<QMargins> ReportedFrame(const QWidget &window);
 
+// Asks the window manager for the frame it is going to draw around the
+// window, before the window is shown, and waits a moment for the answer;
+// ReportedFrame then tells it, where the window manager takes the question
+// (_NET_REQUEST_FRAME_EXTENTS) and answers in time.
+void RequestFrame(const QWidget &window);
+
 } // namespace zensurex

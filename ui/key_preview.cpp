@@ -75,8 +75,12 @@ bool KeyPreview::eventFilter(QObject *, QEvent *event)
     }
 
     // An open menu, or the menu bar in keyboard mode, takes Escape as usual.
+    // The bar can keep the focus after its keyboard mode ended, when the
+    // control it came from is gone (a cell editor closes as the bar takes
+    // the focus); it has no highlighted title then.
+    const auto *menuBar = qobject_cast<QMenuBar *>(QApplication::focusWidget());
     if (key->key() != Qt::Key_Escape || qobject_cast<QMenu *>(QApplication::activePopupWidget())
-        || qobject_cast<QMenuBar *>(QApplication::focusWidget()))
+        || (menuBar && menuBar->activeAction()))
         return false;
     while (QWidget *popup = QApplication::activePopupWidget())
         popup->close();

@@ -45,22 +45,26 @@ QSize OuterSize::bounded(QSize outer) const
     return outer.expandedTo(least).boundedTo(window_->screen()->availableGeometry().size());
 }
 
-// Runs once the window is shown and framed: the frame is part of the size
-// asked for, and of the rectangle centred on the screen.
-void OuterSize::placeOnceFramed()
+// Sizes and centres the window with the frame known now, a null one when
+// the window is not framed (yet).
+void OuterSize::place()
 {
-    if (!shown_ || placed_)
-        return;
     const QMargins frame = this->frame();
-    if (frame.isNull())
-        return;
-    placed_ = true;
     const QSize outer = bounded(requested_.value_or(window_->size().grownBy(frame)));
     requested_ = outer;
     client_ = outer.shrunkBy(frame);
     const QRect screen = window_->screen()->availableGeometry();
     const QPoint corner = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, outer, screen).topLeft();
+    placed_ = !frame.isNull();
     window_->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), client_));
+}
+
+// A window manager that could not tell the frame in advance shows it by
+// the time the window is drawn: the window is placed again, framed.
+void OuterSize::placeOnceFramed()
+{
+    if (shown_ && !placed_ && !frame().isNull())
+        place();
 }
 
 bool OuterSize::eventFilter(QObject *watched, QEvent *event)
@@ -69,10 +73,13 @@ bool OuterSize::eventFilter(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::Show:
+        // Before the window is mapped: asked now, the window manager
+        // tells the frame it will draw, and the window appears once, at
+        // its final size and place.
         if (!shown_) {
             shown_ = true;
-            // After the window's own show handling, which places it unframed.
-            QMetaObject::invokeMethod(this, &OuterSize::placeOnceFramed, Qt::QueuedConnection);
+            RequestFrame(*window_);
+            place();
         }
         break;
     case QEvent::Move:

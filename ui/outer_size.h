@@ -1,8 +1,10 @@
 // The main window's outer size, frame included, in device-independent
-// pixels: what the settings store reads and sets. The frame is known only
-// once the window manager has framed the shown window, so a size asked for
-// earlier is kept and applied again then, and the framed window is centred
-// on the screen; without a frame the outer size is the client size.
+// pixels: what the settings store reads and sets, and the window's place,
+// centred on the screen. Just before the window is first shown the window
+// manager is asked for the frame it will draw, so that the window appears
+// once, at its final size and place; a window manager that cannot tell in
+// advance shows the frame later, and a size asked for earlier is kept and
+// applied again then. Without a frame the outer size is the client size.
 #pragma once
 
 #include <QMargins>
@@ -34,6 +36,7 @@ protected:
 private:
     QMargins frame() const;
     QSize bounded(QSize outer) const;
+    void place();
     void placeOnceFramed();
 
     QWidget *window_;

@@ -1,11 +1,12 @@
 #include "printable_string_grid.h"
 
+#include "design_colors.h"
 #include "design_fonts.h"
 #include "string_grid.h"
 
 namespace zensurex {
 
-PrintableStringGrid::PrintableStringGrid(TStringGrid &grid) : grid_(grid)
+PrintableStringGrid::PrintableStringGrid(TStringGrid &grid) : grid_(grid), paper_(PaperPalette(grid))
 {
     grid.commitOpenEditor();
 }
@@ -20,11 +21,11 @@ QString PrintableStringGrid::Cell(int col, int row) const { return grid_.cell(co
 
 GridFont PrintableStringGrid::Font() const
 {
-    return {grid_.font(), grid_.palette().color(QPalette::WindowText), FontPointSize(grid_.font())};
+    return {grid_.font(), paper_.color(QPalette::WindowText), FontPointSize(grid_.font())};
 }
 
-QColor PrintableStringGrid::Color() const { return grid_.color(); }
-QColor PrintableStringGrid::FixedColor() const { return grid_.fixedColor(); }
+QColor PrintableStringGrid::Color() const { return TStringGrid::color(paper_); }
+QColor PrintableStringGrid::FixedColor() const { return TStringGrid::fixedColor(paper_); }
 int PrintableStringGrid::GridLineWidth() const { return grid_.gridLineWidth(); }
 
 } // namespace zensurex

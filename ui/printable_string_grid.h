@@ -1,9 +1,11 @@
 // A TStringGrid as the printout reads it: the cells as the user sees them
 // now (edited texts, dragged widths), the grid's font in whole points and
-// its colours as drawn.
+// its colours as drawn on paper, light whatever the screen's theme.
 #pragma once
 
 #include "printable_grid.h"
+
+#include <QPalette>
 
 namespace zensurex {
 
@@ -28,6 +30,7 @@ public:
 
 private:
     const TStringGrid &grid_;
+    const QPalette paper_;
 };
 
 } // namespace zensurex

@@ -18,9 +18,7 @@
 #include "unituser.h"
 #include "user_table.h"
 
-#include <QScreen>
 #include <QSignalBlocker>
-#include <QStyle>
 
 namespace zensurex {
 
@@ -156,15 +154,6 @@ void TfrmZensurex::ShowPage(QTabWidget *pageControl, int index)
 {
     const QSignalBlocker blocker(pageControl);
     pageControl->setCurrentIndex(index);
-}
-
-void TfrmZensurex::showEvent(QShowEvent *event)
-{
-    if (!centred_) {
-        centred_ = true;
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
-    }
-    QMainWindow::showEvent(event);
 }
 
 void TfrmZensurex::UpdateControlStates()

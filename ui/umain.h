@@ -117,7 +117,6 @@ signals:
     void resultTableChanged();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -126,7 +125,6 @@ private:
 
     FormServices services_;
     ApplicationHint *hint_;
-    bool centred_ = false;
     FormSettings settings_{*this};   // settingsWindow while the window exists
     TfrmNotenspiegel *notenspiegel_ = nullptr;   // made at its first use
 };

@@ -76,7 +76,7 @@ void TfrmZensurex::mniSavePdfClick()
 
 void TfrmZensurex::mniCopyTableClick()
 {
-    CopyTable(PrintableStringGrid(*tblResult), *OpenSystemClipboard());
+    CopyTable(PrintableStringGrid(*tblResult), services_.DecimalSeparator(), *OpenSystemClipboard());
 }
 
 } // namespace zensurex

@@ -74,6 +74,14 @@ TEST_F(FavoritesTest, AddAsksNameAndPositionAndListsTheSlot)
     EXPECT_TRUE(disk->childKeys().isEmpty());  // the settings are not written
 }
 
+TEST_F(FavoritesTest, AmpersandsInTheNameShowAsTyped)
+{
+    Add("Mathe & Physik, R&&D", "2");
+    EXPECT_EQ(window.favoriteItems[1].caption, "&2  Mathe && Physik, R&&&&D");
+    EXPECT_EQ(window.favoriteItems[1].hint, "Einstellung \"Mathe & Physik, R&&D\" laden");
+    EXPECT_EQ(Stored("item2/Name").toString(), "Mathe & Physik, R&&D");
+}
+
 TEST_F(FavoritesTest, LoadPutsTheValuesIntoTheControlsGradeLast)
 {
     window.show(Favorite());

@@ -4,6 +4,7 @@
 #include "ui_fixture.h"
 
 #include "design_colors.h"
+#include "printable_string_grid.h"
 #include "uabout.h"
 
 #include <QAccessible>
@@ -28,6 +29,10 @@ QPalette MakePalette(QColor window, QColor text, QColor base, QColor link)
     palette.setColor(QPalette::Link, link);
     return palette;
 }
+
+QPalette BreezeLight() { return MakePalette(QColor("#eff0f1"), QColor("#232629"), QColor("#fcfcfc"), QColor("#2980b9")); }
+QPalette BreezeDark() { return MakePalette(QColor("#31363b"), QColor("#eff0f1"), QColor("#232629"), QColor("#1d99f3")); }
+QPalette AdwaitaDark() { return MakePalette(QColor("#353535"), QColor("#eeeeec"), QColor("#2d2d2d"), QColor("#78aeed")); }
 
 // WCAG's relative luminance and contrast ratio.
 double Luminance(const QColor &color)
@@ -102,6 +107,8 @@ private slots:
 
     void fixedTextColors_data();
     void fixedTextColors();
+    void printoutOnPaper_data();
+    void printoutOnPaper();
     void everyControlHasAName();
     void picturesAreSharp();
 
@@ -114,9 +121,9 @@ void tst_Appearance::fixedTextColors_data()
     QTest::addColumn<QPalette>("palette");
     QTest::addColumn<bool>("changedWhileRunning");
 
-    const QPalette breezeLight = MakePalette(QColor("#eff0f1"), QColor("#232629"), QColor("#fcfcfc"), QColor("#2980b9"));
-    const QPalette breezeDark = MakePalette(QColor("#31363b"), QColor("#eff0f1"), QColor("#232629"), QColor("#1d99f3"));
-    const QPalette adwaitaDark = MakePalette(QColor("#353535"), QColor("#eeeeec"), QColor("#2d2d2d"), QColor("#78aeed"));
+    const QPalette breezeLight = BreezeLight();
+    const QPalette breezeDark = BreezeDark();
+    const QPalette adwaitaDark = AdwaitaDark();
     QTest::newRow("light at start") << breezeLight << false;
     QTest::newRow("Breeze dark at start") << breezeDark << false;
     QTest::newRow("Adwaita dark at start") << adwaitaDark << false;
@@ -161,6 +168,39 @@ void tst_Appearance::fixedTextColors()
             QVERIFY2(Contrast(c.shown.text, c.shown.background) >= 4.5, where);
         }
     }
+}
+
+void tst_Appearance::printoutOnPaper_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("cells");
+    QTest::addColumn<QColor>("fixedCells");
+    // On a dark theme: the table's colours on the style's light palette.
+    const QColor lightGrey("#efefef");
+    QTest::newRow("Breeze dark") << BreezeDark() << QColor(Qt::black) << QColor(Qt::white) << lightGrey;
+    QTest::newRow("Adwaita dark") << AdwaitaDark() << QColor(Qt::black) << QColor(Qt::white) << lightGrey;
+    QTest::newRow("light theme kept") << BreezeLight() << QColor("#232629") << QColor("#fcfcfc") << QColor("#eff0f1");
+}
+
+// Paper is white: the printout, the preview and the PDF file draw with
+// light colours whatever the screen's theme, while the screen follows it.
+void tst_Appearance::printoutOnPaper()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(QColor, text);
+    QFETCH(QColor, cells);
+    QFETCH(QColor, fixedCells);
+    QApplication::setPalette(palette);
+    startTest();
+    if (QTest::currentTestFailed())
+        return;
+
+    const PrintableStringGrid table(*form().tblResult);
+    QCOMPARE(table.Font().color, text);
+    QCOMPARE(table.Color(), cells);
+    QCOMPARE(table.FixedColor(), fixedCells);
+    QCOMPARE(form().tblResult->palette().color(QPalette::Base), palette.color(QPalette::Base));
 }
 
 // A control that shows no text of its own (a picture, a field, a table, a

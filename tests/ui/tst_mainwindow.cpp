@@ -7,9 +7,11 @@
 #include "uabout.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCompleter>
 #include <QEnterEvent>
+#include <QFile>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -48,6 +50,8 @@ private slots:
     void middleGrades_data();
     void middleGrades();
     void middleComboTyping();
+    void assistiveToolChoice_data();
+    void assistiveToolChoice();
     void statusLineHints_data();
     void statusLineHints();
     void menuHints_data();
@@ -204,6 +208,64 @@ void tst_MainWindow::middleComboTyping()
     // A longer text set by the program stays whole.
     form().edtMiddle->setEditText(QStringLiteral("4+ x"));
     QCOMPARE(form().edtMiddle->currentText(), QStringLiteral("4+ x"));
+}
+
+void tst_MainWindow::assistiveToolChoice_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("item");               // the radio item; -1 for a check box
+    QTest::addColumn<QStringList>("enabled");
+    QTest::addColumn<bool>("optionsShown");
+    QTest::addColumn<QString>("firstGrade");     // of edtMiddle's list
+    QTest::addColumn<bool>("prefillsUserTable");
+    QTest::addColumn<QString>("stored");         // the store's line for the choice
+    const QStringList steps{"cbxMiddleSteps", "cbxAdditionalSteps"};
+    const QStringList plusSteps = steps + QStringList{"cbxAdditionalSteps_1plus", "cbxAdditionalSteps_6plus"};
+
+    QTest::newRow("points scheme") << "rdbMarkType" << 1 << QStringList() << true << "15 " << true << "Notentyp=1";
+    QTest::newRow("user-defined kind") << "rdbCalcType" << 2 << plusSteps << false << "1  " << true << "Muster=2";
+    QTest::newRow("anchored kind") << "rdbCalcType" << 1 << plusSteps + QStringList{"edtMiddle"} << true << "1  " << true
+                                   << "Muster=1";
+    QTest::newRow("plus/minus off") << "cbxAdditionalSteps" << -1 << steps << true << "1  " << false << "PlusMinus=0";
+    QTest::newRow("bonus points on") << "cbxMaxValue" << -1 << plusSteps + QStringList{"edtMaxValue"} << true << "1  "
+                                     << false << "Bonuspunkte=1";
+}
+
+// A screen reader chooses through the button's accessible toggle action,
+// which checks it without a click: the window follows as after a click.
+void tst_MainWindow::assistiveToolChoice()
+{
+    QFETCH(QString, control);
+    QFETCH(int, item);
+    QFETCH(QStringList, enabled);
+    QFETCH(bool, optionsShown);
+    QFETCH(QString, firstGrade);
+    QFETCH(bool, prefillsUserTable);
+    QFETCH(QString, stored);
+
+    QAbstractButton *button = item < 0 ? form().findChild<QAbstractButton *>(control)
+                                       : form().findChild<TRadioGroup *>(control)->findChildren<QRadioButton *>().at(item);
+    QVERIFY(button);
+    const QString userTableBefore = form().tblUserDefined->cell(0, 1);
+    QAccessibleActionInterface *actions = QAccessible::queryAccessibleInterface(button)->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+
+    if (item >= 0)
+        QCOMPARE(form().findChild<TRadioGroup *>(control)->itemIndex(), item);
+    const QStringList controls{"cbxMiddleSteps", "cbxAdditionalSteps", "cbxAdditionalSteps_1plus", "cbxAdditionalSteps_6plus",
+                               "edtMaxValue", "edtMinValue", "edtMiddle"};
+    for (const QString &name : controls)
+        QVERIFY2(form().findChild<QWidget *>(name)->isEnabled() == enabled.contains(name), qPrintable(name));
+    QCOMPARE(form().gbxOptions->isVisibleTo(form().tabSetup), optionsShown);
+    QCOMPARE(form().edtMiddle->itemText(0), firstGrade);
+    QCOMPARE(form().tblUserDefined->cell(0, 1), prefillsUserTable ? firstGrade : userTableBefore);
+
+    form().close();   // saves the settings
+    QFile store(storePath());
+    QVERIFY(store.open(QIODevice::ReadOnly));
+    QVERIFY2(store.readAll().contains(('\n' + stored + '\n').toUtf8()), qPrintable(stored));
 }
 
 void tst_MainWindow::statusLineHints_data()
@@ -425,6 +487,7 @@ void tst_MainWindow::escapeCloses_data()
     QTest::newRow("points field") << "field";
     QTest::newRow("cell editor") << "editor";
     QTest::newRow("open drop-down list") << "list";
+    QTest::newRow("cell editor, after a command from the menu bar's keyboard mode") << "menu";
 }
 
 void tst_MainWindow::escapeCloses()
@@ -432,13 +495,26 @@ void tst_MainWindow::escapeCloses()
     QFETCH(QString, where);
 
     QWidget *target = form().edtMaxPoints->findChild<QLineEdit *>();
-    if (where == QStringLiteral("editor")) {
+    if (where == QStringLiteral("editor") || where == QStringLiteral("menu")) {
         form().ShowPage(form().pcMain, 1);
         TStringGrid *grid = form().tblResult;
         grid->setFocus();
         grid->edit(grid->model()->index(0, 0));
         target = QApplication::focusWidget();
         QVERIFY(target != grid);
+    }
+    if (where == QStringLiteral("menu")) {
+        // Alt alone, then the letters of "&Bearbeiten" and "&Kopieren (Text)".
+        QSignalSpy copies(form().mniCopy, &QAction::triggered);
+        QTest::keyClick(target, Qt::Key_Alt);
+        QTRY_VERIFY(form().mnuMainMenu->activeAction());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_B);
+        QTRY_VERIFY(form().mnuEdit->isVisible());
+        QTest::keyClick(form().mnuEdit, Qt::Key_K);
+        QTRY_COMPARE(copies.count(), 1);
+        QTRY_VERIFY(!form().mnuEdit->isVisible());
+        target = QApplication::focusWidget();
+        QVERIFY(target);
     } else if (where == QStringLiteral("list")) {
         form().rdbCalcType->setItemIndex(1);
         form().edtMiddle->showPopup();

@@ -8,6 +8,7 @@
 #include "spin_edit.h"
 #include "string_grid.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +29,8 @@ private slots:
     void spinEditSteps();
     void radioGroupIndex_data();
     void radioGroupIndex();
-    void radioGroupUserClick();
+    void radioGroupChoice_data();
+    void radioGroupChoice();
     void comboRefillKeepsTextSilently();
     void gridCells();
     void gridGeometry();
@@ -131,21 +133,49 @@ void tst_Widgets::radioGroupIndex()
         QCOMPARE(buttons[i]->isChecked(), i == index);
 }
 
-void tst_Widgets::radioGroupUserClick()
+void tst_Widgets::radioGroupChoice_data()
 {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("runs");
+    QTest::newRow("click on another item") << "click" << 1 << 1 << 1;
+    QTest::newRow("click on the selected item") << "click" << 0 << 0 << 0;
+    QTest::newRow("arrow key") << "key" << 0 << 1 << 1;
+    QTest::newRow("assistive toggle of another item") << "toggle" << 1 << 1 << 1;
+    QTest::newRow("assistive toggle of the selected item") << "toggle" << 0 << 0 << 0;
+}
+
+// However an item gets checked, the group follows once.
+void tst_Widgets::radioGroupChoice()
+{
+    QFETCH(QString, how);
+    QFETCH(int, item);
+    QFETCH(int, index);
+    QFETCH(int, runs);
     TRadioGroup group;
     group.setItems({"a", "b"});
     group.setItemIndex(0);
     group.resize(150, 80);
     group.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&group));
     QSignalSpy changes(&group, &TRadioGroup::indexChanged);
+    QRadioButton *button = group.findChildren<QRadioButton *>().at(item);
+    if (how == QStringLiteral("click")) {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    } else if (how == QStringLiteral("key")) {
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Down);
+    } else {
+        QAccessibleActionInterface *actions = QAccessible::queryAccessibleInterface(button)->actionInterface();
+        QVERIFY(actions);
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+    }
+    QCOMPARE(group.itemIndex(), index);
+    QCOMPARE(changes.count(), runs);
     const QList<QRadioButton *> buttons = group.findChildren<QRadioButton *>();
-    const QPoint indicator(6, buttons[0]->height() / 2);
-    QTest::mouseClick(buttons[0], Qt::LeftButton, {}, indicator);   // already selected
-    QCOMPARE(changes.count(), 0);
-    QTest::mouseClick(buttons[1], Qt::LeftButton, {}, indicator);
-    QCOMPARE(changes.count(), 1);
-    QCOMPARE(group.itemIndex(), 1);
+    for (int i = 0; i < buttons.size(); ++i)
+        QCOMPARE(buttons[i]->isChecked(), i == index);
 }
 
 void tst_Widgets::comboRefillKeepsTextSilently()
@@ -210,7 +240,7 @@ void tst_Widgets::gridGeometry()
     QCOMPARE(grid.gridRowHeight(0), 24);
     QCOMPARE(grid.gridRowHeight(6), 24);
     QCOMPARE(grid.gridLineWidth(), 1);
-    QCOMPARE(grid.fixedColor(), grid.palette().color(QPalette::Button));
+    QCOMPARE(TStringGrid::fixedColor(grid.palette()), grid.palette().color(QPalette::Button));
     grid.resize(300, 200);
     QCOMPARE(grid.grab().size(), QSize(300, 200));   // the picture copy's outer size
 }

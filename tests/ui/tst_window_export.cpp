@@ -322,7 +322,7 @@ void tst_WindowExport::copyTable()
     QCOMPARE(lines[0], QStringLiteral("Note\tVon\tBis\tAnmerkungen"));
     QCOMPARE(lines[1], QStringLiteral("1\t50,5\t60,0\tsehr gut"));
     QCOMPARE(lines[6], QStringLiteral("6\t0,0\t10,0\t"));
-    const TableCopy copy = BuildTableCopy(PrintableStringGrid(*grid));
+    const TableCopy copy = BuildTableCopy(PrintableStringGrid(*grid), ',');
     QCOMPARE(data->text(), copy.text);
     QCOMPARE(data->html(), copy.html);
     QVERIFY(boxes.isEmpty());

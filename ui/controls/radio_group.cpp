@@ -9,7 +9,8 @@ namespace zensurex {
 
 TRadioGroup::TRadioGroup(QWidget *parent) : QGroupBox(parent)
 {
-    connect(&group_, &QButtonGroup::idClicked, this, &TRadioGroup::buttonClicked);
+    // Not idClicked: an assistive tool checks an item without a click.
+    connect(&group_, &QButtonGroup::idToggled, this, &TRadioGroup::buttonToggled);
 }
 
 QStringList TRadioGroup::items() const
@@ -51,9 +52,11 @@ void TRadioGroup::setItemIndex(int index)
     emit indexChanged();
 }
 
-void TRadioGroup::buttonClicked(int index)
+// setItemIndex records the index before it checks the item, so a change by
+// the program runs indexChanged() there, once.
+void TRadioGroup::buttonToggled(int index, bool checked)
 {
-    if (index == index_)
+    if (!checked || index == index_)
         return;
     index_ = index;
     emit indexChanged();

@@ -1,7 +1,7 @@
 // The forms' radio group: a titled box of radio items in one column with
-// one selected index, -1 when nothing is selected. indexChanged() runs only
-// on a real change to an index of 0 or more, whether the user clicks or
-// the program sets the index.
+// one selected index, -1 when nothing is selected. indexChanged() runs once
+// on every real change to an index of 0 or more, whoever checks the item:
+// a click, the keyboard, an assistive tool's toggle or the program.
 #pragma once
 
 #include <QButtonGroup>
@@ -35,7 +35,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void buttonClicked(int index);
+    void buttonToggled(int index, bool checked);
     void arrangeButtons();
 
     QList<QRadioButton *> buttons_;

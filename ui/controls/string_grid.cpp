@@ -200,14 +200,14 @@ int TStringGrid::gridRowHeight(int) const
     return DefaultRowHeight;
 }
 
-QColor TStringGrid::color() const
+QColor TStringGrid::color(const QPalette &palette)
 {
-    return palette().color(QPalette::Base);
+    return palette.color(QPalette::Base);
 }
 
-QColor TStringGrid::fixedColor() const
+QColor TStringGrid::fixedColor(const QPalette &palette)
 {
-    return palette().color(QPalette::Button);
+    return palette.color(QPalette::Button);
 }
 
 bool TStringGrid::eventFilter(QObject *watched, QEvent *event)

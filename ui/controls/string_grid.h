@@ -41,8 +41,10 @@ public:
     void setGridColWidth(int col, int width);
     int gridRowHeight(int row) const;
 
-    QColor color() const;        // ordinary cells
-    QColor fixedColor() const;   // header row and first column
+    // The cell colours the grid draws with this palette: its own on
+    // screen, a light one on paper.
+    static QColor color(const QPalette &palette);        // ordinary cells
+    static QColor fixedColor(const QPalette &palette);   // header row and first column
     int gridLineWidth() const { return 1; }
 
 protected:
