@@ -4,6 +4,7 @@
 #include "wrapper_program.h"
 
 #include <QDesktopServices>
+#include <QLibrary>
 #include <QProcess>
 #include <QUrl>
 
@@ -17,6 +18,31 @@ namespace zensurex {
 
 namespace {
 
+// GIO is loaded at the first web link, not at start: nothing else needs
+// it, and its libraries would cost every start time and memory.
+struct Gio {
+    decltype(&g_app_info_get_default_for_uri_scheme) defaultForUriScheme = nullptr;
+    decltype(&g_app_info_get_commandline) commandLine = nullptr;
+    decltype(&g_object_unref) unref = nullptr;   // found through GIO's own GObject
+};
+
+const Gio *LoadedGio()
+{
+    static const std::optional<Gio> gio = []() -> std::optional<Gio> {
+        QLibrary library(QStringLiteral("gio-2.0"), 0);   // stays loaded
+        Gio functions;
+        functions.defaultForUriScheme = reinterpret_cast<decltype(functions.defaultForUriScheme)>(
+            library.resolve("g_app_info_get_default_for_uri_scheme"));
+        functions.commandLine =
+            reinterpret_cast<decltype(functions.commandLine)>(library.resolve("g_app_info_get_commandline"));
+        functions.unref = reinterpret_cast<decltype(functions.unref)>(library.resolve("g_object_unref"));
+        if (!functions.defaultForUriScheme || !functions.commandLine || !functions.unref)
+            return std::nullopt;
+        return functions;
+    }();
+    return gio ? &*gio : nullptr;
+}
+
 // The Exec line of the default http handler as GIO reads it (string
 // escapes undone, field codes such as %u kept, as a Windows open command
 // keeps its "%1"), when there is a usable one. GIO keeps the desktop's
@@ -24,12 +50,15 @@ namespace {
 // access once the first one has read them.
 std::optional<QString> DefaultHttpHandlerCommandLine()
 {
-    GAppInfo *handler = g_app_info_get_default_for_uri_scheme("http");
+    const Gio *gio = LoadedGio();
+    if (!gio)
+        return std::nullopt;
+    GAppInfo *handler = gio->defaultForUriScheme("http");
     if (!handler)
         return std::nullopt;
-    const char *exec = g_app_info_get_commandline(handler);
+    const char *exec = gio->commandLine(handler);
     const QString commandLine = exec ? QString::fromUtf8(exec).trimmed() : QString();
-    g_object_unref(handler);
+    gio->unref(handler);
     if (commandLine.isEmpty() || IsWrapperProgram(ProgramName(commandLine)))
         return std::nullopt;
     return commandLine;
