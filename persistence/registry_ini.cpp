@@ -51,10 +51,26 @@ QString LockFailure(QLockFile::LockError error, const QString &lockFile)
     }
 }
 
-// The system's text for the error a failed call left, if it left one.
+// Why a write failed, in German for the errors a user meets; the
+// system's text for the others.
 QString SystemReason(int error)
 {
-    return error != 0 ? qt_error_string(error) : QStringLiteral("Schreibfehler");
+    switch (error) {
+    case 0:
+        return QStringLiteral("Schreibfehler");
+    case EISDIR:
+        return QStringLiteral("an ihrer Stelle steht ein Ordner");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("der Datenträger ist voll");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("keine Berechtigung");
+    case EROFS:
+        return QStringLiteral("der Datenträger ist schreibgeschützt");
+    default:
+        return qt_error_string(error);
+    }
 }
 
 // Qt 6.4 puts a file whose last writes failed (a full disk) in place and
