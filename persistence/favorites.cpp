@@ -5,6 +5,8 @@
 #include "settings_window.h"
 #include "stored_values.h"
 
+#include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -47,6 +49,23 @@ std::string MenuCaption(int slot, const std::string &name)
     return caption;
 }
 
+// Writes into the store, then shows in the menu what the store holds,
+// also when the write failed; the failure is raised after that.
+void WriteAndRefresh(const std::function<void(RegistryIni &)> &write)
+{
+    std::exception_ptr failure;
+    try {
+        RegistryIni store;
+        write(store);
+        store.Commit();
+    } catch (const StoreError &) {
+        failure = std::current_exception();
+    }
+    RefreshFavoritesMenu();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
 } // namespace
 
 void AddFavorite()
@@ -61,13 +80,11 @@ void AddFavorite()
     const std::optional<int> slot = AskPosition(window, caption);
     if (!slot)
         return;
-    {
-        RegistryIni store;
+    WriteAndRefresh([&](RegistryIni &store) {
         const QString section = SlotSection(*slot);
         store.WriteString(section, kName, QString::fromStdString(*name));
         SaveValues(window, store, section, Holder::Favorite);
-    }
-    RefreshFavoritesMenu();
+    });
 }
 
 void RemoveFavorite()
@@ -77,11 +94,7 @@ void RemoveFavorite()
     const std::optional<int> slot = AskPosition(*settingsWindow, "Eintrag löschen...");
     if (!slot)
         return;
-    {
-        RegistryIni store;
-        store.WriteString(SlotSection(*slot), kName, QString());
-    }
-    RefreshFavoritesMenu();
+    WriteAndRefresh([&](RegistryIni &store) { store.WriteString(SlotSection(*slot), kName, QString()); });
 }
 
 void RefreshFavoritesMenu()

@@ -8,7 +8,9 @@ namespace zensurex {
 // Asks for a name and a position (1 to 10; a text that is not a whole
 // number means 1) and stores the current settings in that slot, then
 // refreshes the menu. Cancelling either prompt stores nothing; a position
-// outside 1 to 10 is refused with a message.
+// outside 1 to 10 is refused with a message. A store that cannot be
+// written raises StoreError after the menu was refreshed, so it never
+// shows a favorite that was not stored; so does RemoveFavorite.
 void AddFavorite();
 
 // Asks for a position as AddFavorite does and empties that slot (its name

@@ -31,8 +31,6 @@ NotenspiegelPlace LoadNotenspiegelPlace()
 void SaveNotenspiegelPlace(const NotenspiegelPlace &place)
 {
     RegistryIni store;
-    if (!store.IsOpen())
-        return;
     if (place.geometry) {
         store.WriteInteger(kSection, QStringLiteral("Links"), place.geometry->x());
         store.WriteInteger(kSection, QStringLiteral("Oben"), place.geometry->y());
@@ -41,6 +39,7 @@ void SaveNotenspiegelPlace(const NotenspiegelPlace &place)
     }
     store.WriteString(kSection, QStringLiteral("ListenOrdner"), place.listFolder);
     store.WriteString(kSection, QStringLiteral("PdfOrdner"), place.pdfFolder);
+    store.Commit();
 }
 
 } // namespace zensurex

@@ -17,6 +17,7 @@ struct NotenspiegelPlace {
 };
 
 NotenspiegelPlace LoadNotenspiegelPlace();
+// Throws StoreError when the store cannot be written.
 void SaveNotenspiegelPlace(const NotenspiegelPlace &place);
 
 } // namespace zensurex

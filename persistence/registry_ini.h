@@ -9,19 +9,25 @@
 #include <QString>
 
 #include <optional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace zensurex {
 
-// Created for one operation. Whatever was written reaches the store in one
-// piece (a new file renamed over the old one) when the accessor is
-// destroyed; a store that cannot be written is left as it was.
+// A store that could not be written; the text is the error box's.
+class StoreError : public std::runtime_error {
+public:
+    StoreError(const QString &file, const QString &reason);
+};
+
+// Created for one operation. What was written reaches the store only by
+// Commit, in one piece (a new file renamed over the old one); an accessor
+// destroyed without it writes nothing.
 class RegistryIni {
 public:
     // Opens the organization's key Software\Veltrano, creating it when missing.
     RegistryIni();
-    // Writes the store; a failure is only logged, as no failure of the store
-    // is shown to the user.
-    ~RegistryIni();
     RegistryIni(const RegistryIni &) = delete;
     RegistryIni &operator=(const RegistryIni &) = delete;
 
@@ -40,16 +46,24 @@ public:
     // Read as an integer with the fallback as 0 or 1; any other integer is true.
     bool ReadBool(const QString &section, const QString &name, bool fallback) const;
 
+    // Writes are kept here until Commit; reads never see them.
     void WriteString(const QString &section, const QString &name, const QString &value);
     void WriteInteger(const QString &section, const QString &name, int value);
     void WriteBool(const QString &section, const QString &name, bool value);
 
+    // Stores what was written, merged into what the store holds now, under
+    // the store's lock. Throws StoreError, with the store left as it was,
+    // when the key cannot be opened, the lock cannot be taken within about
+    // two seconds, or the new file cannot be written or put in place.
+    void Commit();
+
 private:
     std::optional<QString> ReadText(const QString &section, const QString &name) const;
+    void WriteLocked(const QString &file);
 
-    QSettings settings_;
+    QSettings settings_;   // only ever read, so Qt's cache never holds a change of ours
     bool open_ = false;
-    bool written_ = false;
+    std::vector<std::pair<QString, QString>> pending_;   // key, text
 };
 
 } // namespace zensurex

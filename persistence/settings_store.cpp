@@ -35,6 +35,7 @@ void SaveSettings()
     window.SetMiddleGradeText(window.MiddleComboText());
     RegistryIni store;
     SaveValues(window, store, kSettingsSection, Holder::Settings);
+    store.Commit();
 }
 
 } // namespace zensurex

@@ -1,6 +1,7 @@
 // The settings kept between runs: loaded into the main window when it is
 // created, saved from it when it closes. Both reach the window through
-// settingsWindow and show no message of their own.
+// settingsWindow and show no message of their own; a save that fails
+// raises StoreError for the error box.
 #pragma once
 
 namespace zensurex {
@@ -12,7 +13,8 @@ namespace zensurex {
 void LoadSettings();
 
 // Copies edtMiddle into MiddleGradeText and stores every value. A store
-// that cannot be written is left as it was, and the window closes as usual.
+// that cannot be written is left as it was and StoreError is raised; the
+// window shows it and closes as usual.
 void SaveSettings();
 
 } // namespace zensurex

@@ -21,7 +21,13 @@ BrowserKey BrowserKeyFor(int versionCode)
     return {RegistryRoot::ClassesRoot, QStringLiteral("\\http\\shell\\open\\command")};
 }
 
-// Cuts a registry command line down to the program it starts.
+int ResultCode(bool succeeded)
+{
+    return succeeded ? ShellRequestSucceeded : ShellRequestFailed;
+}
+
+} // namespace
+
 QString ProgramName(const QString &commandLine)
 {
     if (commandLine.startsWith(u'"')) {
@@ -32,13 +38,6 @@ QString ProgramName(const QString &commandLine)
         return commandLine.left(commandLine.indexOf(u' '));
     return commandLine;
 }
-
-int ResultCode(bool succeeded)
-{
-    return succeeded ? ShellRequestSucceeded : ShellRequestFailed;
-}
-
-} // namespace
 
 int GetWindowsVersionCode(LinkPlatform &platform)
 {

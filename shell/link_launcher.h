@@ -14,6 +14,11 @@ namespace zensurex {
 inline constexpr int ShellRequestFailed = 0;
 inline constexpr int ShellRequestSucceeded = 33;
 
+// The program a registry command line starts: the text between its
+// first two double quotes when it starts with one, else the text before
+// its first blank (a blank at the very start does not count).
+QString ProgramName(const QString &commandLine);
+
 // 0 Windows 95 ... 9 every NT release after Vista; -1 not recognised,
 // also when the query fails or the system is not Windows.
 int GetWindowsVersionCode(LinkPlatform &platform);

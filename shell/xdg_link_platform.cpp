@@ -1,55 +1,65 @@
 #include "xdg_link_platform.h"
 
-#include "desktop_entry.h"
+#include "link_launcher.h"
+#include "wrapper_program.h"
 
 #include <QDesktopServices>
+#include <QLibrary>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QUrl>
+
+// GIO names a structure member "signals", which Qt defines as a keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <gio/gio.h>
+#pragma pop_macro("signals")
 
 namespace zensurex {
 
 namespace {
 
-// xdg-mime is a shell script that may ask the desktop; it normally
-// answers at once, this only keeps a hung desktop from hanging the click.
-constexpr int XdgMimeWaitMs = 10000;
+// GIO is loaded at the first web link, not at start: nothing else needs
+// it, and its libraries would cost every start time and memory.
+struct Gio {
+    decltype(&g_app_info_get_default_for_uri_scheme) defaultForUriScheme = nullptr;
+    decltype(&g_app_info_get_commandline) commandLine = nullptr;
+    decltype(&g_object_unref) unref = nullptr;   // found through GIO's own GObject
+};
 
-// The desktop file id of the default http handler, e.g. "firefox.desktop".
-std::optional<QString> DefaultHttpHandlerId()
+const Gio *LoadedGio()
 {
-    QProcess query;
-    query.start(QStringLiteral("xdg-mime"),
-                {QStringLiteral("query"), QStringLiteral("default"),
-                 QStringLiteral("x-scheme-handler/http")});
-    if (!query.waitForFinished(XdgMimeWaitMs)) {
-        query.kill();
-        query.waitForFinished();
-        return std::nullopt;
-    }
-    if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
-        return std::nullopt;
-    const QString id =
-        QString::fromUtf8(query.readAllStandardOutput()).section(u'\n', 0, 0).trimmed();
-    if (!id.endsWith(QStringLiteral(".desktop")) || id.contains(u'/'))
-        return std::nullopt;
-    return id;
+    static const std::optional<Gio> gio = []() -> std::optional<Gio> {
+        QLibrary library(QStringLiteral("gio-2.0"), 0);   // stays loaded
+        Gio functions;
+        functions.defaultForUriScheme = reinterpret_cast<decltype(functions.defaultForUriScheme)>(
+            library.resolve("g_app_info_get_default_for_uri_scheme"));
+        functions.commandLine =
+            reinterpret_cast<decltype(functions.commandLine)>(library.resolve("g_app_info_get_commandline"));
+        functions.unref = reinterpret_cast<decltype(functions.unref)>(library.resolve("g_object_unref"));
+        if (!functions.defaultForUriScheme || !functions.commandLine || !functions.unref)
+            return std::nullopt;
+        return functions;
+    }();
+    return gio ? &*gio : nullptr;
 }
 
-// The command line of the default http handler, when there is a usable one.
+// The Exec line of the default http handler as GIO reads it (string
+// escapes undone, field codes such as %u kept, as a Windows open command
+// keeps its "%1"), when there is a usable one. GIO keeps the desktop's
+// entries in memory and watches their folders, so a click costs no file
+// access once the first one has read them.
 std::optional<QString> DefaultHttpHandlerCommandLine()
 {
-    const std::optional<QString> id = DefaultHttpHandlerId();
-    if (!id)
+    const Gio *gio = LoadedGio();
+    if (!gio)
         return std::nullopt;
-    const QString path = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, *id);
-    if (path.isEmpty())
+    GAppInfo *handler = gio->defaultForUriScheme("http");
+    if (!handler)
         return std::nullopt;
-    const std::optional<QString> exec = ReadDesktopEntryExec(path);
-    if (!exec)
-        return std::nullopt;
-    const QString commandLine = CommandLineFromExec(*exec);
-    if (commandLine.isEmpty() || StartsWithWrapper(commandLine))
+    const char *exec = gio->commandLine(handler);
+    const QString commandLine = exec ? QString::fromUtf8(exec).trimmed() : QString();
+    gio->unref(handler);
+    if (commandLine.isEmpty() || IsWrapperProgram(ProgramName(commandLine)))
         return std::nullopt;
     return commandLine;
 }

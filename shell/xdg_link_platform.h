@@ -1,9 +1,10 @@
 // The link platform of a Linux desktop. It is not Windows, so the launcher
-// asks for the http open command; that is answered from the desktop's
-// default http handler (xdg-mime and its desktop entry). Programs are
-// started directly, never through a shell; the default handler is
-// reached through QDesktopServices (xdg-open), which needs a
-// QGuiApplication on a platform that offers it (xcb, not offscreen).
+// asks for the http open command; that is answered in-process by GIO
+// (loaded at the first request) from the desktop's default http handler
+// (mimeapps.list and its desktop entry, by the XDG rules). Programs are started directly, never through
+// a shell; the default handler is reached through QDesktopServices
+// (xdg-open), which needs a QGuiApplication on a platform that offers it
+// (xcb, not offscreen).
 #pragma once
 
 #include "link_platform.h"

@@ -11,7 +11,9 @@
 
 static void InitialisePictures()
 {
-    Q_INIT_RESOURCE(images);   // the pictures live in a static library
+    // The pictures and the help texts live in a static library.
+    Q_INIT_RESOURCE(images);
+    Q_INIT_RESOURCE(help);
 }
 
 namespace zensurex {
@@ -33,7 +35,6 @@ void InitialiseApplication(QApplication &app)
 void CreateForms()
 {
     frmZensurex = new TfrmZensurex;
-    frmAbout = new TfrmAbout;
 }
 
 void DestroyForms()

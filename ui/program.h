@@ -9,7 +9,8 @@ namespace zensurex {
 // Title "Zensurex", Qt's own texts in German, the pictures and the fonts.
 void InitialiseApplication(QApplication &app);
 
-// Creates frmZensurex (running FormCreate) and then frmAbout.
+// Creates frmZensurex (running FormCreate); frmAbout follows when it is
+// first asked for (AboutDialog).
 void CreateForms();
 
 // Destroys both forms; after the message loop has ended.

@@ -11,6 +11,13 @@ namespace zensurex {
 
 TfrmAbout *frmAbout = nullptr;
 
+TfrmAbout &AboutDialog()
+{
+    if (!frmAbout)
+        frmAbout = new TfrmAbout;
+    return *frmAbout;
+}
+
 QImage LoadLogo()
 {
     QImageReader reader(QStringLiteral(":/logo.jpg"), "jpeg");

@@ -1,6 +1,7 @@
 // TfrmAbout, the About dialog: program name, version, author credit and
 // logo, with buttons that carry the maker's e-mail and website addresses
-// in their hints. Created hidden at start, shown modally on request.
+// in their hints. Created hidden when it is first asked for, kept to the
+// end, shown modally on request.
 #pragma once
 
 #include "ui_uabout.h"
@@ -25,8 +26,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 };
 
-// The About dialog, from program start to program end.
+// The About dialog once it was asked for, until program end; null before.
 extern TfrmAbout *frmAbout;
+
+// frmAbout, created the first time; nothing on screen at start needs it.
+TfrmAbout &AboutDialog();
 
 // Reads the logo through Qt's JPEG plugin; a null image when that fails.
 QImage LoadLogo();

@@ -9,6 +9,7 @@
 #include "favorites.h"
 #include "grade_scale.h"
 #include "guarded.h"
+#include "help_text.h"
 #include "key_preview.h"
 #include "label_click.h"
 #include "link_commands.h"
@@ -57,7 +58,9 @@ TfrmZensurex::TfrmZensurex(QWidget *parent) : QMainWindow(parent), services_(*th
     pcMain->tabBar()->setCursor(Qt::PointingHandCursor);
     pcHelp->tabBar()->setCursor(Qt::PointingHandCursor);
     labUpdateLink->adjustSize();
-    memoEinleitung->setPlainText(memoEinleitung->toPlainText().arg(QString::fromUtf8(appinfo::Website)));
+    FillHelpTextWhenShown(memoEinleitung, QStringLiteral("einleitung"));
+    FillHelpTextWhenShown(memoEigeneEingabe, QStringLiteral("eigene_eingabe"));
+    FillHelpTextWhenShown(memoGleichverteilt, QStringLiteral("gleichverteilt"));
 
     hint_ = new ApplicationHint(this);
     new KeyPreview(this, {btnCalculate, btnPrint, btnClose, btnOrderBooks}, btnClose);
@@ -213,9 +216,10 @@ void TfrmZensurex::btnHelpInputClick()
 
 void TfrmZensurex::btnAboutClick()
 {
-    frmAbout->SetAboutTexts(QString::fromUtf8(appinfo::Name), QString::fromUtf8(appinfo::Version),
-                            WebsiteAddress(), EmailAddress());
-    frmAbout->exec();
+    TfrmAbout &about = AboutDialog();
+    about.SetAboutTexts(QString::fromUtf8(appinfo::Name), QString::fromUtf8(appinfo::Version), WebsiteAddress(),
+                        EmailAddress());
+    about.exec();
 }
 
 void TfrmZensurex::edtMaxPointsKeyPress()

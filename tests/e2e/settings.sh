@@ -2,8 +2,8 @@
 # The settings and favorites end to end: zensurex on its own X display with
 # openbox, started and closed again and again on one store file. What one
 # run sets comes back in the next, the window keeps its outer size, the
-# favorites menu follows the store, and a damaged or unwritable store
-# still lets the program start and close.
+# favorites menu follows the store, a damaged store still lets the
+# program start and close, and an unwritable one is reported at the close.
 # Usage: settings.sh PROGRAM SCREENSHOT_FOLDER
 set -euo pipefail
 program=$1
@@ -169,11 +169,22 @@ end_with_escape "$win"
 expect_stored General Punkte 60
 expect_stored General PlusMinus 1
 
-# A folder in place of the store: the program starts and closes all the same.
+# A folder in place of the store: the program starts, its close shows the
+# error box that the settings could not be kept, and then it ends as usual.
 rm "$store"
 mkdir "$store"
 start
 shot "$win" settings-4-store-unwritable
-end_with_escape "$win"
+xdotool windowactivate --sync "$win"
+xdotool key Escape
+windows_become 2 || fail "closing on an unwritable store showed no error box"
+box=$(xdotool search --onlyvisible --pid "$app" | grep -vx "$win" | head -1)
+shot "$box" settings-5-store-not-saved
+xdotool windowactivate --sync "$box"
+xdotool key Return
+tries=200 wait_until program_ended || fail "the program did not end after the error box"
+status=0
+wait "$app" || status=$?
+[ "$status" -eq 0 ] || fail "exit status $status after the error box"
 [ -d "$store" ] || fail "the folder in place of the store is gone"
 echo "settings e2e passed; screenshots in $shots"

@@ -48,7 +48,8 @@ needs() {
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package ($2): $depends"
 }
 for file in '*/qt6/plugins/platforms/libqxcb.so' '*/qt6/plugins/imageformats/libqjpeg.so' \
-            '*/qt6/plugins/imageformats/libqico.so' '*/qt6/translations/qtbase_de.qm' /usr/bin/xdg-open; do
+            '*/qt6/plugins/imageformats/libqico.so' '*/qt6/translations/qtbase_de.qm' '*/libgio-2.0.so.0' \
+            /usr/bin/xdg-open; do
     needs "$(dpkg -S "$file" | head -1 | cut -d' ' -f1)" "$file"
 done
 families=$(sed -n 's/.*insertSubstitution(QStringLiteral("[^"]*"), QStringLiteral("\([^"]*\)")).*/\1/p' "$fonts_source" | sort -u)

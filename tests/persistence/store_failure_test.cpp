@@ -1,16 +1,20 @@
 // A damaged store, a store that cannot be written and a key that cannot be
-// opened: the program starts, closes normally and loses no good store.
+// opened: the program starts, every write that fails raises the error for
+// the error box, and no good store is lost.
 #include "favorites.h"
+#include "registry_ini.h"
 #include "settings_store.h"
 #include "store_fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 #include <random>
 #include <sys/resource.h>
 
@@ -41,6 +45,18 @@ protected:
         return QDir(OrganizationFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
 };
+
+// Runs a write that must fail with the error box's text about the file.
+void ExpectStoreError(void (*write)(), const QString &file)
+{
+    const std::string start = "Die Einstellungen konnten nicht gespeichert werden: " + file.toStdString();
+    try {
+        write();
+        ADD_FAILURE() << "no StoreError for " << file.toStdString();
+    } catch (const StoreError &error) {
+        EXPECT_EQ(std::string(error.what()).rfind(start, 0), 0u) << error.what();
+    }
+}
 
 QByteArray Garbage(size_t size)
 {
@@ -113,26 +129,6 @@ TEST_F(StoreFailureTest, GarbageAroundReadableLinesGivesThoseLines)
     EXPECT_EQ(window.shown(), expected);
 }
 
-TEST_F(StoreFailureTest, FolderInPlaceOfTheStoreStartsWithDefaultsAndIsLeftAlone)
-{
-    ASSERT_TRUE(QDir().mkpath(StorePath()));
-    LoadSettings();
-    EXPECT_EQ(window.shown(), FirstRunShown());
-    Saved();
-    SaveSettings();
-    window.answers = {"Klasse 5", "2"};
-    AddFavorite();
-    EXPECT_TRUE(QFileInfo(StorePath()).isDir());
-    EXPECT_EQ(FolderEntries(), QStringList{QStringLiteral("Zensurex.conf")});
-    EXPECT_FALSE(window.favoriteItems[1].visible);
-    EXPECT_TRUE(window.noItemsVisible);
-
-    ASSERT_TRUE(QDir(StorePath()).removeRecursively());
-    const Shown saved = Saved();
-    SaveSettings();
-    ExpectGoodStoreOf(saved);
-}
-
 TEST_F(StoreFailureTest, KeyThatCannotBeOpenedKeepsTheDesignValues)
 {
     QFile blocker(OrganizationFolder());
@@ -147,9 +143,9 @@ TEST_F(StoreFailureTest, KeyThatCannotBeOpenedKeepsTheDesignValues)
     EXPECT_EQ(window.shown(), expected);
     EXPECT_TRUE(window.log.empty());
 
-    SaveSettings();
+    ExpectStoreError(SaveSettings, StorePath());
     window.answers = {"Klasse 5", "2"};
-    AddFavorite();
+    ExpectStoreError(AddFavorite, StorePath());
     EXPECT_TRUE(window.noItemsVisible);
     LoadFavorite(2);
     EXPECT_EQ(window.log, std::vector<std::string>{"UpdateControlStates"});
@@ -180,19 +176,104 @@ private:
     void (*previousHandler_)(int) = nullptr;
 };
 
-TEST_F(StoreFailureTest, FailedWriteLeavesThePreviousStoreIntact)
+// What keeps the store from being written.
+enum class Obstacle {
+    FolderForStore,       // a folder where the store's file belongs
+    FolderForLock,        // a folder where the store's lock file belongs
+    LockHeld,             // the lock held by a program that does not let go
+    FullDisk,             // writing the new store fails half-way
+    FullDiskAfterDamage,  // the same, with a damaged store read before
+};
+
+struct ObstacleRow {
+    std::string name;
+    Obstacle obstacle;
+};
+
+class UnwritableStore : public StoreFailureTest, public testing::WithParamInterface<ObstacleRow> {
+protected:
+    void Block()
+    {
+        const QString lockPath = StorePath() + QStringLiteral(".lock");
+        switch (GetParam().obstacle) {
+        case Obstacle::FolderForStore:
+            ASSERT_TRUE(QFile::remove(StorePath()));
+            ASSERT_TRUE(QDir().mkpath(StorePath()));
+            break;
+        case Obstacle::FolderForLock:
+            ASSERT_TRUE(QDir().mkpath(lockPath));
+            break;
+        case Obstacle::LockHeld:
+            heldLock_.emplace(lockPath);
+            ASSERT_TRUE(heldLock_->tryLock());
+            break;
+        case Obstacle::FullDiskAfterDamage:
+            WriteStoreFile(StoreFile() + "\n[kaputt\n\x01\xff =\n");
+            [[fallthrough]];
+        case Obstacle::FullDisk:
+            limit_.emplace(200);
+            break;
+        }
+    }
+
+    void Unblock()
+    {
+        limit_.reset();
+        heldLock_.reset();
+        const QString lockPath = StorePath() + QStringLiteral(".lock");
+        for (const QString &path : {lockPath, StorePath()}) {
+            if (QFileInfo(path).isDir()) {
+                ASSERT_TRUE(QDir(path).removeRecursively());
+            }
+        }
+    }
+
+private:
+    std::optional<QLockFile> heldLock_;
+    std::optional<FileSizeLimit> limit_;
+};
+
+TEST_P(UnwritableStore, EveryWriteRaisesTheErrorChangesNothingAndTheMenuShowsTheStore)
 {
+    window.answers = {"Klasse 5", "1"};
+    AddFavorite();
     Saved();
     SaveSettings();
-    const QByteArray previous = StoreFile();
-    {
-        const FileSizeLimit limit(static_cast<rlim_t>(previous.size()));
-        window.answers = {std::string(200, 'x'), "3"};
-        AddFavorite();
-    }
-    EXPECT_EQ(StoreFile(), previous);
-    EXPECT_EQ(FolderEntries(), QStringList{QStringLiteral("Zensurex.conf")});
+    Block();
+    const QByteArray before = StoreFile();
+    const QStringList entries = FolderEntries();
+    const bool storeReadable = GetParam().obstacle != Obstacle::FolderForStore;
+
+    window.answers = {"Klasse 7", "2"};
+    ExpectStoreError(AddFavorite, StorePath());
+    EXPECT_FALSE(window.favoriteItems[1].visible);
+    EXPECT_EQ(window.favoriteItems[0].visible, storeReadable);
+    window.answers = {"1"};
+    ExpectStoreError(RemoveFavorite, StorePath());
+    EXPECT_EQ(window.favoriteItems[0].visible, storeReadable);
+    window.show(FirstRunShown());
+    ExpectStoreError(SaveSettings, StorePath());
+    EXPECT_EQ(StoreFile(), before);
+    EXPECT_EQ(FolderEntries(), entries);
+
+    // Nothing that failed is written later either.
+    Unblock();
+    const Shown saved = Saved();
+    SaveSettings();
+    ExpectGoodStoreOf(saved);
+    const std::unique_ptr<QSettings> disk = StoreOnDisk();
+    EXPECT_FALSE(disk->contains(QStringLiteral("item2/Name")));
+    RefreshFavoritesMenu();
+    EXPECT_FALSE(window.favoriteItems[1].visible);
 }
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, UnwritableStore, testing::Values(
+    ObstacleRow{"FolderForStore", Obstacle::FolderForStore},
+    ObstacleRow{"FolderForLock", Obstacle::FolderForLock},
+    ObstacleRow{"LockHeld", Obstacle::LockHeld},
+    ObstacleRow{"FullDisk", Obstacle::FullDisk},
+    ObstacleRow{"FullDiskAfterDamage", Obstacle::FullDiskAfterDamage}),
+    [](const testing::TestParamInfo<ObstacleRow> &info) { return info.param.name; });
 
 } // namespace
 } // namespace zensurex

@@ -110,9 +110,9 @@ struct CutRow {
     std::string program;
 };
 
-class ProgramName : public testing::TestWithParam<CutRow> {};
+class ProgramCut : public testing::TestWithParam<CutRow> {};
 
-TEST_P(ProgramName, IsStartedWithTheAddressAsParameter)
+TEST_P(ProgramCut, IsStartedWithTheAddressAsParameter)
 {
     RecordingLinkPlatform platform;
     platform.registryValue = {RegistryValue::Kind::Text, GetParam().registryText};
@@ -120,7 +120,7 @@ TEST_P(ProgramName, IsStartedWithTheAddressAsParameter)
     EXPECT_EQ(platform.requests, Requests{"program " + GetParam().program + " | " + AddressText});
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandLines, ProgramName, testing::Values(
+INSTANTIATE_TEST_SUITE_P(CommandLines, ProgramCut, testing::Values(
     CutRow{"ClientNameWithoutBlanks", "FIREFOX.EXE", "FIREFOX.EXE"},
     CutRow{"QuotedPathWithArguments",
            R"("C:\Program Files\Mozilla Firefox\firefox.exe" -osint -url "%1")",

@@ -1,6 +1,8 @@
 // Runs the desktop link layer for real: a private X server, temporary XDG
 // folders whose mimeapps.list names a recording browser as the default
-// http handler, and a recording xdg-open first on the PATH.
+// http handler, and a recording xdg-open first on the PATH. GIO reads the
+// XDG folders once per process, so every request runs in a probe process
+// (link_probe.cpp) started with the folders of its test.
 #include "link_launcher.h"
 #include "qstring_print.h"
 #include "xdg_link_platform.h"
@@ -9,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -17,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <functional>
 #include <string>
 
 using namespace zensurex;
@@ -31,8 +31,7 @@ QString TestScript(const char *name)
     return QStringLiteral(LINK_TEST_SCRIPTS "/") + QString::fromUtf8(name);
 }
 
-// What stays for the whole run: the recorders and the X server. Qt caches
-// the xdg-open it finds at the first request, so the PATH never changes.
+// What stays for the whole run: the recorders and the X server.
 class TestDesktop {
 public:
     bool Start()
@@ -131,13 +130,42 @@ protected:
     }
 
     // Names a desktop entry as the default http handler; without an exec
-    // line the entry has no Exec key.
-    static void SetDefaultBrowser(const std::optional<QString> &exec)
+    // line the entry has no Exec key. The entry's path is below
+    // applications/ of XDG_DATA_HOME.
+    static void SetDefaultBrowser(const std::optional<QString> &exec,
+                                  const QString &entry = QStringLiteral("zensurex-test-web.desktop"))
     {
         QStringList arguments{TestScript("set_default_browser.sh")};
         if (exec)
             arguments << Expand(*exec);
-        ASSERT_EQ(QProcess::execute(QStringLiteral("sh"), arguments), 0);
+        QProcess script;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("BROWSER_ENTRY"), entry);
+        script.setProcessEnvironment(environment);
+        script.start(QStringLiteral("sh"), arguments);
+        ASSERT_TRUE(script.waitForFinished(30000));
+        ASSERT_EQ(script.exitCode(), 0);
+    }
+
+    // Runs one request in a probe process; its output and exit code.
+    struct ProbeResult {
+        QString output;
+        int exitCode = -1;
+    };
+    static ProbeResult Probe(const QStringList &arguments)
+    {
+        QProcess probe;
+        probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        probe.start(QStringLiteral(LINK_PROBE), arguments);
+        if (!probe.waitForFinished(60000) || probe.exitStatus() != QProcess::NormalExit)
+            return {QStringLiteral("<probe did not finish>"), -1};
+        return {QString::fromUtf8(probe.readAllStandardOutput()), probe.exitCode()};
+    }
+
+    // The default value of a key as the layer reads it, "Kind\ntext\n".
+    static QString Read(const char *root, const QString &key)
+    {
+        return Probe({QStringLiteral("read"), QString::fromUtf8(root), key}).output;
     }
 
     // "@RUN@" stands for the folder of the run-wide recorders.
@@ -169,8 +197,6 @@ protected:
         return lines;
     }
 
-    XdgLinkPlatform layer;
-
 private:
     QTemporaryDir xdg_;
 };
@@ -180,60 +206,65 @@ private:
 struct ReadRow {
     std::string name;
     std::optional<QString> exec;  // empty: entry without Exec
-    RegistryValue::Kind kind;
-    QString text;
+    QString entry;                // the entry's path below applications/
+    QString value;                // as Read gives it
 };
+
+const QString Entry = QStringLiteral("zensurex-test-web.desktop");
+const QString Missing = QStringLiteral("Missing\n\n");
+
+QString Text(const QString &text)
+{
+    return QStringLiteral("Text\n") + text + u'\n';
+}
 
 class RegistryRead : public XdgLayer, public testing::WithParamInterface<ReadRow> {};
 
 TEST_P(RegistryRead, AnswersTheDefaultBrowsersCommandLine)
 {
-    SetDefaultBrowser(GetParam().exec);
-    const RegistryValue value = layer.ReadDefaultValue(RegistryRoot::ClassesRoot, HttpOpenCommand);
-    EXPECT_EQ(value.kind, GetParam().kind);
-    EXPECT_EQ(value.text, Expand(GetParam().text));
+    SetDefaultBrowser(GetParam().exec, GetParam().entry);
+    EXPECT_EQ(Read("classes", HttpOpenCommand), Expand(GetParam().value));
 }
 
-constexpr RegistryValue::Kind Text = RegistryValue::Kind::Text;
-constexpr RegistryValue::Kind Missing = RegistryValue::Kind::Missing;
-
 INSTANTIATE_TEST_SUITE_P(Handlers, RegistryRead, testing::Values(
-    ReadRow{"Plain", "@RUN@/bin/web-recorder %u", Text, "@RUN@/bin/web-recorder"},
-    ReadRow{"QuotedPathWithBlank", R"("@RUN@/My Browser/web-recorder" --new-window %U)", Text,
-            R"("@RUN@/My Browser/web-recorder" --new-window)"},
-    ReadRow{"EnvWrapper", "env MOZ_X=1 @RUN@/bin/web-recorder %u", Missing, ""},
-    ReadRow{"FlatpakWrapper", "/usr/bin/flatpak run org.example.Web @@u %u @@", Missing, ""},
-    ReadRow{"ShellWrapper", R"(sh -c '@RUN@/bin/web-recorder "$1"' sh %u)", Missing, ""},
-    ReadRow{"OnlyFieldCodes", "%u", Missing, ""},
-    ReadRow{"NoExec", std::nullopt, Missing, ""}),
+    ReadRow{"Plain", "@RUN@/bin/web-recorder %u", Entry, Text("@RUN@/bin/web-recorder %u")},
+    ReadRow{"QuotedPathWithBlank", R"("@RUN@/My Browser/web-recorder" --new-window %U)", Entry,
+            Text(R"("@RUN@/My Browser/web-recorder" --new-window %U)")},
+    ReadRow{"VendorSubFolder", "@RUN@/bin/web-recorder %u", "zensurex/web.desktop",
+            Text("@RUN@/bin/web-recorder %u")},
+    ReadRow{"EnvWrapper", "env MOZ_X=1 @RUN@/bin/web-recorder %u", Entry, Missing},
+    ReadRow{"FlatpakWrapper", "/usr/bin/flatpak run org.example.Web @@u %u @@", Entry, Missing},
+    ReadRow{"ShellWrapper", R"(sh -c '@RUN@/bin/web-recorder "$1"' sh %u)", Entry, Missing},
+    ReadRow{"OnlyFieldCodes", "%u", Entry, Missing},
+    ReadRow{"NoExec", std::nullopt, Entry, Missing}),
     [](const testing::TestParamInfo<ReadRow> &info) { return info.param.name; });
 
 TEST_F(XdgLayer, WithoutDefaultBrowserTheValueIsMissing)
 {
-    EXPECT_EQ(layer.ReadDefaultValue(RegistryRoot::ClassesRoot, HttpOpenCommand).kind, Missing);
+    EXPECT_EQ(Read("classes", HttpOpenCommand), Missing);
 }
 
 TEST_F(XdgLayer, DefaultBrowserWithoutDesktopEntryIsMissing)
 {
-    SetDefaultBrowser(QStringLiteral("web %u"));
-    ASSERT_TRUE(QFile::remove(
-        qEnvironmentVariable("XDG_DATA_HOME") + "/applications/zensurex-test-web.desktop"));
-    EXPECT_EQ(layer.ReadDefaultValue(RegistryRoot::ClassesRoot, HttpOpenCommand).kind, Missing);
+    SetDefaultBrowser(QStringLiteral("@RUN@/bin/web-recorder %u"));
+    ASSERT_TRUE(QFile::remove(qEnvironmentVariable("XDG_DATA_HOME") + "/applications/" + Entry));
+    EXPECT_EQ(Read("classes", HttpOpenCommand), Missing);
 }
 
 TEST_F(XdgLayer, OnlyTheHttpOpenCommandIsAnswered)
 {
     SetDefaultBrowser(QStringLiteral("@RUN@/bin/web-recorder %u"));
     const QString startMenu = QStringLiteral("\\Software\\Clients\\StartmenuInternet");
-    EXPECT_EQ(layer.ReadDefaultValue(RegistryRoot::CurrentUser, startMenu).kind, Missing);
-    EXPECT_EQ(layer.ReadDefaultValue(RegistryRoot::LocalMachine, startMenu).kind, Missing);
-    EXPECT_EQ(layer.ReadDefaultValue(RegistryRoot::CurrentUser, HttpOpenCommand).kind, Missing);
-    EXPECT_EQ(layer.ReadDefaultValue(RegistryRoot::ClassesRoot, "\\HTTP\\Shell\\Open\\Command").kind,
-              Text);
+    EXPECT_EQ(Read("user", startMenu), Missing);
+    EXPECT_EQ(Read("machine", startMenu), Missing);
+    EXPECT_EQ(Read("user", HttpOpenCommand), Missing);
+    EXPECT_EQ(Read("classes", QStringLiteral("\\HTTP\\Shell\\Open\\Command")),
+              Expand(Text("@RUN@/bin/web-recorder %u")));
 }
 
 TEST_F(XdgLayer, IsNotWindows)
 {
+    XdgLinkPlatform layer;
     EXPECT_EQ(GetWindowsVersionCode(layer), -1);
 }
 
@@ -246,7 +277,7 @@ const QString Long = QStringLiteral("https://www.example.org/") + QString(3000, 
 struct OpenRow {
     std::string name;
     std::optional<QString> exec;  // default browser; empty: none set
-    std::function<bool(LinkPlatform &)> request;
+    QStringList request;          // the probe's arguments
     QString recorder;
     QString argument;
 };
@@ -257,13 +288,13 @@ TEST_P(Open, RunsTheRecorderWithTheAddressAsItsOneArgument)
 {
     if (GetParam().exec)
         SetDefaultBrowser(GetParam().exec);
-    EXPECT_TRUE(GetParam().request(layer));
+    EXPECT_EQ(Probe(GetParam().request).exitCode, 0);
     EXPECT_EQ(ArgumentsOfCall(GetParam().recorder), QStringList{GetParam().argument});
 }
 
-std::function<bool(LinkPlatform &)> Browse(const QString &address)
+QStringList Browse(const QString &address)
 {
-    return [address](LinkPlatform &platform) { return OpenInBrowser(platform, address); };
+    return {QStringLiteral("browse"), address};
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, Open, testing::Values(
@@ -282,10 +313,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, Open, testing::Values(
     OpenRow{"WrapperSkipped", "env @RUN@/bin/web-recorder %u", Browse(UpdateLink), "xdg-open",
             UpdateLink},
     OpenRow{"NoDefaultBrowser", std::nullopt, Browse(UpdateLink), "xdg-open", UpdateLink},
-    OpenRow{"Mail", std::nullopt,
-            [](LinkPlatform &platform) {
-                return SendMail(platform, QStringLiteral("info@example.org")) > 32;
-            },
+    OpenRow{"Mail", std::nullopt, {QStringLiteral("mail"), QStringLiteral("info@example.org")},
             "xdg-open", "mailto:info@example.org"}),
     [](const testing::TestParamInfo<OpenRow> &info) { return info.param.name; });
 
@@ -300,6 +328,5 @@ int main(int argc, char **argv)
         return 1;
     }
     desktop = &run;
-    QGuiApplication app(argc, argv);  // QDesktopServices needs it
     return RUN_ALL_TESTS();
 }

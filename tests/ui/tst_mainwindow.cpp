@@ -536,8 +536,20 @@ void tst_MainWindow::helpInputMessage()
     QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
 }
 
+// What is not on screen at start is built when first needed: the help
+// texts when their page is shown, the About dialog when it is asked for.
 void tst_MainWindow::helpTexts()
 {
+    for (QPlainTextEdit *memo : {form().memoEinleitung, form().memoEigeneEingabe, form().memoGleichverteilt})
+        QVERIFY(memo->toPlainText().isEmpty());
+    QVERIFY(!frmAbout);
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<TfrmAbout *>(window));
+
+    QTest::keyClick(form().edtMaxPoints, Qt::Key_F1);
+    QVERIFY(form().memoEinleitung->isVisible());
+    for (int page = 1; page < form().pcHelp->count(); ++page)
+        form().pcHelp->setCurrentIndex(page);   // as a click on each tab
     const QStringList intro = form().memoEinleitung->toPlainText().split(u'\n');
     QCOMPARE(intro.size(), 15);
     QCOMPARE(intro[1], QString(29, u'_'));
@@ -551,6 +563,12 @@ void tst_MainWindow::helpTexts()
     QCOMPARE(equal.size(), 22);
     QCOMPARE(equal[6], QStringLiteral("Als weitere Einstellung ist nun das Feld Notentyp aktiviert."));
     QVERIFY(!form().memoGleichverteilt->isReadOnly());
+
+    // The user's changes last until the end, also when the page comes back.
+    form().memoGleichverteilt->setPlainText(QStringLiteral("eigene Notiz"));
+    form().pcHelp->setCurrentIndex(0);
+    form().pcHelp->setCurrentIndex(2);
+    QCOMPARE(form().memoGleichverteilt->toPlainText(), QStringLiteral("eigene Notiz"));
 }
 
 void tst_MainWindow::aboutDialog()

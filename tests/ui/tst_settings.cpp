@@ -310,12 +310,21 @@ void tst_Settings::unusableStore()
     QCOMPARE(form().PrintSize, 1.0);
 
     form().edtMaxPoints->setValue(42);
+    if (folderInPlace)
+        expectBox(QMessageBox::Ok);
     form().btnClose->click();
     QVERIFY(!form().isVisible());
-    QVERIFY(boxes.isEmpty());
     if (folderInPlace) {
+        // The user learns now, not at the next start, that nothing was kept.
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].caption, QStringLiteral("Zensurex"));
+        QVERIFY2(boxes[0].text.startsWith(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden: ")
+                                          + QDir::toNativeSeparators(storePath()) + QStringLiteral(" (")),
+                 qPrintable(boxes[0].text));
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
         QVERIFY(QFileInfo(storePath()).isDir());
     } else {
+        QVERIFY(boxes.isEmpty());
         // Where it can write, the save leaves a good store behind.
         QCOMPARE(stored(QStringLiteral("Punkte")), QStringLiteral("42"));
         QCOMPARE(stored(QStringLiteral("RW")), QStringLiteral("4+ "));

@@ -5,6 +5,7 @@
 #include "label_click.h"
 #include "middle_combo.h"
 #include "radio_group.h"
+#include "report_edit.h"
 #include "spin_edit.h"
 #include "string_grid.h"
 
@@ -32,6 +33,7 @@ private slots:
     void radioGroupChoice_data();
     void radioGroupChoice();
     void comboRefillKeepsTextSilently();
+    void reportTextFollowsTheLinesWhenShown();
     void gridCells();
     void gridGeometry();
     void pointSizes_data();
@@ -191,6 +193,22 @@ void tst_Widgets::comboRefillKeepsTextSilently()
     QCOMPARE(combo.count(), 2);
     QCOMPARE(edits.count(), 0);
     QCOMPARE(texts.count(), 0);
+}
+
+void tst_Widgets::reportTextFollowsTheLinesWhenShown()
+{
+    TReportEdit report;
+    report.appendLine(QStringLiteral("  Notenkalkulation"));
+    report.appendLine(QString());
+    report.appendLine(QStringLiteral("  1      57,5 -   60,0"));
+    // Hidden, as txtPrint always is: no text is laid out for nobody.
+    QCOMPARE(report.document()->characterCount(), 1);
+    report.show();
+    QCOMPARE(report.toPlainText(), QStringLiteral("  Notenkalkulation\n\n  1      57,5 -   60,0"));
+    report.clearLines();
+    report.appendLine(QStringLiteral("neu"));
+    QCOMPARE(report.toPlainText(), QStringLiteral("neu"));
+    QCOMPARE(report.lines(), QStringList{QStringLiteral("neu")});
 }
 
 void tst_Widgets::gridCells()

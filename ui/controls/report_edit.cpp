@@ -1,7 +1,5 @@
 #include "report_edit.h"
 
-#include <QTextCursor>
-
 namespace zensurex {
 
 TReportEdit::TReportEdit(QWidget *parent) : QPlainTextEdit(parent)
@@ -12,17 +10,30 @@ TReportEdit::TReportEdit(QWidget *parent) : QPlainTextEdit(parent)
 void TReportEdit::clearLines()
 {
     lines_.clear();
-    clear();
+    refreshText();
 }
 
 void TReportEdit::appendLine(const QString &line)
 {
-    QTextCursor cursor(document());
-    cursor.movePosition(QTextCursor::End);
-    if (!lines_.isEmpty())
-        cursor.insertBlock();
-    cursor.insertText(line);
     lines_ << line;
+    refreshText();
+}
+
+void TReportEdit::refreshText()
+{
+    if (isVisible())
+        setPlainText(lines_.join(u'\n'));
+    else
+        textStale_ = true;
+}
+
+void TReportEdit::showEvent(QShowEvent *event)
+{
+    if (textStale_) {
+        textStale_ = false;
+        setPlainText(lines_.join(u'\n'));
+    }
+    QPlainTextEdit::showEvent(event);
 }
 
 } // namespace zensurex

@@ -107,8 +107,28 @@ private:
     std::vector<std::vector<QString>> cells_{2, std::vector<QString>(2)};
 };
 
+namespace {
+
+// Both headers keep a fixed thickness; Qt would still measure every label
+// for their size hints each time the rows change, which a calculation does.
+class FixedHeader final : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+    QSize sizeHint() const override { return minimumSize(); }
+};
+
+} // namespace
+
 TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), model_(new GridModel)
 {
+    for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+        auto *header = new FixedHeader(orientation, this);
+        header->setSectionsClickable(true);   // as Qt's own headers of a table
+        if (orientation == Qt::Horizontal)
+            setHorizontalHeader(header);
+        else
+            setVerticalHeader(header);
+    }
     model_->setParent(this);
     setModel(model_);
     setSelectionMode(QAbstractItemView::SingleSelection);
