@@ -9,7 +9,8 @@ mkdir -p "$shots"
 
 source "$(dirname "$0")/x_session.sh"
 
-"$program" &
+# As from a session without a locale: the titles must reach X intact all the same.
+LC_ALL=C "$program" &
 app=$!
 pids+=("$app")
 
@@ -67,7 +68,10 @@ shot "$win" 6-hilfe-update
 
 xdotool key ctrl+i
 windows_become 2 || fail "Ctrl+I showed no About dialog"
-about=$(xdotool search --onlyvisible --name '^Über' | head -1)
+about=$(xdotool search --onlyvisible --pid "$app" | grep -vx "$win" | head -1)
+# xdotool, like older window managers, reads the legacy title WM_NAME.
+xdotool search --onlyvisible --name '^Über\.\.\.$' | grep -x "$about" >/dev/null ||
+    fail "the About dialog's title reached X as $(xprop -id "$about" WM_NAME)"
 shot "$about" 7-ueber
 xdotool key Escape
 windows_become 1 || fail "Escape did not close the About dialog"
