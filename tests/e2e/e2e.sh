@@ -28,9 +28,12 @@ shot "$win" 1-einstellungen
 xdotool mousemove --window "$win" 70 140 click --repeat 3 1
 xdotool type 60
 xdotool key F5
-shot "$win" 2-punkteverteilung
 # Rows 2 to 6 of the table hold text only after a calculation.
-awk -v s="$(spread 2-punkteverteilung 100x110+60+150)" 'BEGIN { exit !(s > 0.05) }' || fail "F5 did not fill the table"
+table_filled() {
+    shot "$win" 2-punkteverteilung
+    awk -v s="$(spread 2-punkteverteilung 100x110+60+150)" 'BEGIN { exit !(s > 0.05) }'
+}
+wait_until table_filled || fail "F5 did not fill the table"
 
 # Alt+H opens "&Hilfe"; Escape closes just that menu.
 xdotool key alt+h

@@ -41,7 +41,9 @@ wait_until() {
     done
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" </dev/null >/dev/null 2>&1 &
+# -noreset: until openbox is connected each probe below is the server's
+# only client, and the reset after it leaves could drop openbox halfway.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" </dev/null >/dev/null 2>&1 &
 pids+=($!)
 wait_until test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
