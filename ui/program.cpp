@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "appinfo.h"
+#include "character_type.h"
 #include "design_fonts.h"
 #include "uabout.h"
 #include "umain.h"
@@ -20,6 +21,7 @@ namespace zensurex {
 
 void InitialiseApplication(QApplication &app)
 {
+    UseUtf8CharacterType();
     app.setApplicationName(QString::fromUtf8(appinfo::Name));
     // Lets the desktop match the window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(appinfo::AppId));

@@ -6,7 +6,7 @@ class QApplication;
 
 namespace zensurex {
 
-// Title "Zensurex", Qt's own texts in German, the pictures and the fonts.
+// A UTF-8 character type, title "Zensurex", Qt's own texts in German, the pictures and the fonts.
 void InitialiseApplication(QApplication &app);
 
 // Creates frmZensurex (running FormCreate); frmAbout follows when it is

@@ -9,7 +9,8 @@ mkdir -p "$shots"
 
 source "$(dirname "$0")/x_session.sh"
 
-"$program" &
+# As from a session without a locale: the titles must reach X intact all the same.
+LC_ALL=C "$program" &
 app=$!
 pids+=("$app")
 
@@ -27,9 +28,12 @@ shot "$win" 1-einstellungen
 xdotool mousemove --window "$win" 70 140 click --repeat 3 1
 xdotool type 60
 xdotool key F5
-shot "$win" 2-punkteverteilung
 # Rows 2 to 6 of the table hold text only after a calculation.
-awk -v s="$(spread 2-punkteverteilung 100x110+60+150)" 'BEGIN { exit !(s > 0.05) }' || fail "F5 did not fill the table"
+table_filled() {
+    shot "$win" 2-punkteverteilung
+    awk -v s="$(spread 2-punkteverteilung 100x110+60+150)" 'BEGIN { exit !(s > 0.05) }'
+}
+wait_until table_filled || fail "F5 did not fill the table"
 
 # Alt+H opens "&Hilfe"; Escape closes just that menu.
 xdotool key alt+h
@@ -67,7 +71,10 @@ shot "$win" 6-hilfe-update
 
 xdotool key ctrl+i
 windows_become 2 || fail "Ctrl+I showed no About dialog"
-about=$(xdotool search --onlyvisible --name '^Über' | head -1)
+about=$(xdotool search --onlyvisible --pid "$app" | grep -vx "$win" | head -1)
+# xdotool, like older window managers, reads the legacy title WM_NAME.
+xdotool search --onlyvisible --name '^Über\.\.\.$' | grep -x "$about" >/dev/null ||
+    fail "the About dialog's title reached X as $(xprop -id "$about" WM_NAME)"
 shot "$about" 7-ueber
 xdotool key Escape
 windows_become 1 || fail "Escape did not close the About dialog"

@@ -35,7 +35,7 @@ expect_call() {
     shift 3
     rm -f "$calls"/*
     "$@"
-    tries=200 wait_until recorded || fail "$label: nothing was opened"
+    wait_until recorded || fail "$label: nothing was opened"
     sleep 1
     local made
     made=$(ls -A "$calls")

@@ -10,7 +10,6 @@
 # the times measured are printed as "figure:" lines.
 # Usage: print_and_copy.sh PROGRAM INK_BOX PRINT_PROBE PAGE_FOLDER
 set -euo pipefail
-export LC_ALL=C
 
 program=$1
 ink_box=$2
@@ -39,6 +38,8 @@ activate() {
     [ $# -eq 0 ] || xdotool key "$@"
 }
 clipboard() { timeout 10 xclip -o -selection clipboard -t "${1:-UTF8_STRING}"; }
+# The clipboard offers the format TARGET: the program has handled the copy.
+offered() { clipboard TARGETS 2>/dev/null | grep -x "$1" >/dev/null; }
 # Saves a picture of the open message box as NAME.png beside the pages,
 # closes it with Return and sets box_red to the number of its red pixels,
 # the colour of the error box's stop icon. Its text cannot be read from
@@ -71,7 +72,7 @@ xdotool key b
 windows_become 2 || fail "Alt, then B opened no menu"
 xdotool key k
 windows_become 1 || fail "the menu did not close"
-sleep 0.2
+wait_until offered UTF8_STRING || fail "Kopieren (Text) put no text on the clipboard"
 clipboard | od -An -c >"$work/report.od"
 clipboard >"$work/report"
 # CR LF after every line, the last included; a blank line, the heading, a
@@ -97,9 +98,8 @@ xdotool key b
 windows_become 2 || fail "Alt, then B opened no menu"
 xdotool key b
 windows_become 1 || fail "the menu did not close"
-sleep 0.2
+wait_until offered image/png || fail "no picture offered: $(clipboard TARGETS | tr '\n' ' ')"
 clipboard TARGETS >"$work/targets"
-grep -qx image/png "$work/targets" || fail "no picture offered: $(tr '\n' ' ' <"$work/targets")"
 if grep -qx UTF8_STRING "$work/targets"; then fail "the text is still offered beside the picture"; fi
 clipboard image/png >"$pages/picture.png"
 read -r _ pic_w pic_h <<<"$("$ink_box" "$pages/picture.png" | grep '^size ')"
@@ -112,7 +112,7 @@ echo "ok: a picture of $pic_w x $pic_h on the X clipboard"
 xdotool mousemove --window "$win" 70 82 click 1
 xdotool mousemove --window "$win" 70 140 click --repeat 3 1
 xdotool key ctrl+c
-sleep 0.2
+wait_until offered UTF8_STRING || fail "Ctrl+C in the points field put no text on the clipboard"
 clipboard | cmp -s - "$work/report" || fail "Ctrl+C in the points field copied: $(clipboard | head -c 80)"
 echo "ok: Ctrl+C in the points field copies the report"
 

@@ -82,7 +82,8 @@ xdotool mousemove --window "$win" 209 135 click 1   # "1-2, 2-3, 3-4, ..."
 xdotool mousemove --window "$win" 241 199 click 1   # "6+ erreichbar"
 xdotool mousemove --window "$win" 209 319 click 1   # "Bonuspunkte"
 xdotool windowsize "$win" 600 700
-sleep 0.3
+resized() { [ "$(client Width:)x$(client Height:)" = 600x700 ]; }
+wait_until resized || fail "the window did not take the size 600x700"
 size=$(outer_size)
 [ "$size" != 600x700 ] || fail "openbox drew no frame"
 xdotool mousemove --window "$win" 135 249 click --repeat 3 1   # edtMiddle

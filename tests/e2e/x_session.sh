@@ -3,7 +3,9 @@
 # and the XDG config and runtime folders live there), starts a private X
 # server with openbox on a display that Xvfb picks itself, and on exit
 # ends what the script added to `pids` and removes the folder. Every wait
-# here is bounded.
+# here is bounded. A command that fails outside a check ends the script
+# with its line and text; the tools run in C.UTF-8 whatever the caller's
+# locale, so that xdotool matches titles such as "Über..." as UTF-8.
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -14,6 +16,14 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# Inside $(...) only the exit: the line of the substitution reports it.
+failed_command() {
+    [ "$BASH_SUBSHELL" -eq 0 ] || exit 1
+    fail "line $1 of ${BASH_SOURCE[1]##*/}: $BASH_COMMAND"
+}
+set -E
+trap 'failed_command $LINENO' ERR
+export LC_ALL=C.UTF-8
 
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
 # No print server answers there: nothing printed reaches a real printer.
@@ -21,14 +31,19 @@ export CUPS_SERVER=$work/no-print-server
 mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
-# Runs a command every 0.05 s until it succeeds; fails after $tries runs
-# (about 5 s unless given).
+# Runs a command every 0.05 s until it succeeds; fails after 30 s, a bound
+# for a machine busy with other work.
 wait_until() {
-    for _ in $(seq "${tries:-100}"); do "$@" && return 0; sleep 0.05; done
-    return 1
+    local end=$((SECONDS + 30))
+    until "$@"; do
+        [ "$SECONDS" -lt "$end" ] || return 1
+        sleep 0.05
+    done
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" </dev/null >/dev/null 2>&1 &
+# -noreset: until openbox is connected each probe below is the server's
+# only client, and the reset after it leaves could drop openbox halfway.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" </dev/null >/dev/null 2>&1 &
 pids+=($!)
 wait_until test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
@@ -41,8 +56,8 @@ wait_until has_window_manager || fail "openbox did not start"
 windows_are() { [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -eq "$1" ]; }
 windows_become() { wait_until windows_are "$1"; }
 
-# Presses Escape in the program's window WIN and waits, at most 10 s, for
-# the program to end; fails unless it ends by itself with status 0.
+# Presses Escape in the program's window WIN and waits for the program to
+# end; fails unless it ends by itself with status 0.
 program_ended() {
     local state=Z   # gone, or a zombie until it is waited for
     read -r _ _ state _ 2>/dev/null <"/proc/$app/stat" || true
@@ -51,7 +66,7 @@ program_ended() {
 end_with_escape() {
     xdotool windowactivate --sync "$1"
     xdotool key Escape
-    tries=200 wait_until program_ended || fail "Escape did not end the program"
+    wait_until program_ended || fail "Escape did not end the program"
     local status=0
     wait "$app" || status=$?
     [ "$status" -eq 0 ] || fail "exit status $status after Escape"

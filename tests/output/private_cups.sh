@@ -1,8 +1,12 @@
 # A private CUPS daemon for the print tests, sourced by their scripts. It
 # runs from its own folder with its own configuration and socket, reached
 # through CUPS_SERVER; the machine's own daemon, queues and defaults are
-# never touched. Needs root: cups-pdf writes only for jobs of a daemon run
-# as root.
+# never touched. Its queues write their documents into that folder too:
+# cups-pdf reads a configuration of their own, named after their device
+# address, from the system's CUPS folder (the only file put there, for the
+# daemon's life), so that test runs side by side never see each other's
+# documents. Needs root: cups-pdf writes only for jobs of a daemon run as
+# root.
 #
 #   cups_start        starts the daemon with the cups-pdf queue ZxPdf as the
 #                     default and a second queue ZxOther; sets $cups_work
@@ -27,29 +31,19 @@
 render_dpi=100
 cups_work=""
 cups_pid=""
+pdf_conf=""
 
 cups_require() {
   if [ "$(id -u)" -ne 0 ]; then
     echo "SKIP: cups-pdf writes only for jobs of a daemon run as root"
     exit 77
   fi
-  for tool in /usr/sbin/cupsd lpadmin lpstat pdftoppm getent "$@"; do
+  for tool in /usr/sbin/cupsd lpadmin lpstat pdftoppm "$@"; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup)"; exit 1; }
   done
   [ -x /usr/lib/cups/backend/cups-pdf ] || { echo "FAIL: cups-pdf backend is missing"; exit 1; }
 }
 
-# cups-pdf writes to the folder its own configuration names, by default
-# PDF in the home of the job's user. Only files this test created go.
-cups_out_dir() {
-  local user home pattern dir
-  user=$(id -un)
-  home=$(getent passwd "$user" | cut -d: -f6)
-  pattern=$(sed -n 's/^Out[[:space:]]\+//p' /etc/cups/cups-pdf.conf 2>/dev/null | tail -n 1)
-  dir=${pattern:-'${HOME}/PDF'}
-  dir=${dir//'${HOME}'/$home}
-  echo "${dir//'${USER}'/$user}"
-}
 list_out() { ls -1 "$out_dir" 2>/dev/null | sort || true; }
 mark_documents() { list_out >"$cups_work/out-before"; }
 new_documents() { list_out | comm -13 "$cups_work/out-before" -; }
@@ -64,10 +58,7 @@ cups_stop() {
     kill "$cups_pid" 2>/dev/null || true
     wait "$cups_pid" 2>/dev/null || true
   fi
-  list_out | comm -13 "$cups_work/out-initial" - | while read -r name; do
-    rm -f -- "$out_dir/$name"
-  done
-  [ "$out_dir_existed" = no ] && rmdir "$out_dir" 2>/dev/null || true
+  rm -f "$pdf_conf"
   rm -rf "$cups_work"
   cups_work=""
 }
@@ -79,10 +70,11 @@ cups_start() {
   mkdir -p "$cups_work"/{conf,spool,cache,state,log,home}
   install -d -m 1777 "$cups_work/tmp"
 
-  out_dir=$(cups_out_dir)
-  out_dir_existed=no
-  [ -d "$out_dir" ] && out_dir_existed=yes
-  list_out >"$cups_work/out-initial"
+  # The queues' documents go to out; the rest as the machine's cups-pdf is set up.
+  out_dir=$cups_work/out
+  pdf_device=zensurex-${cups_work##*.}
+  pdf_conf=/etc/cups/cups-pdf-$pdf_device.conf
+  { sed '/^[[:space:]]*Out[[:space:]]/d' /etc/cups/cups-pdf.conf; echo "Out $out_dir"; } >"$pdf_conf"
   mark_documents
 
   cat >"$cups_work/conf/cups-files.conf" <<EOF
@@ -122,7 +114,7 @@ EOF
   export HOME=$cups_work/home
   unset PRINTER LPDEST
 
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     lpstat -r 2>/dev/null | grep -q 'is running' && break
     kill -0 "$cups_pid" 2>/dev/null || fail "cupsd did not start: $(cat "$cups_work/log/cupsd.out")"
     sleep 0.1
@@ -130,8 +122,8 @@ EOF
   lpstat -r | grep -q 'is running' || fail "cupsd does not answer"
 
   local model=lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
-  lpadmin -p ZxPdf -E -v cups-pdf:/ -m "$model" 2>/dev/null || fail "cannot add the cups-pdf queue"
-  lpadmin -p ZxOther -E -v cups-pdf:/ -m "$model" 2>/dev/null || fail "cannot add the second queue"
+  lpadmin -p ZxPdf -E -v "cups-pdf:/$pdf_device" -m "$model" 2>/dev/null || fail "cannot add the cups-pdf queue"
+  lpadmin -p ZxOther -E -v "cups-pdf:/$pdf_device" -m "$model" 2>/dev/null || fail "cannot add the second queue"
   lpadmin -d ZxPdf
   lpstat -d | grep -q 'ZxPdf' || fail "ZxPdf is not the default queue"
 }
@@ -146,7 +138,7 @@ wait_for_jobs() {
 
 take_new_pdf() {
   local name=""
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     name=$(new_documents | sed -n 1p)
     [ -n "$name" ] && [ -s "$out_dir/$name" ] && break
     name=""

@@ -18,7 +18,6 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
-#include <QTimer>
 
 using namespace zensurex;
 
@@ -578,9 +577,9 @@ void tst_MainWindow::aboutDialog()
     QCOMPARE(LoadLogo().size(), QSize(354, 591));
 
     bool inspected = false;
-    QTimer::singleShot(0, this, [&] {
+    expectDialog([&](QWidget &dialog) {
+        QVERIFY(&dialog == frmAbout);
         TfrmAbout &about = *frmAbout;
-        QVERIFY(QTest::qWaitForWindowExposed(&about));
         QCOMPARE(about.labName->text(), QStringLiteral("Zensurex"));
         QCOMPARE(about.labVersion->text(), QStringLiteral("Version 2.3"));
         QCOMPARE(about.btnEmail->toolTip(), QString::fromUtf8(appinfo::Email));

@@ -5,9 +5,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <utility>
 
 namespace zensurex {
 
@@ -51,12 +54,20 @@ void UiFixture::startSuite()
         return QDialog::Accepted;
     });
 
-    // A modal dialog that no test closes would block the run for good.
+    // A modal dialog that no test closes would block the run for good. The
+    // timer fires inside the dialog's event loop, but never again while
+    // its own call still runs.
     connect(&modalGuard_, &QTimer::timeout, this, [this] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            unexpected << QStringLiteral("dialog: ") + modal->windowTitle();
-            modal->close();
+        const QPointer<QWidget> modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (const auto inspect = std::exchange(inspectDialog_, nullptr)) {
+            inspect(*modal);
+            if (!modal || !modal->isVisible())
+                return;
         }
+        unexpected << QStringLiteral("dialog: ") + modal->windowTitle();
+        modal->close();
     });
     modalGuard_.start(200);
 }
@@ -68,6 +79,7 @@ void UiFixture::startTest()
     unexpected.clear();
     answers_.clear();
     inputAnswers_.clear();
+    inspectDialog_ = nullptr;
     // Each test starts as on its first run; a new folder also keeps it
     // apart from QSettings' process-wide cache of the files it has read.
     settingsFolder_ = config_.filePath(QString::number(++tests_));
@@ -100,6 +112,7 @@ void UiFixture::finishTest()
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
     QVERIFY2(answers_.isEmpty(), "an expected box was not shown");
     QVERIFY2(inputAnswers_.isEmpty(), "an expected input box was not shown");
+    QVERIFY2(!inspectDialog_, "an expected dialog was not shown");
 }
 
 } // namespace zensurex

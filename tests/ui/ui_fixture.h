@@ -3,7 +3,8 @@
 // against boxes. Every message box goes through ShowMessageBox and every
 // input box through ShowInputBox, which the fixture answers from the
 // queues a test fills; a box nobody expected fails the test instead of
-// hanging it, and so does a modal dialog left open.
+// hanging it, and so does a modal dialog left open. A test that opens a
+// modal dialog itself inspects it from inside the dialog's event loop.
 #pragma once
 
 #include "message_box.h"
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
 namespace zensurex {
@@ -49,6 +51,10 @@ protected:
     void expectBox(QMessageBox::StandardButton answer) { answers_ << answer; }
     // The next input box is answered with OK and this text, or cancelled.
     void expectInputBox(const std::optional<QString> &answer) { inputAnswers_ << answer; }
+    // The next modal dialog goes to `inspect`, called inside the dialog's
+    // event loop once the dialog is shown; a dialog it leaves open (after
+    // a failed check) is closed and counts as unexpected.
+    void expectDialog(std::function<void(QWidget &dialog)> inspect) { inspectDialog_ = std::move(inspect); }
     QList<ShownBox> boxes;            // every box shown during the test
     QList<ShownInputBox> inputBoxes;  // every input box shown during the test
     QStringList unexpected;           // boxes and dialogs nobody expected
@@ -68,6 +74,7 @@ private:
     int tests_ = 0;
     QList<QMessageBox::StandardButton> answers_;
     QList<std::optional<QString>> inputAnswers_;
+    std::function<void(QWidget &dialog)> inspectDialog_;
     QTimer modalGuard_;
 };
 
