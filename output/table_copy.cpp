@@ -34,7 +34,7 @@ QString NumberCellAttributes(const QString &text, char decimalSeparator)
 
 } // namespace
 
-TableCopy BuildTableCopy(const PrintableGrid &table, char decimalSeparator)
+TableCopy BuildTableCopy(const PrintableGrid &table, char decimalSeparator, const QList<int> &textColumns)
 {
     TableCopy copy;
     copy.html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>\n");
@@ -45,7 +45,7 @@ TableCopy BuildTableCopy(const PrintableGrid &table, char decimalSeparator)
             if (col > 0)
                 copy.text += u'\t';
             copy.text += text;
-            const bool label = row < table.FixedRows() || col < table.FixedCols();
+            const bool label = row < table.FixedRows() || col < table.FixedCols() || textColumns.contains(col);
             copy.html += QStringLiteral("<td") + (label ? LabelAttributes : NumberCellAttributes(text, decimalSeparator))
                          + u'>' + text.toHtmlEscaped() + QStringLiteral("</td>");
         }
@@ -56,9 +56,9 @@ TableCopy BuildTableCopy(const PrintableGrid &table, char decimalSeparator)
     return copy;
 }
 
-void CopyTable(const PrintableGrid &table, char decimalSeparator, Clipboard &clipboard)
+void CopyTable(const PrintableGrid &table, char decimalSeparator, Clipboard &clipboard, const QList<int> &textColumns)
 {
-    const TableCopy copy = BuildTableCopy(table, decimalSeparator);
+    const TableCopy copy = BuildTableCopy(table, decimalSeparator, textColumns);
     clipboard.SetTable(copy.text, copy.html);
 }
 

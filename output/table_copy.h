@@ -21,7 +21,9 @@ struct TableCopy {
 // spreadsheet reads "1.3" as a date or "15" as a number, and gives every
 // number cell its value with a dot as well, so that a spreadsheet reads it
 // as a number whatever its own locale.
-TableCopy BuildTableCopy(const PrintableGrid &table, char decimalSeparator);
-void CopyTable(const PrintableGrid &table, char decimalSeparator, Clipboard &clipboard);
+// textColumns are marked as text beside the fixed ones: names, grades.
+TableCopy BuildTableCopy(const PrintableGrid &table, char decimalSeparator, const QList<int> &textColumns = {});
+void CopyTable(const PrintableGrid &table, char decimalSeparator, Clipboard &clipboard,
+               const QList<int> &textColumns = {});
 
 } // namespace zensurex

@@ -52,7 +52,8 @@ void TfrmNotenspiegel::btnCopyClick()
 
 void TfrmNotenspiegel::btnCopyTableClick()
 {
-    CopyTable(ClassListGrid(Rows()), *OpenSystemClipboard());
+    // Names and grades stay text ("1.3" is no date); points are numbers.
+    CopyTable(ClassListGrid(Rows()), main_.services().DecimalSeparator(), *OpenSystemClipboard(), {0, 2});
 }
 
 void TfrmNotenspiegel::btnPrintClick()

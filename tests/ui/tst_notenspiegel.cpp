@@ -307,7 +307,10 @@ void tst_Notenspiegel::copyTable()
     window_->btnCopyTable->click();
     const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
     QCOMPARE(copied->text(), QStringLiteral("Name\tPunkte\tNote\nAnna\t50,5\t1\nBen\tx\tnicht lesbar\n"));
-    QVERIFY(copied->html().contains(QStringLiteral("Anna")));
+    const QString html = copied->html();
+    QVERIFY2(html.contains(QStringLiteral("sdval=\"50.5\"")), qPrintable(html));
+    QVERIFY2(html.contains(QStringLiteral("<td sdnum=\"1033;0;@\" style='mso-number-format:\"\\@\"'>Anna</td>")), qPrintable(html));
+    QVERIFY2(html.contains(QStringLiteral("'>1</td>")), qPrintable(html));
 }
 
 void tst_Notenspiegel::csvRoundTrip_data()
