@@ -7,7 +7,6 @@
 # on the private queue, and closing the program asks about the unsaved list.
 # Usage: notenspiegel.sh PROGRAM ZENSUREX_CALC PAGE_FOLDER
 set -euo pipefail
-export LC_ALL=C
 
 program=$1
 calc=$2
@@ -74,7 +73,7 @@ xdotool type 5
 xdotool key F5
 sleep 0.3
 expected_grades --kind 1 --grade-at-half 5 >"$work/expected-anchored"
-cmp -s "$work/expected-equal" "$work/expected-anchored" && fail "the grade at 50 % changes no grade of the example"
+if cmp -s "$work/expected-equal" "$work/expected-anchored"; then fail "the grade at 50 % changes no grade of the example"; fi
 copied_grades >"$work/anchored"
 diff "$work/expected-anchored" "$work/anchored" >&2 || fail "F5 did not regrade the list"
 echo "ok: F5 after another grade at 50 % regrades the list"
@@ -85,14 +84,14 @@ windows_become 3 || fail "Alt+P opened no file dialog"
 xdotool key ctrl+a
 xdotool type "$work/notenspiegel.pdf"
 xdotool key Return
-tries=200 wait_until test -s "$work/notenspiegel.pdf" || fail "no PDF was written"
+wait_until test -s "$work/notenspiegel.pdf" || fail "no PDF was written"
 windows_become 2 || fail "the file dialog stayed open"
 cp "$work/notenspiegel.pdf" "$pages/notenspiegel.pdf"
 pdftotext "$work/notenspiegel.pdf" "$work/page.txt"
 for text in Notenspiegel Bewertet Notendurchschnitt 'Schlechter als ausreichend'; do
     grep -q "$text" "$work/page.txt" || fail "the PDF lacks \"$text\": $(tr '\n' ' ' <"$work/page.txt")"
 done
-grep -q Anna "$work/page.txt" && fail "the PDF shows a student's name"
+if grep -q Anna "$work/page.txt"; then fail "the PDF shows a student's name"; fi
 echo "ok: the page saved as PDF holds its texts and no names"
 
 # "Drucken": one page on the private queue, then the confirmation.
@@ -112,7 +111,7 @@ activate "$win" Escape
 windows_become 3 || fail "closing asked nothing about the unsaved list"
 box=$(xdotool search --onlyvisible --pid "$app" | grep -vx "$win" | grep -vx "$ns" | head -1)
 activate "$box" alt+n
-tries=200 wait_until program_ended || fail "Nein did not end the program"
+wait_until program_ended || fail "Nein did not end the program"
 status=0
 wait "$app" || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status"
