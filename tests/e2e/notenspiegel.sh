@@ -66,10 +66,14 @@ echo "ok: pasted points show the grades of the key"
 
 # "Eingabe 50%" with a 5 at half the points, then F5 in the main window.
 activate "$win"
+xdotool mousemove --window "$win" 60 81 click 1   # the page "Einstellungen"
 xdotool mousemove --window "$win" 17 249 click 1
 xdotool mousemove --window "$win" 135 249 click 1
 xdotool key ctrl+a
 xdotool type 5
+# A click beside closes the completion list that the typed grade opened.
+xdotool mousemove --window "$win" 300 450 click 1
+wait_until windows_are 2 || fail "the completion list stayed open"
 xdotool key F5
 sleep 0.3
 expected_grades --kind 1 --grade-at-half 5 >"$work/expected-anchored"
