@@ -101,7 +101,26 @@ QPoint DrawCountsTable(const QList<GradeCount> &counts, int left, int top, const
     return {right, y};
 }
 
-// "name TAB value" lines in two columns from top.
+// The text in lines no wider than width, broken between words; a single
+// word wider than that stands alone and is clipped.
+QStringList WrappedLines(PrintCanvas &canvas, const QString &text, int width)
+{
+    QStringList lines;
+    QString current;
+    for (const QString &word : text.split(u' ')) {
+        const QString longer = current.isEmpty() ? word : current + u' ' + word;
+        if (!current.isEmpty() && canvas.TextWidth(longer) > width) {
+            lines << current;
+            current = word;
+        } else {
+            current = longer;
+        }
+    }
+    lines << current;
+    return lines;
+}
+
+// "name TAB value" lines in two columns from top; a long value wraps.
 void DrawSummary(const QStringList &summary, int top, const DeviceCaps &caps, const DotRect &bounds,
                 PrintCanvas &canvas)
 {
@@ -117,8 +136,10 @@ void DrawSummary(const QStringList &summary, int top, const DeviceCaps &caps, co
     for (qsizetype i = 0; i < names.size(); ++i) {
         const int line = canvas.TextHeight(names[i]);
         Text(canvas, bounds, {bounds.left, y, valueX, y + line}, bounds.left, names[i]);
-        Text(canvas, bounds, {valueX, y, bounds.right, y + line}, valueX, values[i]);
-        y += line;
+        for (const QString &part : WrappedLines(canvas, values[i], bounds.right - valueX)) {
+            Text(canvas, bounds, {valueX, y, bounds.right, y + line}, valueX, part);
+            y += line;
+        }
     }
 }
 
