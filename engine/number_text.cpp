@@ -10,15 +10,6 @@
 namespace zensurex {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::size_t SkipDigits(std::string_view text, std::size_t pos)
-{
-    while (pos < text.size() && IsDigit(text[pos]))
-        ++pos;
-    return pos;
-}
-
 // A number in the cell syntax, split into its parts.
 struct DecimalNumber {
     bool negative = false;

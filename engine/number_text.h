@@ -7,6 +7,15 @@
 
 namespace zensurex {
 
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// The position of the first character from pos on that is no digit.
+inline std::size_t SkipDigits(std::string_view text, std::size_t pos)
+{
+    while (pos < text.size() && IsDigit(text[pos]))
+        ++pos;
+    return pos;
+}
+
 // An optional "+" or "-" followed by decimal digits and nothing else,
 // within the 32-bit range; nullopt otherwise. Every whole number the
 // program reads from text goes through here.

@@ -10,15 +10,6 @@
 namespace zensurex {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::size_t SkipDigits(std::string_view text, std::size_t pos)
-{
-    while (pos < text.size() && IsDigit(text[pos]))
-        ++pos;
-    return pos;
-}
-
 // Name and points of one line, or nullopt for a line with nothing in it
 // (an empty line, or an empty spreadsheet row pasted as lone TABs).
 std::optional<ScoreLine> SplitLine(std::string_view line)

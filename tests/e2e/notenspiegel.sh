@@ -23,12 +23,6 @@ LC_ALL=de_DE.UTF-8 "$program" </dev/null >"$work/program.log" 2>&1 &
 app=$!
 pids+=("$app")
 
-activate() {
-    local window=$1
-    shift
-    timeout 10 xdotool windowactivate --sync "$window" || fail "window $window cannot be activated"
-    [ $# -eq 0 ] || xdotool key "$@"
-}
 # The Name, Punkte, Note table the window copies, without its header.
 copied_grades() {
     activate "$ns" alt+t
@@ -41,12 +35,7 @@ expected_grades() {
         sed -n '/^Anna\t/,/^$/p' | sed '/^$/d'
 }
 
-windows_become 1 || fail "no window appeared: $(cat "$work/program.log")"
-win=$(xdotool search --onlyvisible --pid "$app" | head -1)
-activate "$win"
-xdotool mousemove --window "$win" 70 140 click --repeat 3 1
-xdotool type 60
-xdotool key F5
+calculate_60_points
 
 xdotool key F6
 windows_become 2 || fail "F6 opened no window"

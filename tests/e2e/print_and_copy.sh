@@ -30,13 +30,6 @@ app=$!
 pids+=("$app")
 
 ms() { echo $(($(date +%s%N) / 1000000)); }
-# Brings a window to the front and types KEYS there.
-activate() {
-    local window=$1
-    shift
-    timeout 10 xdotool windowactivate --sync "$window" || fail "window $window cannot be activated"
-    [ $# -eq 0 ] || xdotool key "$@"
-}
 clipboard() { timeout 10 xclip -o -selection clipboard -t "${1:-UTF8_STRING}"; }
 # The clipboard offers the format TARGET: the program has handled the copy.
 offered() { clipboard TARGETS 2>/dev/null | grep -x "$1" >/dev/null; }
@@ -55,14 +48,8 @@ shoot_and_close_box() {
     box_red=$(convert "$pages/$1.png" -fx 'r > 0.6 && g < 0.4 && b < 0.4' -format '%[fx:round(mean * w * h)]' info:)
 }
 
-windows_become 1 || fail "no window appeared: $(cat "$work/program.log")"
-win=$(xdotool search --onlyvisible --pid "$app" | head -1)
-activate "$win"
-
-# 60 points, whatever the field showed; F5 brings the result page to the front.
-xdotool mousemove --window "$win" 70 140 click --repeat 3 1
-xdotool type 60
-xdotool key F5
+# 60 points, whatever the field showed.
+calculate_60_points
 sleep 0.3
 
 # "&Bearbeiten", "&Kopieren (Text)" through the menu bar's keyboard mode:

@@ -52,6 +52,25 @@ pids+=($!)
 has_window_manager() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_until has_window_manager || fail "openbox did not start"
 
+# Brings a window to the front and types KEYS there.
+activate() {
+    local window=$1
+    shift
+    timeout 10 xdotool windowactivate --sync "$window" || fail "window $window cannot be activated"
+    [ $# -eq 0 ] || xdotool key "$@"
+}
+
+# Waits for the program $app's window, sets $win to it, types 60 into the
+# points field and calculates with F5 (the result page comes to the front).
+calculate_60_points() {
+    windows_become 1 || fail "no window appeared: $(cat "$work/program.log")"
+    win=$(xdotool search --onlyvisible --pid "$app" | head -1)
+    activate "$win"
+    xdotool mousemove --window "$win" 70 140 click --repeat 3 1
+    xdotool type 60
+    xdotool key F5
+}
+
 # Waits until the program $app shows COUNT visible windows.
 windows_are() { [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -eq "$1" ]; }
 windows_become() { wait_until windows_are "$1"; }
