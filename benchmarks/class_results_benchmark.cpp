@@ -46,6 +46,16 @@ void GradeThousandScores(benchmark::State &state)
 }
 BENCHMARK(GradeThousandScores);
 
+// The same without reading the text: the window grades its grid's cells.
+void GradeThousandReadScores(benchmark::State &state)
+{
+    const GradeKey key = TenthsKey();
+    const std::vector<ScoreLine> scores = ParseScoreLines(PastedScores(1000));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EvaluateClass(key, scores));
+}
+BENCHMARK(GradeThousandReadScores);
+
 void CheckTwoBillionPointKey(benchmark::State &state)
 {
     // Six equal bands, each leaving the half point below the next band open.

@@ -215,8 +215,6 @@ ClassResults EvaluateClass(const GradeKey &key, const std::vector<ScoreLine> &sc
     results.counts.assign(key.rows.size(), 0);
     results.grades.reserve(scores.size());
     DecimalSum pointsSum;
-    DecimalSum gradeSum;
-    bool everyGradeValued = true;
     for (const ScoreLine &score : scores) {
         ScoreGrade grade;
         const std::optional<Points> points = ReadPoints(score.points);
@@ -240,14 +238,21 @@ ClassResults EvaluateClass(const GradeKey &key, const std::vector<ScoreLine> &sc
         results.inGap += grade.inGap;
         results.failing += failing[grade.row];
         pointsSum.Add(points->whole, points->fraction);
-        if (const std::optional<GradeValue> &value = values[grade.row])
-            gradeSum.Add(value->whole, value->fraction);
-        else
-            everyGradeValued = false;
     }
     if (results.graded > 0) {
         const auto n = static_cast<std::uint64_t>(results.graded);
         results.meanPoints = pointsSum.RoundedQuotient(n, 2, key.decimalSeparator);
+        // A grade's value counts once per score that got it.
+        DecimalSum gradeSum;
+        bool everyGradeValued = true;
+        for (std::size_t row = 0; row < key.rows.size(); ++row) {
+            if (results.counts[row] == 0)
+                continue;
+            if (const std::optional<GradeValue> &value = values[row])
+                gradeSum.Add(value->whole, value->fraction, static_cast<std::uint64_t>(results.counts[row]));
+            else
+                everyGradeValued = false;
+        }
         if (everyGradeValued)
             results.meanGrade = gradeSum.RoundedQuotient(n, 2, key.decimalSeparator);
     }

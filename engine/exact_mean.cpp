@@ -4,15 +4,15 @@
 
 namespace zensurex {
 
-void DecimalSum::Add(std::string_view whole, std::string_view fraction)
+void DecimalSum::Add(std::string_view whole, std::string_view fraction, std::uint64_t times)
 {
     while (!fraction.empty() && fraction.back() == '0')
         fraction.remove_suffix(1);
     if (fraction.size() > fraction_.size())
         fraction_.resize(fraction.size(), 0);
-    unsigned carry = 0;
+    std::uint64_t carry = 0;
     for (std::size_t i = fraction.size(); i-- > 0;) {
-        const unsigned digit = fraction_[i] + static_cast<unsigned>(fraction[i] - '0') + carry;
+        const std::uint64_t digit = fraction_[i] + static_cast<std::uint64_t>(fraction[i] - '0') * times + carry;
         fraction_[i] = static_cast<std::uint8_t>(digit % 10);
         carry = digit / 10;
     }
@@ -20,7 +20,7 @@ void DecimalSum::Add(std::string_view whole, std::string_view fraction)
     std::uint64_t value = 0;
     for (char c : whole)
         value = value * 10 + static_cast<unsigned>(c - '0');
-    whole_ += value;
+    whole_ += value * times;
 }
 
 void DecimalSum::AddWhole(std::uint64_t value) { whole_ += value; }

@@ -11,9 +11,10 @@ namespace zensurex {
 
 class DecimalSum {
 public:
-    // Digits only. The sums stay in 64 bits for up to 2^31 numbers below
-    // 2^31 each: graded points lie within the maximum, grade values within 10^9.
-    void Add(std::string_view whole, std::string_view fraction);
+    // Digits only, added the given number of times. The sums stay in 64 bits
+    // for up to 2^31 numbers below 2^31 each: graded points lie within the
+    // maximum, grade values within 10^9.
+    void Add(std::string_view whole, std::string_view fraction, std::uint64_t times = 1);
     void AddWhole(std::uint64_t value);
     // The sum divided by count (> 0), rounded half up to the given decimals:
     // 12,125 with two decimals gives "12,13".

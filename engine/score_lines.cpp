@@ -10,9 +10,14 @@
 namespace zensurex {
 namespace {
 
+struct Fields {
+    std::string_view name;
+    std::string_view points;
+};
+
 // Name and points of one line, or nullopt for a line with nothing in it
 // (an empty line, or an empty spreadsheet row pasted as lone TABs).
-std::optional<ScoreLine> SplitLine(std::string_view line)
+std::optional<Fields> SplitLine(std::string_view line)
 {
     std::size_t end = line.find('\t');
     const char separator = end != std::string_view::npos ? '\t' : ';';
@@ -21,11 +26,10 @@ std::optional<ScoreLine> SplitLine(std::string_view line)
     if (separator == ';')
         end = line.find(separator);
     if (end == std::string_view::npos)
-        return ScoreLine{{}, std::string(TrimBlanks(line))};
+        return Fields{{}, TrimBlanks(line)};
     // Fields after the second (a pasted "Note" column) are ignored.
     const std::string_view rest = line.substr(end + 1);
-    return ScoreLine{std::string(TrimBlanks(line.substr(0, end))),
-                     std::string(TrimBlanks(rest.substr(0, rest.find(separator))))};
+    return Fields{TrimBlanks(line.substr(0, end)), TrimBlanks(rest.substr(0, rest.find(separator)))};
 }
 
 } // namespace
@@ -68,7 +72,8 @@ std::optional<Points> ReadPoints(std::string_view text)
             significand = significand * 10 + static_cast<std::uint64_t>(c - '0');
             scale *= 10;
         }
-        const long double magnitude = static_cast<long double>(significand) / scale;
+        const long double magnitude =
+            points.fraction.empty() ? static_cast<long double>(significand) : significand / scale;
         points.value = points.negative ? -magnitude : magnitude;
         return points;
     }
@@ -85,18 +90,17 @@ std::vector<ScoreLine> ParseScoreLines(std::string_view text)
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(byteOrderMark))
         text.remove_prefix(byteOrderMark.size());
-    const std::vector<std::string_view> textLines = SplitLines(text);
     std::vector<ScoreLine> lines;
-    lines.reserve(textLines.size());
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     bool first = true;
-    for (const std::string_view line : textLines) {
-        std::optional<ScoreLine> score = SplitLine(line);
-        if (!score)
+    for (const std::string_view line : SplitLines(text)) {
+        const std::optional<Fields> fields = SplitLine(line);
+        if (!fields)
             continue;
-        const bool header = first && !ReadPoints(score->points);
+        const bool header = first && !ReadPoints(fields->points);
         first = false;
         if (!header)
-            lines.push_back(std::move(*score));
+            lines.push_back({std::string(fields->name), std::string(fields->points)});
     }
     return lines;
 }

@@ -288,6 +288,10 @@ TEST(DecimalSumTest, RoundsTheExactQuotientHalfUp)
         }
         EXPECT_EQ(sum.RoundedQuotient(c.count, c.decimals, ','), c.text) << c.numbers.front();
     }
+    DecimalSum repeated;   // a grade's value once per score that got it
+    repeated.Add("4", "7", 3);
+    repeated.Add("0", "99", 7);
+    EXPECT_EQ(repeated.RoundedQuotient(10, 3, ','), "2,103");
 }
 
 TEST(ReadGradeKeyTest, ReadsTheLiveResultTable)
