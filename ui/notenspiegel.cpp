@@ -54,8 +54,10 @@ TfrmNotenspiegel::TfrmNotenspiegel(TfrmZensurex &main) : QWidget(&main, Qt::Wind
     tblScores->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     tblCounts->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     tblScores->installEventFilter(this);
-    splMain->setStretchFactor(0, 3);
-    splMain->setStretchFactor(1, 4);
+    // One line a student: names are not broken, and the list gets the room for them.
+    tblScores->setWordWrap(false);
+    tblCounts->setWordWrap(false);
+    splMain->setSizes({340, 420});
 
     Wire(btnOpen, &QPushButton::clicked, this, &TfrmNotenspiegel::btnOpenClick);
     Wire(actOpen, &QAction::triggered, this, &TfrmNotenspiegel::btnOpenClick);
