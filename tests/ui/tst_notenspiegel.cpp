@@ -28,14 +28,9 @@ class tst_Notenspiegel : public UiFixture {
 
 private slots:
     void initTestCase() { startSuite(); }
-    void init()
-    {
-        startTest();
-        QVERIFY(files_.isValid());
-    }
+    void init() { startTest(); }
     void cleanup()
     {
-        SetDialogAnswerer({});
         // Nothing of the list may hold up the next test's close.
         if (window_)
             window_->setWindowModified(false);
@@ -68,11 +63,8 @@ private:
     TfrmNotenspiegel &open();
     QStringList column(int col) const;
     void type(int row, int col, const QString &text);
-    // Answers the next file dialog with this file; an empty name cancels.
-    void answerFileDialog(const QString &fileName);
 
     TfrmNotenspiegel *window_ = nullptr;
-    QTemporaryDir files_;
 };
 
 void tst_Notenspiegel::calculate(int maxPoints)
@@ -115,18 +107,6 @@ void tst_Notenspiegel::type(int row, int col, const QString &text)
     editor->selectAll();
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
-}
-
-void tst_Notenspiegel::answerFileDialog(const QString &fileName)
-{
-    SetDialogAnswerer([fileName](QDialog &dialog) {
-        auto *files = qobject_cast<QFileDialog *>(&dialog);
-        auto *name = files ? files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
-        if (fileName.isEmpty() || !name)
-            return int(QDialog::Rejected);
-        name->setText(fileName);
-        return int(QDialog::Accepted);
-    });
 }
 
 void tst_Notenspiegel::f6OpensOneWindowBesideTheMain()
@@ -333,8 +313,8 @@ void tst_Notenspiegel::csvRoundTrip()
     calculate(60);
     open();
     window_->PasteText(pasted);
-    const QString file = files_.filePath(QStringLiteral("klasse.csv"));
-    answerFileDialog(file);
+    const QString file = files.filePath(QStringLiteral("klasse.csv"));
+    answerFileDialogs(file);
     window_->btnSave->click();
     QVERIFY(!window_->isWindowModified());
     QFile saved(file);
@@ -343,7 +323,7 @@ void tst_Notenspiegel::csvRoundTrip()
     QVERIFY(bytes.startsWith("\xEF\xBB\xBFName;Punkte;Note\r\n"));
 
     window_->SetRows({});
-    answerFileDialog(file);
+    answerFileDialogs(file);
     window_->btnOpen->click();
     QCOMPARE(column(0), names);
     QCOMPARE(column(1), points);
@@ -373,12 +353,12 @@ void tst_Notenspiegel::opensForeignFiles()
     QFETCH(QStringList, grades);
     calculate(60);
     open();
-    const QString file = files_.filePath(QStringLiteral("fremd.csv"));
+    const QString file = files.filePath(QStringLiteral("fremd.csv"));
     QFile written(file);
     QVERIFY(written.open(QIODevice::WriteOnly));
     written.write(bytes);
     written.close();
-    answerFileDialog(file);
+    answerFileDialogs(file);
     window_->btnOpen->click();
     QCOMPARE(column(0), names);
     QCOMPARE(column(2), grades);
@@ -402,8 +382,8 @@ void tst_Notenspiegel::unsavedChangesQuestion()
     calculate(60);
     open();
     window_->PasteText(QStringLiteral("Anna\t60\n"));
-    const QString file = files_.filePath(QString::number(answer) + QStringLiteral(".csv"));
-    answerFileDialog(file);
+    const QString file = files.filePath(QString::number(answer) + QStringLiteral(".csv"));
+    answerFileDialogs(file);
     expectBox(QMessageBox::StandardButton(answer));
     window_->close();
     QCOMPARE(boxes.size(), 1);
@@ -438,7 +418,7 @@ void tst_Notenspiegel::placeIsRememberedNamesAreNot()
     window_->PasteText(QStringLiteral("Geheimname\t60\n"));
     window_->move(40, 50);
     window_->resize(800, 600);
-    answerFileDialog(files_.filePath(QStringLiteral("ort.csv")));
+    answerFileDialogs(files.filePath(QStringLiteral("ort.csv")));
     window_->btnSave->click();
     window_->close();
     QFile store(storePath());

@@ -51,16 +51,8 @@ class tst_WindowExport : public UiFixture {
 
 private slots:
     void initTestCase() { startSuite(); }
-    void init()
-    {
-        startTest();
-        QVERIFY(files_.isValid());
-    }
-    void cleanup()
-    {
-        SetDialogAnswerer({});
-        finishTest();
-    }
+    void init() { startTest(); }
+    void cleanup() { finishTest(); }
 
     void menuItems_data();
     void menuItems();
@@ -77,8 +69,6 @@ private:
     // Answers the next file dialog with fileName (cancels with an empty
     // one) and returns the file the dialog offered first.
     QString savePdfAs(const QString &fileName);
-
-    QTemporaryDir files_;
 };
 
 void tst_WindowExport::calculate60()
@@ -92,20 +82,7 @@ void tst_WindowExport::calculate60()
 QString tst_WindowExport::savePdfAs(const QString &fileName)
 {
     QString offered;
-    SetDialogAnswerer([&](QDialog &dialog) {
-        auto *files = qobject_cast<QFileDialog *>(&dialog);
-        if (!files)
-            return int(QDialog::Rejected);
-        offered = files->selectedFiles().value(0);
-        if (fileName.isEmpty())
-            return int(QDialog::Rejected);
-        // As typed: selectFile would take a missing folder as a relative one.
-        auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        if (!name)
-            return int(QDialog::Rejected);
-        name->setText(fileName);
-        return int(QDialog::Accepted);
-    });
+    answerFileDialogs(fileName, &offered);
     form().mniSavePdf->trigger();
     SetDialogAnswerer({});
     return offered;
@@ -158,7 +135,7 @@ void tst_WindowExport::pdfAtEachPrintSize()
     QFETCH(double, size);
     calculate60();
     form().SetPrintSize(size);
-    const QString pdf = files_.filePath(QStringLiteral("schluessel.pdf"));
+    const QString pdf = files.filePath(QStringLiteral("schluessel.pdf"));
     savePdfAs(pdf);
     QVERIFY(boxes.isEmpty());
 
@@ -206,12 +183,12 @@ void tst_WindowExport::pdfNotSaved_data()
 void tst_WindowExport::pdfNotSaved()
 {
     QFETCH(QString, where);
-    QFile plain(files_.filePath(QStringLiteral("datei.txt")));
+    QFile plain(files.filePath(QStringLiteral("datei.txt")));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
     calculate60();
     form().PdfFolder = QStringLiteral("/vorher");
-    const QString pdf = files_.filePath(where);
+    const QString pdf = files.filePath(where);
     const bool noPage = !where.contains(u'/');
     if (noPage)
         form().SetPrintSize(0);
@@ -237,8 +214,8 @@ void tst_WindowExport::pdfFolderIsRemembered()
     QCOMPARE(savePdfAs(QString()), start + QStringLiteral("/Punkteverteilung.pdf"));
     QVERIFY(form().PdfFolder.isEmpty());   // cancelled: nothing kept
 
-    QVERIFY(QDir(files_.path()).mkpath(QStringLiteral("Klasse 7b")));
-    const QString folder = files_.filePath(QStringLiteral("Klasse 7b"));
+    QVERIFY(QDir(files.path()).mkpath(QStringLiteral("Klasse 7b")));
+    const QString folder = files.filePath(QStringLiteral("Klasse 7b"));
     savePdfAs(folder + QStringLiteral("/Mathe.pdf"));
     QVERIFY(QFile::exists(folder + QStringLiteral("/Mathe.pdf")));
     QCOMPARE(savePdfAs(QString()), folder + QStringLiteral("/Punkteverteilung.pdf"));
@@ -255,10 +232,10 @@ void tst_WindowExport::previewShowsThePdfPage()
 {
     calculate60();
     form().SetPrintSize(0.75);
-    const QString saved = files_.filePath(QStringLiteral("gespeichert.pdf"));
+    const QString saved = files.filePath(QStringLiteral("gespeichert.pdf"));
     savePdfAs(saved);
 
-    const QString previewed = files_.filePath(QStringLiteral("vorschau.pdf"));
+    const QString previewed = files.filePath(QStringLiteral("vorschau.pdf"));
     bool shown = false;
     expectBox(QMessageBox::Ok);   // its print button: no default printer
     SetDialogAnswerer([&](QDialog &dialog) {
@@ -289,8 +266,8 @@ void tst_WindowExport::previewShowsThePdfPage()
 
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].text, QStringLiteral("Zur Zeit ist kein Standard-Drucker gewählt."));
-    const QImage expected = PageImage(saved, files_.filePath(QStringLiteral("gespeichert")));
-    const QImage actual = PageImage(previewed, files_.filePath(QStringLiteral("vorschau")));
+    const QImage expected = PageImage(saved, files.filePath(QStringLiteral("gespeichert")));
+    const QImage actual = PageImage(previewed, files.filePath(QStringLiteral("vorschau")));
     QVERIFY(!expected.isNull());
     QImage blank(expected.size(), expected.format());
     blank.fill(Qt::white);

@@ -1,5 +1,8 @@
 #include "ui_fixture.h"
 
+#include <QFileDialog>
+#include <QLineEdit>
+
 #include "program.h"
 #include "uabout.h"
 
@@ -80,6 +83,7 @@ void UiFixture::startTest()
     answers_.clear();
     inputAnswers_.clear();
     inspectDialog_ = nullptr;
+    QVERIFY(files.isValid());
     // Each test starts as on its first run; a new folder also keeps it
     // apart from QSettings' process-wide cache of the files it has read.
     settingsFolder_ = config_.filePath(QString::number(++tests_));
@@ -106,8 +110,26 @@ QString UiFixture::storePath() const
     return settingsFolder_ + QStringLiteral("/Veltrano/Zensurex.conf");
 }
 
+void UiFixture::answerFileDialogs(const QString &fileName, QString *offered)
+{
+    SetDialogAnswerer([fileName, offered](QDialog &dialog) {
+        auto *fileDialog = qobject_cast<QFileDialog *>(&dialog);
+        if (!fileDialog)
+            return int(QDialog::Rejected);
+        if (offered)
+            *offered = fileDialog->selectedFiles().value(0);
+        // As typed: selectFile would take a missing folder as a relative one.
+        auto *name = fileDialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (fileName.isEmpty() || !name)
+            return int(QDialog::Rejected);
+        name->setText(fileName);
+        return int(QDialog::Accepted);
+    });
+}
+
 void UiFixture::finishTest()
 {
+    SetDialogAnswerer({});
     DestroyForms();
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
     QVERIFY2(answers_.isEmpty(), "an expected box was not shown");

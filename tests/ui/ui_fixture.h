@@ -55,6 +55,11 @@ protected:
     // event loop once the dialog is shown; a dialog it leaves open (after
     // a failed check) is closed and counts as unexpected.
     void expectDialog(std::function<void(QWidget &dialog)> inspect) { inspectDialog_ = std::move(inspect); }
+    // Every file dialog until the test ends is answered with fileName as
+    // typed into its name field (an empty name cancels); offered, when
+    // given, receives the file the dialog proposed first.
+    void answerFileDialogs(const QString &fileName, QString *offered = nullptr);
+    QTemporaryDir files;              // a folder for the files a test writes
     QList<ShownBox> boxes;            // every box shown during the test
     QList<ShownInputBox> inputBoxes;  // every input box shown during the test
     QStringList unexpected;           // boxes and dialogs nobody expected
