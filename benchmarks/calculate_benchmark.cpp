@@ -1,7 +1,6 @@
-// Time of one Calculate into the in-memory window services, report lines
-// and both grids included.
+// Time of one calculation: the key's ranges with their texts, the report
+// lines and the messages, as the window and zensurex-calc receive them.
 #include "calculation.h"
-#include "memory_services.h"
 #include "user_table.h"
 
 #include <benchmark/benchmark.h>
@@ -9,34 +8,39 @@
 namespace zensurex {
 namespace {
 
-void RunCalculate(benchmark::State &state, GradingSettings settings, const char *gradeAtHalf)
+void RunCalculate(benchmark::State &state, KeySettings settings, const char *gradeAtHalf)
 {
-    MemoryServices services;
-    services.settings = settings;
-    services.middleGradeText = services.middleComboText = gradeAtHalf;
-    ResetResultTable(services);
-    PrefillUserTable(services);   // read by the user-defined kind only
+    settings.gradeAtHalf = settings.gradeAtHalfShown = gradeAtHalf;
+    const UserTable table = TableRows(PrefillUserTable(settings).ranges);   // read by the user-defined kind only
+    std::size_t ranges = 0;
     for (auto _ : state) {
-        Calculate(services, settings.maxPoints);
-        benchmark::DoNotOptimize(services.reportLines.data());
+        const KeyResult result = CalculateKey(settings, table);
+        benchmark::DoNotOptimize(result.report.data());
+        if (!result.messages.empty()) {
+            state.SkipWithError(result.messages.front().c_str());
+            break;
+        }
+        ranges = result.ranges.size();
     }
-    if (!services.messages.empty())
-        state.SkipWithError(services.messages.front().c_str());
-    state.counters["rows"] = services.RowCount(Grid::Result) - 1;
+    state.counters["rows"] = static_cast<double>(ranges);
 }
 
-BENCHMARK_CAPTURE(RunCalculate, Tenths_Equal, GradingSettings{.maxPoints = 100, .calcType = 0, .markType = 3}, "3.5");
-BENCHMARK_CAPTURE(RunCalculate, Tenths_Anchored, GradingSettings{.maxPoints = 100, .calcType = 1, .markType = 3},
+BENCHMARK_CAPTURE(RunCalculate, Tenths_Equal,
+                  KeySettings{.maxPoints = 100, .distribution = Distribution::Equal, .scheme = Scheme::Tenths}, "3.5");
+BENCHMARK_CAPTURE(RunCalculate, Tenths_Anchored,
+                  KeySettings{.maxPoints = 100, .distribution = Distribution::Anchored, .scheme = Scheme::Tenths},
                   "4.0");
-BENCHMARK_CAPTURE(RunCalculate, Tenths_UserDefined, GradingSettings{.maxPoints = 100, .calcType = 2, .markType = 3},
+BENCHMARK_CAPTURE(RunCalculate, Tenths_UserDefined,
+                  KeySettings{.maxPoints = 100, .distribution = Distribution::UserDefined, .scheme = Scheme::Tenths},
                   "3.5");
 BENCHMARK_CAPTURE(RunCalculate, School22_Equal,
-                  GradingSettings{.maxPoints = 100, .calcType = 0, .markType = 0, .middleSteps = true,
-                                  .additionalSteps = true, .onePlus = true, .sixPlus = true},
+                  KeySettings{.maxPoints = 100, .distribution = Distribution::Equal, .scheme = Scheme::SchoolGrades,
+                              .intermediateGrades = true, .plusMinusGrades = true, .onePlus = true, .sixPlus = true},
                   "4+ ");
 BENCHMARK_CAPTURE(RunCalculate, School22_Anchored,
-                  GradingSettings{.maxPoints = 100, .calcType = 1, .markType = 0, .middleSteps = true,
-                                  .additionalSteps = true, .onePlus = true, .sixPlus = true},
+                  KeySettings{.maxPoints = 100, .distribution = Distribution::Anchored,
+                              .scheme = Scheme::SchoolGrades, .intermediateGrades = true, .plusMinusGrades = true,
+                              .onePlus = true, .sixPlus = true},
                   "4+ ");
 
 } // namespace

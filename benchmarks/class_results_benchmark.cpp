@@ -3,7 +3,7 @@
 // billion points.
 #include "calculation.h"
 #include "class_results.h"
-#include "memory_services.h"
+#include "user_table.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,10 +15,8 @@ namespace {
 
 GradeKey TenthsKey()
 {
-    MemoryServices services;
-    services.settings = GradingSettings{.maxPoints = 100, .calcType = 0, .markType = 3};
-    Calculate(services, 100);
-    return ReadGradeKey(services, 100, 3);
+    const KeySettings settings{.maxPoints = 100, .distribution = Distribution::Equal, .scheme = Scheme::Tenths};
+    return ReadGradeKey(TableRows(CalculateKey(settings, {}).ranges), 100, Scheme::Tenths, ',');
 }
 
 std::string PastedScores(int count)

@@ -1,101 +1,79 @@
 #include "calculation.h"
 
 #include "distribution.h"
-#include "number_text.h"
+#include "engine_error.h"
+#include "grade_scale.h"
 
 #include <algorithm>
 
 namespace zensurex {
 namespace {
 
-std::string KindHeading(const GradingSettings &settings, const WindowServices &services)
+std::string KindHeading(const KeySettings &settings)
 {
-    switch (settings.calcType) {
-    case 0:
+    switch (settings.distribution) {
+    case Distribution::Equal:
         return "Gleichverteilte Notenkalkulation...";
-    case 1:
-        return "Notenkalkulation mit Note " + services.MiddleComboText() + " bei 50%...";
-    case 2:
+    case Distribution::Anchored:
+        return "Notenkalkulation mit Note " + settings.gradeAtHalfShown + " bei 50%...";
+    case Distribution::UserDefined:
         return "Benutzerdefinierte Verteilung";
-    default:
-        return {};
+    case Distribution::None:
+        break;
     }
+    return {};
+}
+
+void Distribute(const KeySettings &settings, const UserTable &table, KeyResult &result)
+{
+    if (settings.distribution == Distribution::None)
+        return;
+    const std::optional<GradeScale> scale = BuildGradeScale(settings);
+    if (!scale) {
+        result.messages.push_back(NoSchemeText);
+        return;
+    }
+    DistributePoints(settings, table, *scale, result);
 }
 
 } // namespace
 
-void Calculate(WindowServices &services, int maxPoints)
+KeyResult CalculateKey(const KeySettings &settings, const UserTable &table)
 {
-    if (maxPoints < 1) {
-        services.ShowMessage("Sie haben eine ungültige maximale Punktzahl eingegeben!");
-        return;
+    KeyResult result;
+    try {
+        if (settings.maxPoints < 1) {
+            result.messages.push_back("Sie haben eine ungültige maximale Punktzahl eingegeben!");
+            return result;
+        }
+        if (IsMaxPointsTooSmall(settings)) {
+            result.messages.push_back("Die maximale Punktzahl ist für Ihre Einstellungen zu klein gewählt!");
+            return result;
+        }
+        result.passedChecks = true;
+        result.report = {"", "  " + KindHeading(settings), ""};
+        result.ranges.reserve(GradeScale::Capacity);
+        Distribute(settings, table, result);
+    } catch (const EngineError &error) {
+        result.error = error.what();
     }
-    GradingSettings settings = services.ReadSettings();
-    settings.maxPoints = maxPoints; // the count rule judges the points of this calculation
-    if (IsMaxPointsTooSmall(settings)) {
-        services.ShowMessage("Die maximale Punktzahl ist für Ihre Einstellungen zu klein gewählt!");
-        return;
+    if (result.passedChecks) {
+        result.report.reserve(result.report.size() + result.ranges.size());
+        for (const GradeRange &range : result.ranges)
+            result.report.push_back(ReportLine(range));
     }
-    services.ShowResultPage();
-    ResetResultTable(services);
-    // Read before the distribution may replace the combo box's text.
-    const std::string heading = KindHeading(settings, services);
-    services.ClearReport();
-    services.AppendReportLine("");
-    services.AppendReportLine("  " + heading);
-    services.AppendReportLine("");
-    switch (settings.calcType) {
-    case 0:
-        DistributePoints(services, maxPoints, true);
-        break;
-    case 1:
-    case 2:
-        DistributePoints(services, maxPoints, false);
-        break;
-    default:
-        break;
-    }
+    return result;
 }
 
-void ResetResultTable(WindowServices &services)
+std::string ReportLine(const GradeRange &range)
 {
-    services.SetRowCount(Grid::Result, 2);
-    services.SetColCount(Grid::Result, 4);
-    for (int col = 0; col < 4; ++col)
-        services.SetCell(Grid::Result, col, 1, "");
-}
-
-int WriteGradeRow(WindowServices &services, Grid grid, const GradeLabel &label, const std::string &lower,
-                  const std::string &upper)
-{
-    int rows = services.RowCount(grid);
-    if (!services.Cell(grid, 0, 1).empty())
-        services.SetRowCount(grid, ++rows);
-    const int row = rows - 1;
-    services.SetCell(grid, 0, row, label.str());
-    services.SetCell(grid, 1, row, lower);
-    services.SetCell(grid, 2, row, upper);
-    return row;
-}
-
-void AddResultRow(WindowServices &services, const GradeLabel &label, double lower, double upper)
-{
-    const char separator = services.DecimalSeparator();
-    const std::string lowerText = FormatBound(lower, separator);
-    const std::string upperText = FormatBound(upper, separator);
-    const int row = WriteGradeRow(services, Grid::Result, label, lowerText, upperText);
-    services.SetCell(Grid::Result, 3, row, "");
-
-    // "  " label "   " lower " - " upper, built in one piece; the buffer
-    // outlives the call so that a row costs no allocation here.
-    static thread_local std::string line;
-    line.assign(2 + 3 + 3 + lowerText.size() + 3 + upperText.size(), ' ');
+    std::string line(2 + 3 + 3 + range.fromText.size() + 3 + range.toText.size(), ' ');
     char *out = line.data() + 2;
-    out = std::copy(label.text().begin(), label.text().end(), out) + 3;
-    out = std::copy(lowerText.begin(), lowerText.end(), out);
+    out = std::copy(range.label.text().begin(), range.label.text().end(), out) + 3;
+    out = std::copy(range.fromText.begin(), range.fromText.end(), out);
     out = std::copy_n(" - ", 3, out);
-    std::copy(upperText.begin(), upperText.end(), out);
-    services.AppendReportLine(line);
+    std::copy(range.toText.begin(), range.toText.end(), out);
+    return line;
 }
 
 } // namespace zensurex

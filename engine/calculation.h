@@ -1,22 +1,18 @@
-// The calculation command and the two outputs every result row goes to:
-// the result table and the plain-text report.
+// The calculation command: checks the maximum points against the settings,
+// distributes them and writes the report.
 #pragma once
 
-#include "grade_scale.h"
-#include "window_services.h"
+#include "key_result.h"
+#include "key_settings.h"
 
 #include <string>
 
 namespace zensurex {
 
-void Calculate(WindowServices &services, int maxPoints);
-void ResetResultTable(WindowServices &services);
-void AddResultRow(WindowServices &services, const GradeLabel &label, double lower, double upper);
+// Never throws EngineError: an error ends the command inside the result.
+KeyResult CalculateKey(const KeySettings &settings, const UserTable &table);
 
-// Writes label, lower and upper bound ("%6.1f") into columns 0 to 2 of the
-// next row of a grid: row 1 while its label cell is empty, otherwise a new
-// last row. Returns the row written. Shared by both grids.
-int WriteGradeRow(WindowServices &services, Grid grid, const GradeLabel &label, const std::string &lower,
-                  const std::string &upper);
+// "  " label "   " from " - " to, as the report shows a range.
+std::string ReportLine(const GradeRange &range);
 
 } // namespace zensurex

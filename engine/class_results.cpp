@@ -90,12 +90,12 @@ std::optional<GradeValue> SchoolGradeValue(std::string_view label)
     return std::nullopt;
 }
 
-std::optional<GradeValue> LabelValue(std::string_view label, int markType)
+std::optional<GradeValue> LabelValue(std::string_view label, Scheme scheme)
 {
     label = TrimBlanks(label);
-    if (markType == 0)
+    if (scheme == Scheme::SchoolGrades)
         return SchoolGradeValue(label);
-    if (markType < 1 || markType > 3)
+    if (scheme == Scheme::None)
         return std::nullopt;
     const std::optional<Points> number = ReadPoints(label);
     if (!number || number->negative || number->whole.size() > 9)
@@ -103,18 +103,18 @@ std::optional<GradeValue> LabelValue(std::string_view label, int markType)
     return GradeValue{std::string(number->whole), std::string(number->fraction), number->value};
 }
 
-bool IsFailing(std::string_view label, int markType)
+bool IsFailing(std::string_view label, Scheme scheme)
 {
     label = TrimBlanks(label);
-    if (markType == 0)
+    if (scheme == Scheme::SchoolGrades)
         return label.starts_with('5') || label.starts_with('6');
-    const std::optional<GradeValue> grade = LabelValue(label, markType);
+    const std::optional<GradeValue> grade = LabelValue(label, scheme);
     if (!grade)
         return false;
-    switch (markType) {
-    case 1:
+    switch (scheme) {
+    case Scheme::UpperSchoolPoints:
         return grade->value < 5;
-    case 2:
+    case Scheme::UniversityGrades:
         return grade->value > 4;
     default:
         return grade->value >= 4.5L;
@@ -151,18 +151,15 @@ void AppendRun(std::vector<PointRun> &runs, std::int64_t first, std::int64_t las
 
 } // namespace
 
-GradeKey ReadGradeKey(const WindowServices &services, int maxPoints, int markType)
+GradeKey ReadGradeKey(const std::vector<RowCells> &table, int maxPoints, Scheme scheme, char decimalSeparator)
 {
     GradeKey key;
     key.maxPoints = maxPoints;
-    key.markType = markType;
-    key.decimalSeparator = services.DecimalSeparator();
-    const int rows = services.RowCount(Grid::Result);
-    for (int row = 1; row < rows; ++row) {
-        KeyRow keyRow{services.Cell(Grid::Result, 0, row), services.Cell(Grid::Result, 1, row),
-                      services.Cell(Grid::Result, 2, row)};
-        if (!keyRow.label.empty() || !keyRow.from.empty() || !keyRow.to.empty())
-            key.rows.push_back(std::move(keyRow));
+    key.scheme = scheme;
+    key.decimalSeparator = decimalSeparator;
+    for (const RowCells &row : table) {
+        if (!row.label.empty() || !row.from.empty() || !row.to.empty())
+            key.rows.push_back(row);
     }
     return key;
 }
@@ -206,9 +203,9 @@ ClassResults EvaluateClass(const GradeKey &key, const std::vector<ScoreLine> &sc
     const bool runsDownward = RunsDownward(bands);
     std::vector<std::optional<GradeValue>> values;
     std::vector<bool> failing;
-    for (const KeyRow &row : key.rows) {
-        values.push_back(LabelValue(row.label, key.markType));
-        failing.push_back(IsFailing(row.label, key.markType));
+    for (const RowCells &row : key.rows) {
+        values.push_back(LabelValue(row.label, key.scheme));
+        failing.push_back(IsFailing(row.label, key.scheme));
     }
 
     ClassResults results;

@@ -4,8 +4,9 @@
 // result table through here, edited cells included.
 #pragma once
 
+#include "grade_range.h"
+#include "key_settings.h"
 #include "score_lines.h"
-#include "window_services.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,24 +15,18 @@
 
 namespace zensurex {
 
-// One row of the result table, its cells as they stand.
-struct KeyRow {
-    std::string label;
-    std::string from;   // "Von"
-    std::string to;     // "Bis"
-};
-
 // The key of one calculation: its rows in table order, its maximum points
-// and its scheme (MarkType), read with the separator the cells were written with.
+// and its scheme, read with the separator the cells were written with.
 struct GradeKey {
-    std::vector<KeyRow> rows;
+    std::vector<RowCells> rows;
     int maxPoints = 0;
-    int markType = 0;
+    Scheme scheme = Scheme::SchoolGrades;
     char decimalSeparator = ',';
 };
 
-// The result table's rows below the header; the reset table's empty row is none.
-GradeKey ReadGradeKey(const WindowServices &services, int maxPoints, int markType);
+// The result table's rows below the header, as they stand; the reset
+// table's empty row is none.
+GradeKey ReadGradeKey(const std::vector<RowCells> &table, int maxPoints, Scheme scheme, char decimalSeparator);
 
 enum class ScoreStatus {
     Graded,

@@ -1,6 +1,5 @@
 #include "distribution.h"
 
-#include "calculation.h"
 #include "checked_math.h"
 #include "grade_scale.h"
 #include "step_down.h"
@@ -11,12 +10,12 @@ namespace {
 
 // Finds the grade at 50 % in the scale. A text that matches no label, or
 // only the worst grade, is replaced by the label in the middle of the scale.
-int ResolveAnchor(WindowServices &services, const GradeScale &scale)
+int ResolveAnchor(const KeySettings &settings, const GradeScale &scale, KeyResult &result)
 {
-    std::string middle = services.MiddleGradeText();
+    std::string middle = settings.gradeAtHalf;
     if (CharacterCount(middle) < 3) {
         middle.append(3 - CharacterCount(middle), ' ');
-        services.SetMiddleGradeText(middle);
+        result.gradeAtHalf = middle;
     }
     const int count = scale.count();
     int anchor = 1;
@@ -24,8 +23,7 @@ int ResolveAnchor(WindowServices &services, const GradeScale &scale)
         ++anchor;
     if (anchor >= count) {
         anchor = count / 2 + 1;
-        services.SetMiddleGradeText(scale.at(anchor).str());
-        services.SetMiddleComboText(scale.at(anchor).str());
+        result.gradeAtHalf = result.gradeAtHalfShown = scale.at(anchor).str();
     }
     return anchor;
 }
@@ -38,16 +36,16 @@ struct Bands {
     double minLow;     // lower bound of the last computed grade
 };
 
-Bands ReadBands(const GradingSettings &settings)
+Bands ReadBands(const KeySettings &settings)
 {
     Bands bands{};
-    if (settings.bonusOn) {
+    if (settings.bonusPoints) {
         bands.bonusFlag = 1;
-        bands.bonus = settings.bonusValue;
+        bands.bonus = *settings.bonusPoints;
     }
-    if (settings.minimumOn) {
+    if (settings.minimumPoints) {
         bands.minimumFlag = 1;
-        bands.minimum = settings.minimumValue;
+        bands.minimum = *settings.minimumPoints;
         bands.minLow = Store(bands.minimum + 0.5L);
     }
     return bands;
@@ -55,35 +53,33 @@ Bands ReadBands(const GradingSettings &settings)
 
 // The anchor grade is the last of the upper half, which ends at half the
 // maximum points; each half is divided in equal steps.
-void DistributeAnchored(WindowServices &services, const GradeScale &scale, int maxPoints, int top,
-                        const Bands &bands, int anchor, double low)
+void DistributeAnchored(RangeWriter &write, const GradeScale &scale, int maxPoints, int top, const Bands &bands,
+                        int anchor, double low)
 {
     const int upperCount = CheckedSub(anchor, bands.bonusFlag);
     const double upperStep = Store(CheckedDivide(maxPoints / 2.0L - bands.bonus, upperCount));
-    low = StepDown(services, scale, AddResultRow, {top, upperStep, bands.bonusFlag + 1, upperCount, std::nullopt},
-                   low);
+    low = StepDown(scale, write, {top, upperStep, bands.bonusFlag + 1, upperCount, std::nullopt}, low);
 
     const int lowerSpread = CheckedInt(Trunc(static_cast<Extended>(low) - bands.minimum));
     const int lowerTop = CheckedAdd(bands.minimum, lowerSpread);
     const int lowerEnd = CheckedSub(scale.count(), bands.minimumFlag);
     const int lowerCount = CheckedSub(lowerEnd, anchor);
     const double lowerStep = lowerCount == 0 ? lowerSpread : Store(CheckedDivide(lowerSpread, lowerCount));
-    StepDown(services, scale, AddResultRow, {lowerTop, lowerStep, anchor + 1, lowerCount, bands.minLow}, low);
+    StepDown(scale, write, {lowerTop, lowerStep, anchor + 1, lowerCount, bands.minLow}, low);
 }
 
 } // namespace
 
-void DistributePoints(WindowServices &services, int maxPoints, bool equal)
+void DistributePoints(const KeySettings &settings, const UserTable &table, const GradeScale &scale,
+                      KeyResult &result)
 {
-    const GradingSettings settings = services.ReadSettings();
-    const GradeScale scale = BuildGradeScale(settings, services);
-    if (scale.count() == 0)
-        return; // no scheme selected; the builder has said so
-    if (settings.calcType == 2) {
-        DistributeUserTable(services, scale, maxPoints);
+    if (settings.distribution == Distribution::UserDefined) {
+        DistributeUserTable(settings, table, scale, result);
         return;
     }
-    const int anchor = ResolveAnchor(services, scale);
+    const int maxPoints = settings.maxPoints;
+    const int anchor = ResolveAnchor(settings, scale, result);
+    RangeWriter write(result.ranges, settings.decimalSeparator);
 
     const Bands bands = ReadBands(settings);
     const int spread = CheckedSub(maxPoints, CheckedAdd(bands.minimum, bands.bonus));
@@ -91,18 +87,18 @@ void DistributePoints(WindowServices &services, int maxPoints, bool equal)
     const int grades = CheckedSub(scale.count(), CheckedAdd(bands.bonusFlag, bands.minimumFlag));
 
     double low = 0;
-    if (settings.bonusOn) {
+    if (settings.bonusPoints) {
         low = CheckedSub(maxPoints, bands.bonus);
-        AddResultRow(services, scale.at(1), low, maxPoints);
+        write(scale.at(1), low, maxPoints);
     }
-    if (equal) {
+    if (settings.distribution == Distribution::Equal) {
         const double step = Store(CheckedDivide(spread, grades));
-        StepDown(services, scale, AddResultRow, {top, step, bands.bonusFlag + 1, grades, bands.minLow}, low);
+        StepDown(scale, write, {top, step, bands.bonusFlag + 1, grades, bands.minLow}, low);
     } else {
-        DistributeAnchored(services, scale, maxPoints, top, bands, anchor, low);
+        DistributeAnchored(write, scale, maxPoints, top, bands, anchor, low);
     }
-    if (settings.minimumOn)
-        AddResultRow(services, scale.at(scale.count()), 0, bands.minimum);
+    if (settings.minimumPoints)
+        write(scale.at(scale.count()), 0, bands.minimum);
 }
 
 } // namespace zensurex

@@ -33,41 +33,42 @@ void AppendAll(GradeScale &scale, const Labels &labels)
         scale.append(label);
 }
 
-void AppendSchoolGrades(GradeScale &scale, const GradingSettings &settings)
+void AppendSchoolGrades(GradeScale &scale, const KeySettings &settings)
 {
     for (int g = 1; g <= 6; ++g) {
         const bool plusReachable = g == 1 ? settings.onePlus : g == 6 ? settings.sixPlus : true;
-        if (settings.additionalSteps && plusReachable)
+        if (settings.plusMinusGrades && plusReachable)
             scale.append(PlusMinusLabels[2 * g - 2]);
         scale.append(SchoolLabels[g - 1]);
-        if (settings.additionalSteps && g < 6)
+        if (settings.plusMinusGrades && g < 6)
             scale.append(PlusMinusLabels[2 * g - 1]);
-        if (settings.middleSteps && g < 6)
+        if (settings.intermediateGrades && g < 6)
             scale.append(IntermediateLabels[g - 1]);
     }
 }
 
 // The builder's K, without building the scale.
-int ScaleCount(const GradingSettings &settings)
+int ScaleCount(const KeySettings &settings)
 {
-    switch (settings.markType) {
-    case 0: {
+    switch (settings.scheme) {
+    case Scheme::SchoolGrades: {
         int count = 6;
-        if (settings.middleSteps)
+        if (settings.intermediateGrades)
             count += 5;
-        if (settings.additionalSteps)
+        if (settings.plusMinusGrades)
             count += 9 + (settings.onePlus ? 1 : 0) + (settings.sixPlus ? 1 : 0);
         return count;
     }
-    case 1:
+    case Scheme::UpperSchoolPoints:
         return static_cast<int>(std::size(PointLabels));
-    case 2:
+    case Scheme::UniversityGrades:
         return static_cast<int>(std::size(UniversityLabels));
-    case 3:
+    case Scheme::Tenths:
         return static_cast<int>(TenthLabels.size());
-    default:
-        return 0;
+    case Scheme::None:
+        break;
     }
+    return 0;
 }
 
 } // namespace
@@ -80,25 +81,24 @@ void GradeScale::append(const GradeLabel &label)
         entries_[count_] = EndMarker;
 }
 
-GradeScale BuildGradeScale(const GradingSettings &settings, WindowServices &services)
+std::optional<GradeScale> BuildGradeScale(const KeySettings &settings)
 {
     GradeScale scale;
-    switch (settings.markType) {
-    case 0:
+    switch (settings.scheme) {
+    case Scheme::SchoolGrades:
         AppendSchoolGrades(scale, settings);
         break;
-    case 1:
+    case Scheme::UpperSchoolPoints:
         AppendAll(scale, PointLabels);
         break;
-    case 2:
+    case Scheme::UniversityGrades:
         AppendAll(scale, UniversityLabels);
         break;
-    case 3:
+    case Scheme::Tenths:
         AppendAll(scale, TenthLabels);
         break;
-    default:
-        services.ShowMessage("Diese Funktion ist noch nicht vorhanden!");
-        break;
+    case Scheme::None:
+        return std::nullopt;
     }
     return scale;
 }
@@ -111,16 +111,16 @@ std::size_t CharacterCount(std::string_view utf8)
     return count;
 }
 
-bool IsMaxPointsTooSmall(const GradingSettings &settings)
+bool IsMaxPointsTooSmall(const KeySettings &settings)
 {
     int count = ScaleCount(settings);
     int points = settings.maxPoints;
-    if (settings.bonusOn) {
-        points = CheckedSub(points, settings.bonusValue);
+    if (settings.bonusPoints) {
+        points = CheckedSub(points, *settings.bonusPoints);
         count = CheckedSub(count, 1);
     }
-    if (settings.minimumOn) {
-        points = CheckedSub(points, settings.minimumValue);
+    if (settings.minimumPoints) {
+        points = CheckedSub(points, *settings.minimumPoints);
         count = CheckedSub(count, 1);
     }
     return count > CheckedMul(2, points);

@@ -2,9 +2,10 @@
 // first, plus the count rule that says whether the points can carry it.
 #pragma once
 
-#include "window_services.h"
+#include "key_settings.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,12 +38,14 @@ private:
     int count_ = 0;
 };
 
-// Shows "Diese Funktion ist noch nicht vorhanden!" and returns an empty
-// scale when no scheme is selected.
-GradeScale BuildGradeScale(const GradingSettings &settings, WindowServices &services);
+// What the user is told when no scheme is chosen.
+inline const char *const NoSchemeText = "Diese Funktion ist noch nicht vorhanden!";
+
+// nullopt when no scheme is chosen.
+std::optional<GradeScale> BuildGradeScale(const KeySettings &settings);
 
 // Throws EngineError on integer overflow.
-bool IsMaxPointsTooSmall(const GradingSettings &settings);
+bool IsMaxPointsTooSmall(const KeySettings &settings);
 
 // Characters of a UTF-8 text, as the grade at 50 % is padded and limited by.
 std::size_t CharacterCount(std::string_view utf8);

@@ -5,8 +5,7 @@
 
 namespace zensurex {
 
-double StepDown(WindowServices &services, const GradeScale &scale, RowWriter writeRow, const StepRun &run,
-                double low)
+double StepDown(const GradeScale &scale, RangeWriter &write, const StepRun &run, double low)
 {
     const Extended top = run.top;
     const Extended step = run.step;
@@ -18,7 +17,7 @@ double StepDown(WindowServices &services, const GradeScale &scale, RowWriter wri
             low = *run.lastLow;
         else
             low = RoundUpToHalf(Store(top - k * step));
-        writeRow(services, scale.at(run.firstPosition + k - 1), low, high);
+        write(scale.at(run.firstPosition + k - 1), low, high);
     }
     return low;
 }

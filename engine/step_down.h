@@ -2,15 +2,12 @@
 // equal kind, both halves of the anchored kind and the user table's prefill.
 #pragma once
 
+#include "grade_range.h"
 #include "grade_scale.h"
-#include "window_services.h"
 
 #include <optional>
 
 namespace zensurex {
-
-// AddResultRow or AddUserRow.
-using RowWriter = void (*)(WindowServices &, const GradeLabel &, double, double);
 
 struct StepRun {
     int top = 0;                     // where the run starts
@@ -25,7 +22,6 @@ struct StepRun {
 // at RoundUpToHalf(top - k * step), or at lastLow for the last row when set.
 // low is the lower bound of the row appended last; returns the lower bound
 // of the last row written.
-double StepDown(WindowServices &services, const GradeScale &scale, RowWriter writeRow, const StepRun &run,
-                double low);
+double StepDown(const GradeScale &scale, RangeWriter &write, const StepRun &run, double low);
 
 } // namespace zensurex

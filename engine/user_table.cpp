@@ -1,7 +1,7 @@
 #include "user_table.h"
 
-#include "calculation.h"
 #include "checked_math.h"
+#include "engine_error.h"
 #include "number_text.h"
 #include "rounding.h"
 #include "step_down.h"
@@ -22,56 +22,64 @@ std::string InvalidValueText(const char *column, const GradeLabel &label)
 
 } // namespace
 
-void ResetUserTable(WindowServices &services)
+UserTablePrefill PrefillUserTable(const KeySettings &settings)
 {
-    services.SetRowCount(Grid::UserDefined, 2);
-    services.SetColCount(Grid::UserDefined, 3);
-    for (int col = 0; col < 3; ++col)
-        services.SetCell(Grid::UserDefined, col, 1, "");
+    UserTablePrefill prefill;
+    const std::optional<GradeScale> scale = BuildGradeScale(settings);
+    if (!scale) {
+        prefill.messages.push_back(NoSchemeText);
+        return prefill;
+    }
+    try {
+        RangeWriter write(prefill.ranges, settings.decimalSeparator);
+        const int maxPoints = settings.maxPoints;
+        const double step = Store(CheckedDivide(maxPoints, scale->count()));
+        StepDown(*scale, write, {maxPoints, step, 1, scale->count(), 0.0}, 0.0);
+    } catch (const EngineError &error) {
+        prefill.error = error.what();
+    }
+    return prefill;
 }
 
-void AddUserRow(WindowServices &services, const GradeLabel &label, double lower, double upper)
+UserTable TableRows(const std::vector<GradeRange> &ranges)
 {
-    const char separator = services.DecimalSeparator();
-    WriteGradeRow(services, Grid::UserDefined, label, FormatBound(lower, separator), FormatBound(upper, separator));
+    if (ranges.empty())
+        return UserTable(1);
+    UserTable table;
+    table.reserve(ranges.size());
+    for (const GradeRange &range : ranges)
+        table.push_back(CellsOf(range));
+    return table;
 }
 
-void PrefillUserTable(WindowServices &services)
+void DistributeUserTable(const KeySettings &settings, const UserTable &table, const GradeScale &scale,
+                         KeyResult &result)
 {
-    ResetUserTable(services);
-    const GradingSettings settings = services.ReadSettings();
-    const GradeScale scale = BuildGradeScale(settings, services);
-    if (scale.count() == 0)
-        return; // no scheme selected: the table stays as reset
     const int maxPoints = settings.maxPoints;
-    const double step = Store(CheckedDivide(maxPoints, scale.count()));
-    StepDown(services, scale, AddUserRow, {maxPoints, step, 1, scale.count(), 0.0}, 0.0);
-}
-
-void DistributeUserTable(WindowServices &services, const GradeScale &scale, int maxPoints)
-{
-    const char separator = services.DecimalSeparator();
+    static const RowCells missingRow;
     const auto value = [&](int col, int row) {
-        return ParseCellNumber(services.Cell(Grid::UserDefined, col, row), separator);
+        const RowCells &cells = row <= static_cast<int>(table.size()) ? table[row - 1] : missingRow;
+        return ParseCellNumber(col == 1 ? cells.from : cells.to, settings.decimalSeparator);
     };
 
+    RangeWriter write(result.ranges, settings.decimalSeparator);
     int tableMax = CheckedInt(Trunc(value(2, 1)));
     if (tableMax < 0) {
-        services.ShowMessage(InvalidValueText("Bis", scale.at(1)));
+        result.messages.push_back(InvalidValueText("Bis", scale.at(1)));
         tableMax = maxPoints; // the values are then used unscaled
     }
     for (int i = 1; i <= scale.count(); ++i) {
         double low = RoundUpToHalf(Scaled(value(1, i), tableMax, maxPoints));
         if (!(low >= 0)) {
-            services.ShowMessage(InvalidValueText("Von", scale.at(i)));
+            result.messages.push_back(InvalidValueText("Von", scale.at(i)));
             low = 0;
         }
         double high = RoundDownToHalf(Scaled(value(2, i), tableMax, maxPoints));
         if (!(high >= 0)) {
-            services.ShowMessage(InvalidValueText("Bis", scale.at(i)));
+            result.messages.push_back(InvalidValueText("Bis", scale.at(i)));
             high = 0;
         }
-        AddResultRow(services, scale.at(i), low, high);
+        write(scale.at(i), low, high);
     }
 }
 

@@ -3,14 +3,31 @@
 #pragma once
 
 #include "grade_scale.h"
-#include "window_services.h"
+#include "key_result.h"
+#include "key_settings.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace zensurex {
 
-void PrefillUserTable(WindowServices &services);
-void ResetUserTable(WindowServices &services);
-void AddUserRow(WindowServices &services, const GradeLabel &label, double lower, double upper);
-// The user-defined kind of DistributePoints, on the scale built for it.
-void DistributeUserTable(WindowServices &services, const GradeScale &scale, int maxPoints);
+// The equal prefill, without bands, for the settings' scheme and points.
+struct UserTablePrefill {
+    std::vector<GradeRange> ranges;      // those before an error stay
+    std::vector<std::string> messages;
+    std::optional<std::string> error;
+};
+UserTablePrefill PrefillUserTable(const KeySettings &settings);
+
+// The table the window shows for ranges: their cells, or the empty row of
+// a table without any.
+UserTable TableRows(const std::vector<GradeRange> &ranges);
+
+// The user-defined kind of DistributePoints: row i of the table gives the
+// range of the scale's grade i, scaled from the table's first "Bis" to the
+// maximum points. Throws EngineError, leaving what was appended before.
+void DistributeUserTable(const KeySettings &settings, const UserTable &table, const GradeScale &scale,
+                         KeyResult &result);
 
 } // namespace zensurex

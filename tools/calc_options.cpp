@@ -49,9 +49,9 @@ CalcOptions ParseCalcOptions(std::span<const char *const> args)
         const std::string_view option = args[i];
         // Flags first; every other option takes the next argument as it stands.
         if (option == "--middle-steps") {
-            options.settings.middleSteps = true;
+            options.settings.intermediateGrades = true;
         } else if (option == "--plus-minus") {
-            options.settings.additionalSteps = true;
+            options.settings.plusMinusGrades = true;
         } else if (option == "--one-plus") {
             options.settings.onePlus = true;
         } else if (option == "--six-plus") {
@@ -67,19 +67,17 @@ CalcOptions ParseCalcOptions(std::span<const char *const> args)
             if (option == "--points") {
                 options.settings.maxPoints = WholeNumberOrZero(value);
             } else if (option == "--kind") {
-                options.settings.calcType = IndexInRange(option, value, -1, 2);
+                options.settings.distribution = DistributionFromIndex(IndexInRange(option, value, -1, 2));
             } else if (option == "--scheme") {
-                options.settings.markType = IndexInRange(option, value, -1, 3);
+                options.settings.scheme = SchemeFromIndex(IndexInRange(option, value, -1, 3));
             } else if (option == "--bonus") {
-                options.settings.bonusOn = true;
-                options.settings.bonusValue = WholeNumberOrZero(value);
+                options.settings.bonusPoints = WholeNumberOrZero(value);
             } else if (option == "--minimum") {
-                options.settings.minimumOn = true;
-                options.settings.minimumValue = WholeNumberOrZero(value);
+                options.settings.minimumPoints = WholeNumberOrZero(value);
             } else if (option == "--grade-at-half") {
                 if (CharacterCount(value) > 3)
                     throw UsageError("--grade-at-half takes at most 3 characters");
-                options.gradeAtHalf = value;
+                options.settings.gradeAtHalf = options.settings.gradeAtHalfShown = value;
             } else if (option == "--table") {
                 options.tableFile = std::string(value);
             } else if (option == "--scores") {
@@ -99,7 +97,7 @@ CalcOptions ParseCalcOptions(std::span<const char *const> args)
         throw UsageError("--table and --prefill exclude each other");
     if (options.showGrades && !options.scoresFile)
         throw UsageError("--grades goes with --scores");
-    options.decimalSeparator = separator.value_or(EnvironmentDecimalSeparator());
+    options.settings.decimalSeparator = separator.value_or(EnvironmentDecimalSeparator());
     return options;
 }
 

@@ -2,7 +2,7 @@
 // decimal separator taken from the environment.
 #pragma once
 
-#include "window_services.h"
+#include "key_settings.h"
 
 #include <optional>
 #include <span>
@@ -12,14 +12,12 @@
 namespace zensurex {
 
 struct CalcOptions {
-    GradingSettings settings;                // maxPoints from --points
-    std::string gradeAtHalf = "4+ ";
+    KeySettings settings;                    // maxPoints from --points
     std::optional<std::string> tableFile;
     std::optional<int> prefillPoints;
     bool showTable = false;
     std::optional<std::string> scoresFile;   // the class's scores, graded after the calculation
     bool showGrades = false;                 // every score's grade before the class block
-    char decimalSeparator = '.';
 };
 
 class UsageError : public std::runtime_error {

@@ -4,7 +4,6 @@
 #include "calculation.h"
 #include "class_results.h"
 #include "engine_error.h"
-#include "memory_services.h"
 #include "table_file.h"
 #include "user_table.h"
 
@@ -16,38 +15,35 @@ using namespace zensurex;
 
 namespace {
 
-class ConsoleServices final : public MemoryServices {
-public:
-    void ShowMessage(const std::string &text) override
-    {
-        std::fprintf(stderr, "Meldung: %s\n", text.c_str());
-        MemoryServices::ShowMessage(text);
-    }
-};
-
 int UsageFailure(const std::string &reason)
 {
     std::fprintf(stderr, "zensurex-calc: %s\n%s", reason.c_str(), CalcUsageText);
     return 2;
 }
 
-// The user-defined table as the window would hold it before calculating.
-void PrepareUserTable(ConsoleServices &services, const CalcOptions &options)
+void PrintMessages(const std::vector<std::string> &messages)
 {
-    if (options.prefillPoints) {
-        services.settings.maxPoints = *options.prefillPoints;
-        PrefillUserTable(services);
-        services.settings.maxPoints = options.settings.maxPoints;
-    } else if (!options.tableFile && options.settings.calcType == 2) {
-        PrefillUserTable(services);
-    }
+    for (const std::string &text : messages)
+        std::fprintf(stderr, "Meldung: %s\n", text.c_str());
+}
+
+// The prefill's table, or the error that ended it.
+UserTable Prefilled(const KeySettings &settings, std::vector<std::string> &messages)
+{
+    UserTablePrefill prefill = PrefillUserTable(settings);
+    PrintMessages(prefill.messages);
+    messages.insert(messages.end(), prefill.messages.begin(), prefill.messages.end());
+    if (prefill.error)
+        throw EngineError(*prefill.error);
+    return TableRows(prefill.ranges);
 }
 
 // The class's grades after a calculation that succeeded, as a block after the report.
-std::string ClassResultsText(const ConsoleServices &services, const CalcOptions &options, std::string_view scoresText)
+std::string ClassResultsText(const KeyResult &result, const CalcOptions &options, std::string_view scoresText)
 {
     const std::vector<ScoreLine> scores = ParseScoreLines(scoresText);
-    const GradeKey key = ReadGradeKey(services, options.settings.maxPoints, options.settings.markType);
+    const GradeKey key = ReadGradeKey(TableRows(result.ranges), options.settings.maxPoints, options.settings.scheme,
+                                      options.settings.decimalSeparator);
     const ClassResults results = EvaluateClass(key, scores);
     std::string text;
     if (options.showGrades) {
@@ -71,14 +67,8 @@ int main(int argc, char **argv)
         return UsageFailure(error.what());
     }
 
-    ConsoleServices services;
-    services.settings = options.settings;
-    services.middleGradeText = options.gradeAtHalf;
-    services.middleComboText = options.gradeAtHalf;
-    services.decimalSeparator = options.decimalSeparator;
-    ResetResultTable(services);
-    ResetUserTable(services);
-    if (options.tableFile && !LoadTableFile(*options.tableFile, services))
+    UserTable table(1);   // the reset table: one empty row
+    if (options.tableFile && !LoadTableFile(*options.tableFile, table))
         return UsageFailure("cannot read " + *options.tableFile);
     std::string scoresText;
     if (options.scoresFile && !ReadWholeFile(*options.scoresFile, scoresText))
@@ -86,22 +76,33 @@ int main(int argc, char **argv)
 
     int status = 0;
     std::string output;
+    std::vector<std::string> messages;
     try {
-        PrepareUserTable(services, options);
-        if (options.showTable)
-            output = TableText(services);
-        else
-            Calculate(services, options.settings.maxPoints);
+        // The user-defined table as the window would hold it before calculating.
+        if (options.prefillPoints) {
+            KeySettings prefill = options.settings;
+            prefill.maxPoints = *options.prefillPoints;
+            table = Prefilled(prefill, messages);
+        } else if (!options.tableFile && options.settings.distribution == Distribution::UserDefined) {
+            table = Prefilled(options.settings, messages);
+        }
+        if (options.showTable) {
+            output = TableText(table);
+        } else {
+            const KeyResult result = CalculateKey(options.settings, table);
+            PrintMessages(result.messages);
+            messages.insert(messages.end(), result.messages.begin(), result.messages.end());
+            for (const std::string &line : result.report)
+                output += line + '\n';
+            if (result.error)
+                throw EngineError(*result.error);
+            // A message box abandons the calculation as an error does.
+            if (options.scoresFile && messages.empty())
+                output += ClassResultsText(result, options, scoresText);
+        }
     } catch (const std::exception &error) {
         std::fprintf(stderr, "Fehler: %s\n", ErrorBoxText(error.what()).c_str());
         status = 1;
-    }
-    if (!options.showTable) {
-        for (const std::string &line : services.reportLines)
-            output += line + '\n';
-        // A message box abandons the calculation as an error does.
-        if (options.scoresFile && status == 0 && services.messages.empty())
-            output += ClassResultsText(services, options, scoresText);
     }
     std::fwrite(output.data(), 1, output.size(), stdout);
     return status;

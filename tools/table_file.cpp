@@ -21,32 +21,25 @@ bool ReadWholeFile(const std::string &path, std::string &contents)
     return !std::ferror(file.get()); // a directory opens, but reading it fails
 }
 
-bool LoadTableFile(const std::string &path, WindowServices &services)
+bool LoadTableFile(const std::string &path, UserTable &table)
 {
     std::string contents;
     if (!ReadWholeFile(path, contents))
         return false;
-    const std::vector<std::string_view> lines = SplitLines(contents);
-    services.SetColCount(Grid::UserDefined, 3);
-    services.SetRowCount(Grid::UserDefined, 1 + static_cast<int>(lines.size()));
-    for (int row = 1; row <= static_cast<int>(lines.size()); ++row) {
-        const std::string_view line = lines[row - 1];
+    table.clear();
+    for (const std::string_view line : SplitLines(contents)) {
         const std::size_t tab = line.find('\t');
-        services.SetCell(Grid::UserDefined, 0, row, "");
-        services.SetCell(Grid::UserDefined, 1, row, std::string(line.substr(0, tab)));
-        services.SetCell(Grid::UserDefined, 2, row,
-                         tab == std::string_view::npos ? std::string() : std::string(line.substr(tab + 1)));
+        table.push_back({"", std::string(line.substr(0, tab)),
+                         tab == std::string_view::npos ? std::string() : std::string(line.substr(tab + 1))});
     }
     return true;
 }
 
-std::string TableText(const WindowServices &services)
+std::string TableText(const UserTable &table)
 {
     std::string text;
-    for (int row = 1; row < services.RowCount(Grid::UserDefined); ++row) {
-        text += services.Cell(Grid::UserDefined, 0, row) + '\t' + services.Cell(Grid::UserDefined, 1, row) + '\t' +
-                services.Cell(Grid::UserDefined, 2, row) + '\n';
-    }
+    for (const RowCells &row : table)
+        text += row.label + '\t' + row.from + '\t' + row.to + '\n';
     return text;
 }
 

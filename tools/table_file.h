@@ -2,7 +2,7 @@
 // per line, the "Von" and "Bis" cell texts separated by a TAB.
 #pragma once
 
-#include "window_services.h"
+#include "key_result.h"
 
 #include <string>
 
@@ -11,12 +11,11 @@ namespace zensurex {
 // Appends the file's bytes; false when it cannot be read.
 bool ReadWholeFile(const std::string &path, std::string &contents);
 
-// Replaces the user-defined grid's data rows with the file's lines; label
-// cells stay empty. Returns false, changing nothing, when the file cannot
-// be read.
-bool LoadTableFile(const std::string &path, WindowServices &services);
+// Replaces the table's rows with the file's lines; label cells stay empty.
+// Returns false, changing nothing, when the file cannot be read.
+bool LoadTableFile(const std::string &path, UserTable &table);
 
-// One line per data row: label TAB Von TAB Bis, the cell texts as they stand.
-std::string TableText(const WindowServices &services);
+// One line per row: label TAB Von TAB Bis, the cell texts as they stand.
+std::string TableText(const UserTable &table);
 
 } // namespace zensurex

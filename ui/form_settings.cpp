@@ -86,22 +86,22 @@ void FormSettings::SetChecked(CheckBox box, bool checked)
 
 std::string FormSettings::MiddleGradeText() const
 {
-    return form_.services().MiddleGradeText();
+    return form_.MiddleGradeText.toStdString();
 }
 
 void FormSettings::SetMiddleGradeText(const std::string &text)
 {
-    form_.services().SetMiddleGradeText(text);
+    form_.MiddleGradeText = QString::fromStdString(text);
 }
 
 std::string FormSettings::MiddleComboText() const
 {
-    return form_.services().MiddleComboText();
+    return form_.edtMiddle->currentText().toStdString();
 }
 
 void FormSettings::SetMiddleComboText(const std::string &text)
 {
-    form_.services().SetMiddleComboText(text);
+    form_.edtMiddle->setEditText(QString::fromStdString(text));
 }
 
 double FormSettings::PrintSize() const
@@ -154,7 +154,7 @@ std::optional<std::string> FormSettings::AskText(const std::string &caption, con
 
 void FormSettings::ShowMessage(const std::string &text)
 {
-    form_.services().ShowMessage(text);
+    ShowInformation(QString::fromStdString(text));
 }
 
 } // namespace zensurex

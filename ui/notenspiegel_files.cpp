@@ -2,6 +2,7 @@
 // the question before unsaved changes are dropped, and the window's place.
 #include "notenspiegel.h"
 
+#include "decimal_separator.h"
 #include "engine_error.h"
 #include "file_dialogs.h"
 #include "guarded.h"
@@ -83,7 +84,7 @@ bool TfrmNotenspiegel::SaveAs()
     const std::optional<QString> fileName = AskSaveFileName(this, ListDialogText, folder, suggested);
     if (!fileName)
         return false;
-    const QChar separator = QChar::fromLatin1(main_.services().DecimalSeparator());
+    const QChar separator = QChar::fromLatin1(LocaleDecimalSeparator());
     QSaveFile file(*fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(WriteClassListCsv(Rows(), separator)) < 0 || !file.commit())
         throw FileError(QStringLiteral("Die Datei konnte nicht gespeichert werden"), *fileName, file.errorString());

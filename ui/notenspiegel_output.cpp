@@ -2,8 +2,10 @@
 // The page carries no names; the table copy does, for the teacher's own sheet.
 #include "notenspiegel.h"
 
+#include "decimal_separator.h"
 #include "copy_commands.h"
 #include "file_dialogs.h"
+#include "message_box.h"
 #include "output_platform.h"
 #include "printable_grid.h"
 #include "table_copy.h"
@@ -53,13 +55,13 @@ void TfrmNotenspiegel::btnCopyClick()
 void TfrmNotenspiegel::btnCopyTableClick()
 {
     // Names and grades stay text ("1.3" is no date); points are numbers.
-    CopyTable(ClassListGrid(Rows()), main_.services().DecimalSeparator(), *OpenSystemClipboard(), {0, 2});
+    CopyTable(ClassListGrid(Rows()), LocaleDecimalSeparator(), *OpenSystemClipboard(), {0, 2});
 }
 
 void TfrmNotenspiegel::btnPrintClick()
 {
     PrintNotenspiegel(Page(), *OpenDefaultPrinter(),
-                      [this](const std::string &text) { main_.services().ShowMessage(text); });
+                      [](const std::string &text) { ShowInformation(QString::fromStdString(text)); });
 }
 
 void TfrmNotenspiegel::btnSavePdfClick()

@@ -2,7 +2,6 @@
 
 #include "app_hint.h"
 #include "appinfo.h"
-#include "calculation.h"
 #include "control_states.h"
 #include "design_colors.h"
 #include "design_fonts.h"
@@ -17,7 +16,6 @@
 #include "settings_store.h"
 #include "uabout.h"
 #include "unituser.h"
-#include "user_table.h"
 
 #include <QSignalBlocker>
 
@@ -49,7 +47,7 @@ void SetHeader(TStringGrid *grid, const QStringList &texts, const QList<int> &wi
 
 } // namespace
 
-TfrmZensurex::TfrmZensurex(QWidget *parent) : QMainWindow(parent), services_(*this)
+TfrmZensurex::TfrmZensurex(QWidget *parent) : QMainWindow(parent)
 {
     setupUi(this);
     ApplyDesignFontSizes(this);
@@ -145,7 +143,7 @@ void TfrmZensurex::FormCreate()
     labName->setText(QString::fromUtf8(appinfo::TitleLine));
     labName->adjustSize();
     pnlStatusBar->showMessage(IdleStatusText);
-    ResetResultTable(services_);
+    ResetResultTable();
     SetPrintSize(PrintSize);
     UpdateControlStates();
     RefreshFavoritesMenu();
@@ -182,10 +180,12 @@ void TfrmZensurex::UpdateControlStates()
 
 void TfrmZensurex::RefillMiddleGrades()
 {
-    const GradeScale scale = BuildGradeScale(services_.ReadSettings(), services_);
+    const std::optional<GradeScale> scale = BuildGradeScale(ReadKeySettings());
+    if (!scale)
+        ShowInformation(QString::fromUtf8(NoSchemeText));
     QStringList labels;
-    for (int position = 1; position <= scale.count(); ++position)
-        labels << QString::fromStdString(scale.at(position).str());
+    for (int position = 1; scale && position <= scale->count(); ++position)
+        labels << QString::fromStdString(scale->at(position).str());
     edtMiddle->replaceItems(labels);
     MiddleGradeText = edtMiddle->currentText();
 }
@@ -201,7 +201,7 @@ void TfrmZensurex::DisplayHint()
 
 void TfrmZensurex::btnCalculateClick()
 {
-    Calculate(services_, edtMaxPoints->value());
+    Calculate();
 }
 
 void TfrmZensurex::btnCloseClick()
@@ -240,13 +240,13 @@ void TfrmZensurex::edtMiddleChange()
 void TfrmZensurex::rdbCalcTypeClick()
 {
     UpdateControlStates();
-    PrefillUserTable(services_);
+    PrefillUserTable();
 }
 
 void TfrmZensurex::rdbMarkTypeClick()
 {
     UpdateControlStates();
-    PrefillUserTable(services_);
+    PrefillUserTable();
 }
 
 void TfrmZensurex::cbxMiddleStepsClick()

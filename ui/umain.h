@@ -6,8 +6,9 @@
 #pragma once
 
 #include "class_results.h"
-#include "form_services.h"
 #include "form_settings.h"
+#include "key_result.h"
+#include "key_settings.h"
 #include "ui_umain.h"
 
 #include <QMainWindow>
@@ -22,7 +23,7 @@ class TfrmNotenspiegel;
 // What the last calculation that passed its checks was made for.
 struct KeyCalculation {
     int maxPoints = 0;
-    int markType = -1;
+    Scheme scheme = Scheme::None;
     QString schemeCaption;   // the rdbMarkType item chosen then
 };
 
@@ -40,7 +41,6 @@ public:
 
     std::optional<KeyCalculation> LastCalculation;
 
-    WindowServices &services() { return services_; }
     // Brings a page to the front by program: no page-change event runs.
     void ShowPage(QTabWidget *pageControl, int index);
 
@@ -89,8 +89,6 @@ public:
 
     // The class's grades by the key just calculated (umain_notenspiegel.cpp).
     void mniNotenspiegelClick();
-    // The engine shows the result page once a calculation passed its checks.
-    void KeyCalculated();
     // The result table as it stands now, graded by the last calculation's
     // maximum and scheme; nullopt before the first calculation.
     std::optional<GradeKey> CalculatedKey() const;
@@ -123,7 +121,14 @@ private:
     void FormCreate();
     void wireHandlers();
 
-    FormServices services_;
+    // The engine's side of the window (umain_key.cpp): the settings read
+    // once per command, and what the engine computed shown as it is.
+    KeySettings ReadKeySettings() const;
+    static UserTable GridRows(const TStringGrid &grid);
+    void Calculate();
+    void PrefillUserTable();
+    void ResetResultTable();
+
     ApplicationHint *hint_;
     FormSettings settings_{*this};   // settingsWindow while the window exists
     TfrmNotenspiegel *notenspiegel_ = nullptr;   // made at its first use

@@ -2,6 +2,7 @@
 // table drawn or copied as the print and copy commands see it.
 #include "umain.h"
 
+#include "decimal_separator.h"
 #include "file_dialogs.h"
 #include "guarded.h"
 #include "message_box.h"
@@ -76,7 +77,7 @@ void TfrmZensurex::mniSavePdfClick()
 
 void TfrmZensurex::mniCopyTableClick()
 {
-    CopyTable(PrintableStringGrid(*tblResult), services_.DecimalSeparator(), *OpenSystemClipboard());
+    CopyTable(PrintableStringGrid(*tblResult), LocaleDecimalSeparator(), *OpenSystemClipboard());
 }
 
 } // namespace zensurex

@@ -16,20 +16,6 @@ void TfrmZensurex::mniNotenspiegelClick()
     notenspiegel_->ShowBeside();
 }
 
-void TfrmZensurex::KeyCalculated()
-{
-    // The field's value is the maximum the calculation was started with.
-    const int markType = rdbMarkType->itemIndex();
-    LastCalculation = KeyCalculation{edtMaxPoints->value(), markType, rdbMarkType->items().value(markType)};
-}
-
-std::optional<GradeKey> TfrmZensurex::CalculatedKey() const
-{
-    if (!LastCalculation)
-        return std::nullopt;
-    return ReadGradeKey(services_, LastCalculation->maxPoints, LastCalculation->markType);
-}
-
 bool TfrmZensurex::CloseNotenspiegel()
 {
     return !notenspiegel_ || !notenspiegel_->isVisible() || notenspiegel_->close();

@@ -2,6 +2,7 @@
 #include "umain.h"
 
 #include "copy_commands.h"
+#include "message_box.h"
 #include "output_platform.h"
 #include "print_command.h"
 #include "print_size.h"
@@ -55,7 +56,7 @@ void TfrmZensurex::mniPrintSmallClick()
 void TfrmZensurex::btnPrintClick()
 {
     PrintResultTable(PrintableStringGrid(*tblResult), PrintSize, *OpenDefaultPrinter(),
-                     [this](const std::string &text) { services_.ShowMessage(text); });
+                     [](const std::string &text) { ShowInformation(QString::fromStdString(text)); });
 }
 
 void TfrmZensurex::mniCopyClick()

@@ -1,0 +1,17 @@
+#include "grade_range.h"
+
+#include "number_text.h"
+
+namespace zensurex {
+
+void RangeWriter::operator()(const GradeLabel &label, double from, double to)
+{
+    ranges_.push_back({label, from, to, FormatBound(from, separator_), FormatBound(to, separator_)});
+}
+
+RowCells CellsOf(const GradeRange &range)
+{
+    return {range.label.str(), range.fromText, range.toText};
+}
+
+} // namespace zensurex

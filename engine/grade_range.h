@@ -1,0 +1,42 @@
+// One grade of a key: its label and its lowest and highest score, with the
+// texts the tables and the report show for them.
+#pragma once
+
+#include "grade_scale.h"
+
+#include <string>
+#include <vector>
+
+namespace zensurex {
+
+struct GradeRange {
+    GradeLabel label;
+    double from = 0;        // "Von", in half points
+    double to = 0;          // "Bis"
+    std::string fromText;   // "%6.1f" with the key's decimal separator
+    std::string toText;
+};
+
+// Appends ranges in key order, formatting their bounds once.
+class RangeWriter {
+public:
+    RangeWriter(std::vector<GradeRange> &ranges, char decimalSeparator)
+        : ranges_(ranges), separator_(decimalSeparator) {}
+    void operator()(const GradeLabel &label, double from, double to);
+
+private:
+    std::vector<GradeRange> &ranges_;
+    char separator_;
+};
+
+// The cells of a grade row as the user sees and may edit them.
+struct RowCells {
+    std::string label;
+    std::string from;   // "Von"
+    std::string to;     // "Bis"
+    friend bool operator==(const RowCells &, const RowCells &) = default;
+};
+
+RowCells CellsOf(const GradeRange &range);
+
+} // namespace zensurex

@@ -1,0 +1,15 @@
+#include "key_settings.h"
+
+namespace zensurex {
+
+Scheme SchemeFromIndex(int index)
+{
+    return index >= 0 && index <= 3 ? static_cast<Scheme>(index) : Scheme::None;
+}
+
+Distribution DistributionFromIndex(int index)
+{
+    return index >= 0 && index <= 2 ? static_cast<Distribution>(index) : Distribution::None;
+}
+
+} // namespace zensurex
