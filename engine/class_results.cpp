@@ -276,29 +276,30 @@ std::string GradeText(const GradeKey &key, const ScoreGrade &grade)
     return "keine Note";
 }
 
-std::vector<std::string> ClassSummaryLines(const GradeKey &key, const ClassResults &results)
+std::vector<SummaryItem> ClassSummary(const GradeKey &key, const ClassResults &results)
 {
     const char separator = key.decimalSeparator;
-    std::vector<std::string> lines;
-    lines.push_back("Bewertet\t" + std::to_string(results.graded));
+    std::vector<SummaryItem> items;
+    items.push_back({"Bewertet", std::to_string(results.graded)});
     if (results.meanPoints)
-        lines.push_back("Durchschnitt Punkte\t" + *results.meanPoints);
+        items.push_back({"Durchschnitt Punkte", *results.meanPoints});
     if (results.meanGrade)
-        lines.push_back("Notendurchschnitt\t" + *results.meanGrade);
+        items.push_back({"Notendurchschnitt", *results.meanGrade});
     if (results.graded > 0) {
         DecimalSum percent;
         percent.AddWhole(static_cast<std::uint64_t>(results.failing) * 100);
-        lines.push_back("Schlechter als ausreichend\t" + std::to_string(results.failing) + " von " +
-                        std::to_string(results.graded) + " (" +
-                        percent.RoundedQuotient(static_cast<std::uint64_t>(results.graded), 1, separator) + " %)");
+        items.push_back({"Schlechter als ausreichend",
+                         std::to_string(results.failing) + " von " + std::to_string(results.graded) + " (" +
+                             percent.RoundedQuotient(static_cast<std::uint64_t>(results.graded), 1, separator) +
+                             " %)"});
         if (3 * static_cast<std::int64_t>(results.failing) > results.graded)
-            lines.push_back("Hinweis\tMehr als ein Drittel der Arbeiten ist schlechter als ausreichend.");
+            items.push_back({"Hinweis", "Mehr als ein Drittel der Arbeiten ist schlechter als ausreichend."});
     }
-    lines.push_back("In einer Lücke\t" + std::to_string(results.inGap));
-    lines.push_back("Nicht bewertet\t" + std::to_string(results.notGraded));
-    lines.push_back("Lücken im Schlüssel\t" + RunsText(results.check.gaps, separator));
-    lines.push_back("Überschneidungen im Schlüssel\t" + RunsText(results.check.overlaps, separator));
-    return lines;
+    items.push_back({"In einer Lücke", std::to_string(results.inGap)});
+    items.push_back({"Nicht bewertet", std::to_string(results.notGraded)});
+    items.push_back({"Lücken im Schlüssel", RunsText(results.check.gaps, separator)});
+    items.push_back({"Überschneidungen im Schlüssel", RunsText(results.check.overlaps, separator)});
+    return items;
 }
 
 std::vector<std::string> ClassResultLines(const GradeKey &key, const ClassResults &results)
@@ -306,8 +307,8 @@ std::vector<std::string> ClassResultLines(const GradeKey &key, const ClassResult
     std::vector<std::string> lines{"Notenspiegel"};
     for (std::size_t i = 0; i < key.rows.size(); ++i)
         lines.push_back(std::string(TrimBlanks(key.rows[i].label)) + '\t' + std::to_string(results.counts[i]));
-    std::vector<std::string> summary = ClassSummaryLines(key, results);
-    lines.insert(lines.end(), summary.begin(), summary.end());
+    for (const SummaryItem &item : ClassSummary(key, results))
+        lines.push_back(item.label + '\t' + item.value);
     return lines;
 }
 

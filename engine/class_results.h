@@ -73,9 +73,18 @@ KeyCheck CheckKey(const GradeKey &key);
 // a gap, or "nicht lesbar", "negativ", "über dem Maximum".
 std::string GradeText(const GradeKey &key, const ScoreGrade &grade);
 
-// "Notenspiegel", a line per key row (label TAB count), then the summary.
+// One line of the summary: "Bewertet" and "12", "Notendurchschnitt" and "2,75" ...
+struct SummaryItem {
+    std::string label;
+    std::string value;
+    friend bool operator==(const SummaryItem &, const SummaryItem &) = default;
+};
+// The summary: "Bewertet" to "Überschneidungen im Schlüssel", the lines
+// that do not apply left out.
+std::vector<SummaryItem> ClassSummary(const GradeKey &key, const ClassResults &results);
+
+// The text block: "Notenspiegel", a line per key row (label TAB count),
+// then a line per summary item (label TAB value).
 std::vector<std::string> ClassResultLines(const GradeKey &key, const ClassResults &results);
-// The summary alone: "Bewertet" to "Überschneidungen im Schlüssel".
-std::vector<std::string> ClassSummaryLines(const GradeKey &key, const ClassResults &results);
 
 } // namespace zensurex

@@ -32,6 +32,33 @@ std::optional<Fields> SplitLine(std::string_view line)
     return Fields{TrimBlanks(line.substr(0, end)), TrimBlanks(rest.substr(0, rest.find(separator)))};
 }
 
+bool IsBlank(std::string_view text)
+{
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// The fields of a file's record, as SplitLine takes them from a line.
+std::optional<Fields> RecordFields(const std::vector<std::string> &record)
+{
+    if (std::all_of(record.begin(), record.end(), IsBlank))
+        return std::nullopt;
+    if (record.size() == 1)
+        return Fields{{}, TrimBlanks(record[0])};
+    return Fields{TrimBlanks(record[0]), TrimBlanks(record[1])};
+}
+
+// Appends the line's score unless it has no fields or is the header: the
+// first line with fields, when its points cannot be read.
+void AddScoreLine(std::vector<ScoreLine> &lines, bool &first, const std::optional<Fields> &fields)
+{
+    if (!fields)
+        return;
+    const bool header = first && !ReadPoints(fields->points);
+    first = false;
+    if (!header)
+        lines.push_back({std::string(fields->name), std::string(fields->points)});
+}
+
 } // namespace
 
 std::string_view TrimBlanks(std::string_view text)
@@ -93,15 +120,18 @@ std::vector<ScoreLine> ParseScoreLines(std::string_view text)
     std::vector<ScoreLine> lines;
     lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     bool first = true;
-    for (const std::string_view line : SplitLines(text)) {
-        const std::optional<Fields> fields = SplitLine(line);
-        if (!fields)
-            continue;
-        const bool header = first && !ReadPoints(fields->points);
-        first = false;
-        if (!header)
-            lines.push_back({std::string(fields->name), std::string(fields->points)});
-    }
+    for (const std::string_view line : SplitLines(text))
+        AddScoreLine(lines, first, SplitLine(line));
+    return lines;
+}
+
+std::vector<ScoreLine> ScoreLinesOfRecords(const std::vector<std::vector<std::string>> &records)
+{
+    std::vector<ScoreLine> lines;
+    lines.reserve(records.size());
+    bool first = true;
+    for (const std::vector<std::string> &record : records)
+        AddScoreLine(lines, first, RecordFields(record));
     return lines;
 }
 

@@ -120,16 +120,15 @@ QStringList WrappedLines(PrintCanvas &canvas, const QString &text, int width)
     return lines;
 }
 
-// "name TAB value" lines in two columns from top; a long value wraps.
-void DrawSummary(const QStringList &summary, int top, const DeviceCaps &caps, const DotRect &bounds,
-                PrintCanvas &canvas)
+// Labels and values in two columns from top; a long value wraps.
+void DrawSummary(const std::vector<SummaryItem> &summary, int top, const DeviceCaps &caps, const DotRect &bounds,
+                 PrintCanvas &canvas)
 {
     QStringList names;
     QStringList values;
-    for (const QString &line : summary) {
-        const qsizetype tab = line.indexOf(u'\t');
-        names << line.left(tab < 0 ? line.size() : tab);
-        values << (tab < 0 ? QString() : line.mid(tab + 1));
+    for (const SummaryItem &item : summary) {
+        names << QString::fromStdString(item.label);
+        values << QString::fromStdString(item.value);
     }
     const int valueX = bounds.left + WidestText(canvas, names) + Dots(ColumnGapPoints, caps.dpiX);
     int y = top;

@@ -3,6 +3,7 @@
 // chart is drawn by the same code on the screen, the printout and the PDF.
 #pragma once
 
+#include "class_results.h"
 #include "print_canvas.h"
 
 #include <QList>
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace zensurex {
 
@@ -23,7 +25,7 @@ struct GradeCount {
 struct NotenspiegelPage {
     QString keyLine;              // maximum points and scheme of the key
     QList<GradeCount> counts;     // in the key's order
-    QStringList summary;          // "name TAB value" lines
+    std::vector<SummaryItem> summary;
 };
 
 inline const char *const DefaultNotenspiegelPdfName = "Notenspiegel.pdf";

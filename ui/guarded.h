@@ -5,6 +5,8 @@
 
 #include "message_box.h"
 
+#include <QObject>
+
 #include <exception>
 
 namespace zensurex {
@@ -19,6 +21,14 @@ void RunGuarded(Body &&body) noexcept
     } catch (...) {
         ShowErrorBox("Unbekannter Fehler");
     }
+}
+
+// Connects a signal to a handler whose body runs inside the boundary.
+template <class Sender, class Signal, class Receiver>
+void Wire(Sender *sender, Signal signal, Receiver *receiver, void (Receiver::*handler)())
+{
+    QObject::connect(sender, signal, receiver,
+                     [receiver, handler] { RunGuarded([&] { (receiver->*handler)(); }); });
 }
 
 } // namespace zensurex

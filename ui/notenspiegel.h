@@ -1,12 +1,12 @@
-// TfrmNotenspiegel, the window that grades a whole class by the key just
-// calculated in the main window: the teacher types or pastes names and
-// points, and sees every grade, the Notenspiegel with its bar chart and the
-// summary at once; a new calculation or an edited result cell regrades.
-// The list is a document: opened from and saved to CSV files only.
+// NotenspiegelWindow grades a whole class by the key the main window
+// announces: the teacher types or pastes names and points, and sees every
+// grade, the Notenspiegel with its bar chart and the summary at once; a new
+// calculation or an edited result cell regrades. The list is a document:
+// opened from and saved to CSV files only.
 #pragma once
 
-#include "class_list_csv.h"
-#include "class_results.h"
+#include "calculated_key.h"
+#include "class_list_model.h"
 #include "notenspiegel_page.h"
 #include "notenspiegel_store.h"
 #include "ui_notenspiegel.h"
@@ -17,21 +17,19 @@
 
 namespace zensurex {
 
-class TfrmZensurex;
-
-class TfrmNotenspiegel : public QWidget, public Ui::TfrmNotenspiegel {
+class NotenspiegelWindow : public QWidget, public Ui::NotenspiegelWindow {
     Q_OBJECT
 
 public:
-    explicit TfrmNotenspiegel(TfrmZensurex &main);
-    ~TfrmNotenspiegel() override;
+    // A window of its own that stays with the owner and opens beside it.
+    explicit NotenspiegelWindow(QWidget &owner);
+    ~NotenspiegelWindow() override;
 
     // Shows the window and brings it to the front: the first time at its
-    // stored place, else beside the main window.
+    // stored place, else beside the owner.
     void ShowBeside();
 
-    // The rows that hold a name or points, as typed, with their grades.
-    QList<ClassListRow> Rows() const;
+    ClassListModel &ClassList() { return classList_; }
     // Replaces the list; the window then holds what the file holds.
     void SetRows(const std::vector<ScoreLine> &rows);
     // Writes the pasted lines from the current row on, as many as there are.
@@ -52,9 +50,8 @@ public:
     void btnSavePdfClick();
 
 public slots:
-    // Grades the list again by the main window's key, once per burst of
-    // changes; keeps one empty row at the end to type into.
-    void ScheduleRegrade();
+    // Grades the list by this key from now on.
+    void SetKey(const CalculatedKey &key);
     void Regrade();
 
 protected:
@@ -62,21 +59,21 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void tblScoresChanged(QTableWidgetItem *item);
-    void KeepOneEmptyRowAtEnd();
-    void SetCellText(int row, int col, const QString &text);
-    void ShowCounts();
+    void ScheduleRegrade();
+    void ShowResults();
+    void ShowSummary(const std::vector<SummaryItem> &summary);
     // Asks before unsaved changes are dropped; false when the user cancels.
     bool MaySetAside();
     // Writes the list to the file; false when the user cancelled the dialog.
     bool SaveAs();
 
-    TfrmZensurex &main_;
+    QWidget &owner_;
+    ClassListModel classList_;
     NotenspiegelPlace place_;
     bool placed_ = false;
     QString fileName_;   // the file the list came from or went to
     bool regradeScheduled_ = false;
-    std::optional<GradeKey> key_;
+    std::optional<CalculatedKey> key_;
     ClassResults results_;
 };
 

@@ -1,4 +1,4 @@
-// TfrmNotenspiegel: the list as a document. Opening and saving CSV files,
+// NotenspiegelWindow: the list as a document. Opening and saving CSV files,
 // the question before unsaved changes are dropped, and the window's place.
 #include "notenspiegel.h"
 
@@ -8,7 +8,6 @@
 #include "guarded.h"
 #include "message_box.h"
 #include "score_lines.h"
-#include "umain.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -31,29 +30,27 @@ std::runtime_error FileError(const QString &what, const QString &fileName, const
     return std::runtime_error(QStringLiteral("%1: %2 (%3)").arg(what, fileName, reason).toStdString());
 }
 
-// The file's records as the class-results rules read pasted lines: the
-// fields joined by TAB, a lone field as the points, breaks inside a field
-// as blanks.
-std::vector<ScoreLine> ScoreLinesOfRecords(const QList<QStringList> &records)
+// The file's records as the class-results rules read them; a break or a
+// TAB inside a field is a blank in the one-line cell.
+std::vector<ScoreLine> ScoreLinesOfFile(const QList<QStringList> &records)
 {
-    QString text;
+    std::vector<std::vector<std::string>> fields;
+    fields.reserve(static_cast<std::size_t>(records.size()));
     for (const QStringList &record : records) {
-        QStringList fields = record;
-        for (QString &field : fields) {
+        std::vector<std::string> &texts = fields.emplace_back();
+        for (QString field : record) {
             for (QChar &c : field)
                 if (c == u'\t' || c == u'\n' || c == u'\r')
                     c = u' ';
+            texts.push_back(field.toStdString());
         }
-        if (fields.size() == 1)
-            text += u'\t';
-        text += fields.join(u'\t') + u'\n';
     }
-    return ParseScoreLines(text.toStdString());
+    return ScoreLinesOfRecords(fields);
 }
 
 } // namespace
 
-void TfrmNotenspiegel::btnOpenClick()
+void NotenspiegelWindow::btnOpenClick()
 {
     if (!MaySetAside())
         return;
@@ -66,18 +63,18 @@ void TfrmNotenspiegel::btnOpenClick()
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw FileError(QStringLiteral("Die Datei konnte nicht gelesen werden"), *fileName, file.errorString());
-    SetRows(ScoreLinesOfRecords(ReadCsvRecords(bytes)));
+    SetRows(ScoreLinesOfFile(ReadCsvRecords(bytes)));
     fileName_ = *fileName;
     place_.listFolder = QFileInfo(*fileName).absolutePath();
     setWindowModified(false);
 }
 
-void TfrmNotenspiegel::btnSaveClick()
+void NotenspiegelWindow::btnSaveClick()
 {
     SaveAs();
 }
 
-bool TfrmNotenspiegel::SaveAs()
+bool NotenspiegelWindow::SaveAs()
 {
     const QString suggested = fileName_.isEmpty() ? DefaultListName : QFileInfo(fileName_).fileName();
     const QString folder = fileName_.isEmpty() ? place_.listFolder : QFileInfo(fileName_).absolutePath();
@@ -86,7 +83,8 @@ bool TfrmNotenspiegel::SaveAs()
         return false;
     const QChar separator = QChar::fromLatin1(LocaleDecimalSeparator());
     QSaveFile file(*fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(WriteClassListCsv(Rows(), separator)) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(WriteClassListCsv(classList_.filledRows(), separator)) < 0
+        || !file.commit())
         throw FileError(QStringLiteral("Die Datei konnte nicht gespeichert werden"), *fileName, file.errorString());
     fileName_ = *fileName;
     place_.listFolder = QFileInfo(*fileName).absolutePath();
@@ -94,7 +92,7 @@ bool TfrmNotenspiegel::SaveAs()
     return true;
 }
 
-bool TfrmNotenspiegel::MaySetAside()
+bool NotenspiegelWindow::MaySetAside()
 {
     if (!isWindowModified())
         return true;
@@ -113,7 +111,7 @@ bool TfrmNotenspiegel::MaySetAside()
     }
 }
 
-void TfrmNotenspiegel::closeEvent(QCloseEvent *event)
+void NotenspiegelWindow::closeEvent(QCloseEvent *event)
 {
     if (!MaySetAside()) {
         event->ignore();

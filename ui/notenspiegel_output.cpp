@@ -1,4 +1,4 @@
-// TfrmNotenspiegel: copying, printing and the PDF file of the Notenspiegel.
+// NotenspiegelWindow: copying, printing and the PDF file of the Notenspiegel.
 // The page carries no names; the table copy does, for the teacher's own sheet.
 #include "notenspiegel.h"
 
@@ -9,7 +9,6 @@
 #include "output_platform.h"
 #include "printable_grid.h"
 #include "table_copy.h"
-#include "umain.h"
 
 #include <QFileInfo>
 
@@ -47,24 +46,24 @@ private:
 
 } // namespace
 
-void TfrmNotenspiegel::btnCopyClick()
+void NotenspiegelWindow::btnCopyClick()
 {
     CopyReportText(SummaryLines(), *OpenSystemClipboard());
 }
 
-void TfrmNotenspiegel::btnCopyTableClick()
+void NotenspiegelWindow::btnCopyTableClick()
 {
     // Names and grades stay text ("1.3" is no date); points are numbers.
-    CopyTable(ClassListGrid(Rows()), LocaleDecimalSeparator(), *OpenSystemClipboard(), {0, 2});
+    CopyTable(ClassListGrid(classList_.filledRows()), LocaleDecimalSeparator(), *OpenSystemClipboard(), {0, 2});
 }
 
-void TfrmNotenspiegel::btnPrintClick()
+void NotenspiegelWindow::btnPrintClick()
 {
     PrintNotenspiegel(Page(), *OpenDefaultPrinter(),
                       [](const std::string &text) { ShowInformation(QString::fromStdString(text)); });
 }
 
-void TfrmNotenspiegel::btnSavePdfClick()
+void NotenspiegelWindow::btnSavePdfClick()
 {
     const std::optional<QString> fileName =
         AskSaveFileName(this, PdfDialogText, place_.pdfFolder, QString::fromUtf8(DefaultNotenspiegelPdfName));

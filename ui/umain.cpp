@@ -25,13 +25,6 @@ TfrmZensurex *frmZensurex = nullptr;
 
 namespace {
 
-// Connects a signal to a handler whose body runs inside the handler boundary.
-template <class Sender, class Signal>
-void Wire(Sender *sender, Signal signal, TfrmZensurex *form, void (TfrmZensurex::*handler)())
-{
-    QObject::connect(sender, signal, form, [form, handler] { RunGuarded([&] { (form->*handler)(); }); });
-}
-
 const QStringList ResultHeader{"Note", "Von", "Bis", "Anmerkungen"};
 const QList<int> ResultColWidths{55, 55, 55, 300};
 const QStringList UserDefinedHeader{"Note", "Von", "Bis"};
@@ -123,10 +116,10 @@ void TfrmZensurex::wireHandlers()
     Wire(mniNotenspiegel, &QAction::triggered, this, &TfrmZensurex::mniNotenspiegelClick);
     const QAbstractItemModel *result = tblResult->model();
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(result, signal, this, &TfrmZensurex::resultTableChanged);
-    connect(result, &QAbstractItemModel::dataChanged, this, &TfrmZensurex::resultTableChanged);
-    connect(result, &QAbstractItemModel::headerDataChanged, this, &TfrmZensurex::resultTableChanged);   // labels
-    connect(result, &QAbstractItemModel::modelReset, this, &TfrmZensurex::resultTableChanged);
+        connect(result, signal, this, &TfrmZensurex::ScheduleKeyAnnouncement);
+    connect(result, &QAbstractItemModel::dataChanged, this, &TfrmZensurex::ScheduleKeyAnnouncement);
+    connect(result, &QAbstractItemModel::headerDataChanged, this, &TfrmZensurex::ScheduleKeyAnnouncement);   // labels
+    connect(result, &QAbstractItemModel::modelReset, this, &TfrmZensurex::ScheduleKeyAnnouncement);
 }
 
 void TfrmZensurex::FormCreate()
@@ -273,8 +266,7 @@ void TfrmZensurex::pcMainChange()
 {
     if (pcMain->currentIndex() != 1 || tblResult->rowCount() >= 3)
         return;
-    if (AskYesNo(QStringLiteral("Berechnen"), QStringLiteral("Wollen Sie die Punkteverteilung nun berechnen?")))
-        btnCalculate->click();
+    OfferToCalculate();
 }
 
 void TfrmZensurex::mniDocumentationClick()

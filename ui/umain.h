@@ -5,7 +5,7 @@
 // and the message boxes live in their own files.
 #pragma once
 
-#include "class_results.h"
+#include "calculated_key.h"
 #include "form_settings.h"
 #include "key_result.h"
 #include "key_settings.h"
@@ -18,7 +18,7 @@
 namespace zensurex {
 
 class ApplicationHint;
-class TfrmNotenspiegel;
+class NotenspiegelWindow;
 
 // What the last calculation that passed its checks was made for.
 struct KeyCalculation {
@@ -89,9 +89,11 @@ public:
 
     // The class's grades by the key just calculated (umain_notenspiegel.cpp).
     void mniNotenspiegelClick();
-    // The result table as it stands now, graded by the last calculation's
+    // The result table as it stands now, with the last calculation's
     // maximum and scheme; nullopt before the first calculation.
-    std::optional<GradeKey> CalculatedKey() const;
+    std::optional<CalculatedKey> CurrentKey() const;
+    // "Berechnen": asks whether to calculate now, and does when the user agrees.
+    void OfferToCalculate();
     // False when the user chose to keep the Notenspiegel open.
     bool CloseNotenspiegel();
 
@@ -111,8 +113,10 @@ public:
     void mniFavoriteItem10Click();
 
 signals:
-    // Any change of the result table: a calculation, an edited cell.
-    void resultTableChanged();
+    // The key after any change of the result table (a calculation, an
+    // edited cell), once per burst of changes; never before the first
+    // calculation.
+    void keyChanged(const CalculatedKey &key);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -124,14 +128,16 @@ private:
     // The engine's side of the window (umain_key.cpp): the settings read
     // once per command, and what the engine computed shown as it is.
     KeySettings ReadKeySettings() const;
-    static UserTable GridRows(const TStringGrid &grid);
     void Calculate();
     void PrefillUserTable();
     void ResetResultTable();
+    void ScheduleKeyAnnouncement();
+
+    bool keyAnnouncementScheduled_ = false;
 
     ApplicationHint *hint_;
     FormSettings settings_{*this};   // settingsWindow while the window exists
-    TfrmNotenspiegel *notenspiegel_ = nullptr;   // made at its first use
+    NotenspiegelWindow *notenspiegel_ = nullptr;   // made at its first use
 };
 
 // The main window, from program start to program end.

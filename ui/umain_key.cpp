@@ -3,9 +3,11 @@
 #include "umain.h"
 
 #include "calculation.h"
+#include "class_results.h"
 #include "decimal_separator.h"
 #include "engine_error.h"
 #include "message_box.h"
+#include "grade_table_model.h"
 #include "user_table.h"
 
 namespace zensurex {
@@ -17,20 +19,11 @@ void ShowMessages(const std::vector<std::string> &messages)
         ShowInformation(QString::fromStdString(text));
 }
 
-// Rows of a grid below its header: one empty row at least; cells the rows
-// do not fill stay empty.
+// The grid's rows below its header as given, one empty row at least.
 void ShowRows(TStringGrid &grid, const UserTable &rows, int cols)
 {
     grid.setColCount(cols);
-    grid.setRowCount(1 + static_cast<int>(rows.size()));
-    for (int row = 1; row <= static_cast<int>(rows.size()); ++row) {
-        const RowCells &cells = rows[row - 1];
-        grid.setCell(0, row, QString::fromStdString(cells.label));
-        grid.setCell(1, row, QString::fromStdString(cells.from));
-        grid.setCell(2, row, QString::fromStdString(cells.to));
-        for (int col = 3; col < cols; ++col)
-            grid.setCell(col, row, QString());
-    }
+    grid.gradeModel().setGradeRows(rows);
 }
 
 } // namespace
@@ -55,19 +48,10 @@ KeySettings TfrmZensurex::ReadKeySettings() const
     return settings;
 }
 
-UserTable TfrmZensurex::GridRows(const TStringGrid &grid)
-{
-    UserTable rows;
-    for (int row = 1; row < grid.rowCount(); ++row)
-        rows.push_back({grid.cell(0, row).toStdString(), grid.cell(1, row).toStdString(),
-                        grid.cell(2, row).toStdString()});
-    return rows;
-}
-
 void TfrmZensurex::Calculate()
 {
     const KeySettings settings = ReadKeySettings();
-    const KeyResult result = CalculateKey(settings, GridRows(*tblUserDefined));
+    const KeyResult result = CalculateKey(settings, tblUserDefined->gradeModel().gradeRows());
     if (result.passedChecks) {
         ShowPage(pcMain, 1);
         LastCalculation = KeyCalculation{settings.maxPoints, settings.scheme,
@@ -102,12 +86,29 @@ void TfrmZensurex::ResetResultTable()
     ShowRows(*tblResult, TableRows({}), 4);
 }
 
-std::optional<GradeKey> TfrmZensurex::CalculatedKey() const
+std::optional<CalculatedKey> TfrmZensurex::CurrentKey() const
 {
     if (!LastCalculation)
         return std::nullopt;
-    return ReadGradeKey(GridRows(*tblResult), LastCalculation->maxPoints, LastCalculation->scheme,
-                        LocaleDecimalSeparator());
+    return CalculatedKey{ReadGradeKey(tblResult->gradeModel().gradeRows(), LastCalculation->maxPoints,
+                                      LastCalculation->scheme, LocaleDecimalSeparator()),
+                         LastCalculation->schemeCaption};
+}
+
+void TfrmZensurex::ScheduleKeyAnnouncement()
+{
+    if (keyAnnouncementScheduled_)
+        return;
+    // An edit arrives cell by cell: announce once, after the burst.
+    keyAnnouncementScheduled_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            keyAnnouncementScheduled_ = false;
+            if (const std::optional<CalculatedKey> key = CurrentKey())
+                emit keyChanged(*key);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace zensurex

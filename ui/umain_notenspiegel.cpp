@@ -1,4 +1,4 @@
-// TfrmZensurex and the Notenspiegel: the key it grades by and its window.
+// TfrmZensurex and the Notenspiegel: its window, which grades by the key announced.
 #include "umain.h"
 
 #include "notenspiegel.h"
@@ -8,12 +8,21 @@ namespace zensurex {
 
 void TfrmZensurex::mniNotenspiegelClick()
 {
-    if (!LastCalculation &&
-        AskYesNo(QStringLiteral("Berechnen"), QStringLiteral("Wollen Sie die Punkteverteilung nun berechnen?")))
-        btnCalculate->click();
-    if (!notenspiegel_)
-        notenspiegel_ = new TfrmNotenspiegel(*this);
+    if (!LastCalculation)
+        OfferToCalculate();
+    if (!notenspiegel_) {
+        notenspiegel_ = new NotenspiegelWindow(*this);
+        if (const std::optional<CalculatedKey> key = CurrentKey())
+            notenspiegel_->SetKey(*key);
+        connect(this, &TfrmZensurex::keyChanged, notenspiegel_, &NotenspiegelWindow::SetKey);
+    }
     notenspiegel_->ShowBeside();
+}
+
+void TfrmZensurex::OfferToCalculate()
+{
+    if (AskYesNo(QStringLiteral("Berechnen"), QStringLiteral("Wollen Sie die Punkteverteilung nun berechnen?")))
+        btnCalculate->click();
 }
 
 bool TfrmZensurex::CloseNotenspiegel()

@@ -33,9 +33,11 @@ Counts GradeCounts(const QList<int> &numbers)
 NotenspiegelPage SamplePage(const Counts &counts)
 {
     return {QStringLiteral("Höchstpunktzahl 60, Noten 1 bis 6"), counts,
-            {QStringLiteral("Bewertet\t12"), QStringLiteral("Durchschnitt (Punkte)\t41,5"),
-             QStringLiteral("Durchschnitt (Note)\t2,75"), QStringLiteral("Unter „ausreichend“\t1 (8,3 %)"),
-             QStringLiteral("Hinweis\tMehr als ein Drittel der Arbeiten ist schlechter als ausreichend.")}};
+            {{"Bewertet", "12"},
+             {"Durchschnitt (Punkte)", "41,5"},
+             {"Durchschnitt (Note)", "2,75"},
+             {"Unter „ausreichend“", "1 (8,3 %)"},
+             {"Hinweis", "Mehr als ein Drittel der Arbeiten ist schlechter als ausreichend."}}};
 }
 
 bool Inside(const DotRect &inner, const DotRect &outer)
@@ -248,14 +250,15 @@ void tst_NotenspiegelPage::pageTextsInsideThePaper()
     int drawingBottom = 0;
     for (const RecordedRect &rect : canvas.rects)
         drawingBottom = std::max(drawingBottom, rect.rect.bottom);
-    for (const QString &line : page.summary) {
-        const RecordedText name = TextsOf(canvas, line.section(u'\t', 0, 0)).value(0);
+    for (const SummaryItem &item : page.summary) {
+        const QString value = QString::fromStdString(item.value);
+        const RecordedText name = TextsOf(canvas, QString::fromStdString(item.label)).value(0);
         // The value, or its first line, beside the name.
         bool beside = false;
         for (const RecordedText &text : canvas.texts)
             beside = beside || (text.y == name.y && text.x >= name.clip.right && !text.text.isEmpty()
-                                && line.section(u'\t', 1).startsWith(text.text));
-        QVERIFY2(beside, qPrintable(line));
+                                && value.startsWith(text.text));
+        QVERIFY2(beside, item.label.c_str());
     }
 }
 
@@ -299,8 +302,8 @@ void tst_NotenspiegelPage::pdfHoldsThePage()
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
     QStringList expected{QStringLiteral("Notenspiegel"), page.keyLine, QStringLiteral("Note"),
                          QStringLiteral("Anzahl"), QStringLiteral("13")};
-    for (const QString &line : page.summary)
-        expected << line.split(u'\t');
+    for (const SummaryItem &item : page.summary)
+        expected << QString::fromStdString(item.label) << QString::fromStdString(item.value);
     for (const QString &part : expected)
         QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" in:\n") + text));
 }

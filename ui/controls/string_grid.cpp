@@ -1,111 +1,14 @@
 #include "string_grid.h"
 
+#include "grade_table_model.h"
+
 #include <QAbstractButton>
-#include <QAbstractTableModel>
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyleOptionHeader>
 
-#include <algorithm>
-#include <vector>
-
 namespace zensurex {
-
-// All cells of the grid, fixed ones included. The view shows the ordinary
-// cells as the model's items, row 0 as the horizontal header and column 0
-// as the vertical header.
-class GridModel : public QAbstractTableModel {
-public:
-    int cols() const { return cols_; }
-    int rows() const { return static_cast<int>(cells_.size()); }
-
-    QString cell(int col, int row) const
-    {
-        if (col < 0 || row < 0 || col >= cols_ || row >= rows())
-            return {};
-        return cells_[row][col];
-    }
-
-    void setCell(int col, int row, const QString &text)
-    {
-        if (col < 0 || row < 0 || col >= cols_ || row >= rows() || cells_[row][col] == text)
-            return;
-        cells_[row][col] = text;
-        if (row == 0 && col > 0)
-            emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
-        else if (col == 0 && row > 0)
-            emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
-        else if (row > 0)
-            emit dataChanged(index(row - 1, col - 1), index(row - 1, col - 1));
-    }
-
-    void setRows(int rows)
-    {
-        const int old = this->rows();
-        if (rows > old) {
-            beginInsertRows({}, old - 1, rows - 2);
-            cells_.resize(rows, std::vector<QString>(cols_));
-            endInsertRows();
-        } else if (rows < old) {
-            beginRemoveRows({}, rows - 1, old - 2);
-            cells_.resize(rows);
-            endRemoveRows();
-        }
-    }
-
-    void setCols(int cols)
-    {
-        const int old = cols_;
-        if (cols > old)
-            beginInsertColumns({}, old - 1, cols - 2);
-        else if (cols < old)
-            beginRemoveColumns({}, cols - 1, old - 2);
-        else
-            return;
-        cols_ = cols;
-        for (std::vector<QString> &row : cells_)
-            row.resize(cols);
-        if (cols > old)
-            endInsertColumns();
-        else
-            endRemoveColumns();
-    }
-
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : rows() - 1; }
-    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : cols_ - 1; }
-
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (role != Qt::DisplayRole && role != Qt::EditRole)
-            return {};
-        return cell(index.column() + 1, index.row() + 1);
-    }
-
-    bool setData(const QModelIndex &index, const QVariant &value, int role) override
-    {
-        if (role != Qt::EditRole)
-            return false;
-        setCell(index.column() + 1, index.row() + 1, value.toString());
-        return true;
-    }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (role != Qt::DisplayRole)
-            return {};
-        return orientation == Qt::Horizontal ? cell(section + 1, 0) : cell(0, section + 1);
-    }
-
-    Qt::ItemFlags flags(const QModelIndex &) const override
-    {
-        return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
-    }
-
-private:
-    int cols_ = 2;
-    std::vector<std::vector<QString>> cells_{2, std::vector<QString>(2)};
-};
 
 namespace {
 
@@ -119,7 +22,7 @@ public:
 
 } // namespace
 
-TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), model_(new GridModel)
+TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), model_(new GradeTableModel)
 {
     for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
         auto *header = new FixedHeader(orientation, this);
@@ -165,7 +68,7 @@ int TStringGrid::colCount() const
 
 void TStringGrid::setColCount(int cols)
 {
-    model_->setCols(std::max(cols, 1));
+    model_->setCols(cols);
 }
 
 int TStringGrid::rowCount() const
@@ -175,7 +78,7 @@ int TStringGrid::rowCount() const
 
 void TStringGrid::setRowCount(int rows)
 {
-    model_->setRows(std::max(rows, 1));
+    model_->setRows(rows);
 }
 
 QString TStringGrid::cell(int col, int row) const

@@ -10,7 +10,7 @@
 
 namespace zensurex {
 
-class GridModel;
+class GradeTableModel;
 
 class TStringGrid : public QTableView {
     Q_OBJECT
@@ -22,6 +22,8 @@ public:
     static constexpr int DefaultRowHeight = 24;
 
     explicit TStringGrid(QWidget *parent = nullptr);
+
+    GradeTableModel &gradeModel() const { return *model_; }
 
     int colCount() const;
     void setColCount(int cols);     // at least 1; new cells are empty
@@ -51,7 +53,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    GridModel *model_;
+    GradeTableModel *model_;
     QWidget *corner_ = nullptr;   // shows cell (0, 0) where the two fixed parts meet
     int firstColWidth_ = DefaultColWidth;
 };
