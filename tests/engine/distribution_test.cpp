@@ -143,5 +143,32 @@ INSTANTIATE_TEST_SUITE_P(
                          "4  "}),
     [](const testing::TestParamInfo<DistributionCase> &info) { return info.param.name; });
 
+struct GradeAtHalfCase {
+    const char *name;
+    std::string typed;
+    // The result's new texts; none where the window keeps what it has.
+    std::optional<std::string> gradeAtHalf;
+    std::optional<std::string> gradeAtHalfShown;
+};
+
+class GradeAtHalfTest : public testing::TestWithParam<GradeAtHalfCase> {};
+
+TEST_P(GradeAtHalfTest, NewTextsOnlyWhereTheAnchorChangesThem)
+{
+    const GradeAtHalfCase &c = GetParam();
+
+    const KeyResult result = CalculateKey(CaseSettings(Anchored, 60, c.typed), {});
+
+    EXPECT_EQ(result.gradeAtHalf, c.gradeAtHalf);
+    EXPECT_EQ(result.gradeAtHalfShown, c.gradeAtHalfShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Anchors, GradeAtHalfTest,
+    testing::Values(GradeAtHalfCase{"PaddedForTheLookUpOnly", "4", "4  ", std::nullopt},
+                    GradeAtHalfCase{"UnknownFallsBackInBoth", "x", "4  ", "4  "},
+                    GradeAtHalfCase{"LabelOfTheScaleKept", "4  ", std::nullopt, std::nullopt}),
+    [](const testing::TestParamInfo<GradeAtHalfCase> &info) { return info.param.name; });
+
 } // namespace
 } // namespace zensurex
