@@ -4,60 +4,54 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace zensurex {
 namespace {
 
 class CalculationTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        services.settings.maxPoints = 60;
-        services.middleGradeText = services.middleComboText = "4  ";
-        ResetResultTable(services);
-    }
-
-    MemoryServices services;
+    KeySettings settings{.maxPoints = 60, .gradeAtHalf = "4  ", .gradeAtHalfShown = "4  "};
+    UserTable table = TableRows({});   // the reset table: one empty row
 };
 
 TEST_F(CalculationTest, WritesTableAndReport)
 {
-    Calculate(services, 60);
+    const KeyResult result = CalculateKey(settings, table);
 
-    EXPECT_EQ(services.resultPageShows, 1);
-    EXPECT_EQ(services.reportLines,
+    EXPECT_TRUE(result.passedChecks);
+    EXPECT_EQ(result.report,
               (std::vector<std::string>{"", "  Gleichverteilte Notenkalkulation...", "", "  1       50,5 -   60,0",
                                         "  2       40,5 -   50,0", "  3       30,5 -   40,0", "  4       20,5 -   30,0",
                                         "  5       10,5 -   20,0", "  6        0,0 -   10,0"}));
-    ASSERT_EQ(services.RowCount(Grid::Result), 7);
-    ASSERT_EQ(services.ColCount(Grid::Result), 4);
-    EXPECT_EQ(services.Cell(Grid::Result, 0, 1), "1  ");
-    EXPECT_EQ(services.Cell(Grid::Result, 1, 1), "  50,5");
-    EXPECT_EQ(services.Cell(Grid::Result, 2, 6), "  10,0");
+    const UserTable shown = TableRows(result.ranges);
+    ASSERT_EQ(shown.size(), 6u);
+    EXPECT_EQ(shown[0].label, "1  ");
+    EXPECT_EQ(shown[0].from, "  50,5");
+    EXPECT_EQ(shown[5].to, "  10,0");
 }
 
-TEST_F(CalculationTest, NextCalculationReplacesResultAndRemarks)
+// The window replaces its table and report by the result's as a whole, so
+// the result must hold every row and line of this calculation.
+TEST_F(CalculationTest, NextCalculationReplacesResult)
 {
-    Calculate(services, 60);
-    services.SetCell(Grid::Result, 3, 2, "Nachschreiber");
-    services.settings.additionalSteps = true;
-    Calculate(services, 60);
+    settings.plusMinusGrades = true;
+    const KeyResult result = CalculateKey(settings, table);
 
-    EXPECT_EQ(services.RowCount(Grid::Result), 16);
-    for (int row = 1; row < 16; ++row)
-        EXPECT_EQ(services.Cell(Grid::Result, 3, row), "") << row;
-    EXPECT_EQ(services.reportLines.size(), 18u);
+    EXPECT_TRUE(result.passedChecks);
+    EXPECT_EQ(TableRows(result.ranges).size(), 15u);
+    EXPECT_EQ(result.report.size(), 18u);
 }
 
-TEST_F(CalculationTest, PointSeparatorFromServices)
+TEST_F(CalculationTest, PointSeparatorFromSettings)
 {
-    services.decimalSeparator = '.';
-    Calculate(services, 60);
-    EXPECT_EQ(services.reportLines.at(3), "  1       50.5 -   60.0");
+    settings.decimalSeparator = '.';
+    EXPECT_EQ(CalculateKey(settings, table).report.at(3), "  1       50.5 -   60.0");
 }
 
 struct HeadingCase {
     const char *name;
-    int calcType;
+    Distribution distribution;
     std::string comboText;
     std::string heading;
     std::string comboAfter;
@@ -68,33 +62,47 @@ class HeadingTest : public CalculationTest, public testing::WithParamInterface<H
 TEST_P(HeadingTest, HeadingShowsKindAndGradeAsTyped)
 {
     const HeadingCase &c = GetParam();
-    services.settings.calcType = c.calcType;
-    services.middleGradeText = services.middleComboText = c.comboText;
-    ResetUserTable(services);
-    services.SetCell(Grid::UserDefined, 2, 1, "60");
+    settings.distribution = c.distribution;
+    settings.gradeAtHalf = settings.gradeAtHalfShown = c.comboText;
+    table = {{"", "", "60"}};
 
-    Calculate(services, 60);
+    const KeyResult result = CalculateKey(settings, table);
 
-    ASSERT_GE(services.reportLines.size(), 3u);
-    EXPECT_EQ(services.reportLines[1], c.heading);
-    EXPECT_EQ(services.middleComboText, c.comboAfter);
+    EXPECT_EQ(result.error, std::nullopt);
+    ASSERT_GE(result.report.size(), 3u);
+    EXPECT_EQ(result.report[1], c.heading);
+    EXPECT_EQ(result.gradeAtHalfShown.value_or(c.comboText), c.comboAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, HeadingTest,
-    testing::Values(HeadingCase{"Equal", 0, "4  ", "  Gleichverteilte Notenkalkulation...", "4  "},
-                    HeadingCase{"AnchoredLabelBlank", 1, "4+ ", "  Notenkalkulation mit Note 4+  bei 50%...", "4  "},
-                    HeadingCase{"AnchoredAsTyped", 1, "4 +", "  Notenkalkulation mit Note 4 + bei 50%...", "4  "},
-                    HeadingCase{"UserDefined", 2, "4  ", "  Benutzerdefinierte Verteilung", "4  "},
-                    HeadingCase{"NoKind", -1, "4  ", "  ", "4  "}),
+    testing::Values(
+        HeadingCase{"Equal", Distribution::Equal, "4  ", "  Gleichverteilte Notenkalkulation...", "4  "},
+        HeadingCase{"AnchoredLabelBlank", Distribution::Anchored, "4+ ", "  Notenkalkulation mit Note 4+  bei 50%...",
+                    "4  "},
+        HeadingCase{"AnchoredAsTyped", Distribution::Anchored, "4 +", "  Notenkalkulation mit Note 4 + bei 50%...",
+                    "4  "},
+        HeadingCase{"UserDefined", Distribution::UserDefined, "4  ", "  Benutzerdefinierte Verteilung", "4  "},
+        HeadingCase{"NoKind", Distribution::None, "4  ", "  ", "4  "}),
     [](const testing::TestParamInfo<HeadingCase> &info) { return info.param.name; });
 
 TEST_F(CalculationTest, NoKindWritesHeadingOnly)
 {
-    services.settings.calcType = -1;
-    Calculate(services, 60);
-    EXPECT_EQ(services.reportLines, (std::vector<std::string>{"", "  ", ""}));
-    EXPECT_EQ(GridRows(services, Grid::Result), std::vector<std::string>{"||"});
+    settings.distribution = Distribution::None;
+    const KeyResult result = CalculateKey(settings, table);
+    EXPECT_EQ(result.report, (std::vector<std::string>{"", "  ", ""}));
+    EXPECT_EQ(ShownRows(result.ranges), std::vector<std::string>{"||"});
+}
+
+// A refused calculation leaves the result page, the key and the report as
+// they were, and the grade at half the points too.
+void ExpectChangesNothing(const KeyResult &result)
+{
+    EXPECT_FALSE(result.passedChecks);
+    EXPECT_TRUE(result.ranges.empty());
+    EXPECT_TRUE(result.report.empty());
+    EXPECT_EQ(result.gradeAtHalf, std::nullopt);
+    EXPECT_EQ(result.gradeAtHalfShown, std::nullopt);
 }
 
 struct RefusalCase {
@@ -107,17 +115,14 @@ class RefusalTest : public CalculationTest, public testing::WithParamInterface<R
 
 TEST_P(RefusalTest, RefusedCalculationChangesNothing)
 {
-    Calculate(services, 60);
-    const std::vector<std::string> rows = GridRows(services, Grid::Result);
-    const std::vector<std::string> report = services.reportLines;
+    settings.maxPoints = GetParam().maxPoints;
+    settings.gradeAtHalf = settings.gradeAtHalfShown = "x";   // a calculation would replace it
 
-    services.settings.maxPoints = GetParam().maxPoints;
-    Calculate(services, GetParam().maxPoints);
+    const KeyResult result = CalculateKey(settings, table);
 
-    EXPECT_EQ(services.messages, std::vector<std::string>{GetParam().message});
-    EXPECT_EQ(services.resultPageShows, 1);
-    EXPECT_EQ(GridRows(services, Grid::Result), rows);
-    EXPECT_EQ(services.reportLines, report);
+    EXPECT_EQ(result.messages, std::vector<std::string>{GetParam().message});
+    EXPECT_EQ(result.error, std::nullopt);
+    ExpectChangesNothing(result);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,18 +134,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CalculationTest, CountRuleOverflowStopsBeforeAnyChange)
 {
-    Calculate(services, 60);
-    const std::vector<std::string> report = services.reportLines;
-    services.settings.maxPoints = 1073741824;
-    EXPECT_EQ(ErrorOf([&] { Calculate(services, 1073741824); }), IntegerOverflowText);
-    EXPECT_EQ(services.resultPageShows, 1);
-    EXPECT_EQ(services.reportLines, report);
+    settings.maxPoints = 1073741824;
+    settings.gradeAtHalf = settings.gradeAtHalfShown = "x";
+
+    const KeyResult result = CalculateKey(settings, table);
+
+    EXPECT_EQ(result.error, IntegerOverflowText);
+    EXPECT_TRUE(result.messages.empty());
+    ExpectChangesNothing(result);
 }
 
 struct FailureCase {
     const char *name;
     int maxPoints;
-    GradingSettings settings;
+    KeySettings settings;
     std::string gradeAtHalf;
     std::string error;
     std::vector<std::string> rowsLeft;
@@ -151,16 +158,13 @@ class FailureTest : public CalculationTest, public testing::WithParamInterface<F
 TEST_P(FailureTest, RowsBeforeTheErrorStay)
 {
     const FailureCase &c = GetParam();
-    services.decimalSeparator = '.';
-    services.settings = c.settings;
-    services.settings.maxPoints = c.maxPoints;
-    services.middleGradeText = services.middleComboText = c.gradeAtHalf;
 
-    EXPECT_EQ(ErrorOf([&] { Calculate(services, c.maxPoints); }), c.error);
+    const KeyResult result = CalculateKey(CaseSettings(c.settings, c.maxPoints, c.gradeAtHalf), table);
 
-    EXPECT_EQ(services.resultPageShows, 1);
-    EXPECT_EQ(GridRows(services, Grid::Result), c.rowsLeft);
-    EXPECT_EQ(services.reportLines.size(), 3 + c.rowsLeft.size());
+    EXPECT_EQ(result.error, c.error);
+    EXPECT_TRUE(result.passedChecks);
+    EXPECT_EQ(ShownRows(result.ranges), c.rowsLeft);
+    EXPECT_EQ(result.report.size(), 3 + c.rowsLeft.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,46 +172,46 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FailureCase{"AnchorAtBonusGrade",
                     60,
-                    {.calcType = 1, .bonusOn = true, .bonusValue = 5},
+                    {.distribution = Distribution::Anchored, .bonusPoints = 5},
                     "1  ",
                     FloatZeroDivideText,
                     {"1  |55.0|60.0"}},
         FailureCase{"AnchorAtBonusGradeNothingLeft",
                     20,
-                    {.calcType = 1, .bonusOn = true, .bonusValue = 10},
+                    {.distribution = Distribution::Anchored, .bonusPoints = 10},
                     "1  ",
                     FloatInvalidText,
                     {"1  |10.0|20.0"}},
         FailureCase{"LowerPartOutOfRange",
                     100,
-                    {.calcType = 1, .bonusOn = true, .bonusValue = 2147483600, .minimumOn = true,
-                     .minimumValue = -2147483600},
+                    {.distribution = Distribution::Anchored, .bonusPoints = 2147483600, .minimumPoints = -2147483600},
                     "4  ",
                     RangeCheckText,
                     {"1  |-2147483500.0|100.0", "2  |-1431655649.5|-2147483500.5", "3  |-715827799.5|-1431655650.0",
                      "4  |50.5|-715827800.0"}}),
     [](const testing::TestParamInfo<FailureCase> &info) { return info.param.name; });
 
-class EmptyScaleTest : public CalculationTest, public testing::WithParamInterface<int> {};
+class EmptyScaleTest : public CalculationTest, public testing::WithParamInterface<Distribution> {};
 
 TEST_P(EmptyScaleTest, StopsAfterTheMessage)
 {
-    services.settings.markType = -1;
-    services.settings.calcType = GetParam();
-    services.middleGradeText = "x";
-    services.middleComboText = "y";
-    ResetUserTable(services);
+    settings.scheme = Scheme::None;
+    settings.distribution = GetParam();
+    settings.gradeAtHalf = "x";
+    settings.gradeAtHalfShown = "y";
 
-    Calculate(services, 60);
+    const KeyResult result = CalculateKey(settings, table);
 
-    EXPECT_EQ(services.messages, std::vector<std::string>{"Diese Funktion ist noch nicht vorhanden!"});
-    EXPECT_EQ(services.reportLines.size(), 3u);
-    EXPECT_EQ(GridRows(services, Grid::Result), std::vector<std::string>{"||"});
-    EXPECT_EQ(services.middleGradeText, "x");
-    EXPECT_EQ(services.middleComboText, "y");
+    EXPECT_EQ(result.messages, std::vector<std::string>{"Diese Funktion ist noch nicht vorhanden!"});
+    EXPECT_EQ(result.error, std::nullopt);
+    EXPECT_EQ(result.report.size(), 3u);
+    EXPECT_EQ(ShownRows(result.ranges), std::vector<std::string>{"||"});
+    EXPECT_EQ(result.gradeAtHalf, std::nullopt);
+    EXPECT_EQ(result.gradeAtHalfShown, std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, EmptyScaleTest, testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Kinds, EmptyScaleTest,
+                         testing::Values(Distribution::Equal, Distribution::Anchored, Distribution::UserDefined));
 
 } // namespace
 } // namespace zensurex

@@ -1,7 +1,7 @@
 #include "calculation.h"
 #include "class_results.h"
 #include "exact_mean.h"
-#include "memory_services.h"
+#include "user_table.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@ namespace zensurex {
 namespace {
 
 // Rows as "label|Von|Bis".
-GradeKey Key(std::vector<std::string> rows, int maxPoints, int markType = 0)
+GradeKey Key(std::vector<std::string> rows, int maxPoints, Scheme scheme = Scheme::SchoolGrades)
 {
     GradeKey key;
     key.maxPoints = maxPoints;
-    key.markType = markType;
+    key.scheme = scheme;
     key.decimalSeparator = ',';
     for (const std::string &row : rows) {
         const std::size_t first = row.find('|');
@@ -202,20 +202,20 @@ INSTANTIATE_TEST_SUITE_P(
                      "Schlechter als ausreichend\t0 von 2 (0,0 %)", "In einer Lücke\t0", "Nicht bewertet\t0",
                      "Lücken im Schlüssel\tkeine", "Überschneidungen im Schlüssel\tkeine"}},
         SummaryCase{"UpperSchoolPointsFailBelowFive",
-                    Key({"15 |3|3", " 5 |2|2,5", " 4 |0|1,5"}, 3, 1),
+                    Key({"15 |3|3", " 5 |2|2,5", " 4 |0|1,5"}, 3, Scheme::UpperSchoolPoints),
                     "3\n2\n1\n",
                     {"Notenspiegel", "15\t1", "5\t1", "4\t1", "Bewertet\t3", "Durchschnitt Punkte\t2,00",
                      "Notendurchschnitt\t8,00", "Schlechter als ausreichend\t1 von 3 (33,3 %)", "In einer Lücke\t0",
                      "Nicht bewertet\t0", "Lücken im Schlüssel\tkeine", "Überschneidungen im Schlüssel\tkeine"}},
         SummaryCase{"UniversityFailsAboveFour",
-                    Key({"1.0|3|3", "4.0|2|2,5", "4.3|0|1,5"}, 3, 2),
+                    Key({"1.0|3|3", "4.0|2|2,5", "4.3|0|1,5"}, 3, Scheme::UniversityGrades),
                     "3\n2\n1\n1\n",
                     {"Notenspiegel", "1.0\t1", "4.0\t1", "4.3\t2", "Bewertet\t4", "Durchschnitt Punkte\t1,75",
                      "Notendurchschnitt\t3,40", "Schlechter als ausreichend\t2 von 4 (50,0 %)", Notice,
                      "In einer Lücke\t0", "Nicht bewertet\t0", "Lücken im Schlüssel\tkeine",
                      "Überschneidungen im Schlüssel\tkeine"}},
         SummaryCase{"TenthsFailFromFourAndAHalf",
-                    Key({"4.4|3|3", "4.5|2|2,5", "6.0|0|1,5"}, 3, 3),
+                    Key({"4.4|3|3", "4.5|2|2,5", "6.0|0|1,5"}, 3, Scheme::Tenths),
                     "3\n2\n1\n",
                     {"Notenspiegel", "4.4\t1", "4.5\t1", "6.0\t1", "Bewertet\t3", "Durchschnitt Punkte\t2,00",
                      "Notendurchschnitt\t4,97", "Schlechter als ausreichend\t2 von 3 (66,7 %)", Notice,
@@ -296,14 +296,12 @@ TEST(DecimalSumTest, RoundsTheExactQuotientHalfUp)
 
 TEST(ReadGradeKeyTest, ReadsTheLiveResultTable)
 {
-    MemoryServices services;
-    services.decimalSeparator = '.';
-    ResetResultTable(services);
-    EXPECT_TRUE(ReadGradeKey(services, 60, 0).rows.empty());
+    EXPECT_TRUE(ReadGradeKey(TableRows({}), 60, Scheme::SchoolGrades, '.').rows.empty());   // the reset table
 
-    Calculate(services, 6);
-    services.SetCell(Grid::Result, 1, 2, "4,5");   // an edited cell that no longer reads
-    const GradeKey key = ReadGradeKey(services, 6, 0);
+    const KeySettings settings{.maxPoints = 6, .decimalSeparator = '.'};
+    UserTable table = TableRows(CalculateKey(settings, {}).ranges);
+    table.at(1).from = "4,5";   // an edited cell that no longer reads
+    const GradeKey key = ReadGradeKey(table, 6, Scheme::SchoolGrades, '.');
     ASSERT_EQ(key.rows.size(), 6u);
     EXPECT_EQ(key.rows[0].label, "1  ");
     EXPECT_EQ(key.decimalSeparator, '.');

@@ -3,13 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace zensurex {
 namespace {
 
 struct DistributionCase {
     const char *name;
     int maxPoints;
-    GradingSettings settings;
+    KeySettings settings;
     std::string gradeAtHalf;
     std::vector<std::string> rows;   // "label|Von|Bis"
     std::string gradeAtHalfAfter;
@@ -20,30 +22,25 @@ class DistributionTest : public testing::TestWithParam<DistributionCase> {};
 TEST_P(DistributionTest, AppendsOneRowPerGrade)
 {
     const DistributionCase &c = GetParam();
-    MemoryServices services;
-    services.decimalSeparator = '.';
-    services.settings = c.settings;
-    services.settings.maxPoints = c.maxPoints;
-    services.middleGradeText = services.middleComboText = c.gradeAtHalf;
 
-    Calculate(services, c.maxPoints);
+    const KeyResult result = CalculateKey(CaseSettings(c.settings, c.maxPoints, c.gradeAtHalf), {});
 
-    EXPECT_EQ(GridRows(services, Grid::Result), c.rows);
-    EXPECT_EQ(services.middleGradeText, c.gradeAtHalfAfter);
-    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(result.error, std::nullopt);
+    EXPECT_EQ(ShownRows(result.ranges), c.rows);
+    EXPECT_EQ(result.gradeAtHalf.value_or(c.gradeAtHalf), c.gradeAtHalfAfter);
+    EXPECT_TRUE(result.messages.empty());
 }
 
-constexpr GradingSettings Equal{.calcType = 0};
-constexpr GradingSettings Anchored{.calcType = 1};
-constexpr GradingSettings AnchoredPlusMinus{.calcType = 1, .additionalSteps = true, .onePlus = true, .sixPlus = true};
-constexpr GradingSettings EqualBands{.calcType = 0, .bonusOn = true, .bonusValue = 5, .minimumOn = true,
-                                     .minimumValue = 10};
-constexpr GradingSettings AnchoredBands{.calcType = 1, .bonusOn = true, .bonusValue = 5, .minimumOn = true,
-                                        .minimumValue = 10};
-constexpr GradingSettings AnchoredMinimum3{.calcType = 1, .minimumOn = true, .minimumValue = 3};
-constexpr GradingSettings AnchoredBonus15{.calcType = 1, .bonusOn = true, .bonusValue = 15};
-constexpr GradingSettings EqualPlusMinus{.calcType = 0, .additionalSteps = true};
-constexpr GradingSettings AnchoredIntermediate{.calcType = 1, .middleSteps = true};
+const KeySettings Equal{.distribution = Distribution::Equal};
+const KeySettings Anchored{.distribution = Distribution::Anchored};
+const KeySettings AnchoredPlusMinus{
+    .distribution = Distribution::Anchored, .plusMinusGrades = true, .onePlus = true, .sixPlus = true};
+const KeySettings EqualBands{.distribution = Distribution::Equal, .bonusPoints = 5, .minimumPoints = 10};
+const KeySettings AnchoredBands{.distribution = Distribution::Anchored, .bonusPoints = 5, .minimumPoints = 10};
+const KeySettings AnchoredMinimum3{.distribution = Distribution::Anchored, .minimumPoints = 3};
+const KeySettings AnchoredBonus15{.distribution = Distribution::Anchored, .bonusPoints = 15};
+const KeySettings EqualPlusMinus{.distribution = Distribution::Equal, .plusMinusGrades = true};
+const KeySettings AnchoredIntermediate{.distribution = Distribution::Anchored, .intermediateGrades = true};
 
 const std::vector<std::string> Sixty = {"1  |50.5|60.0", "2  |40.5|50.0", "3  |30.5|40.0",
                                         "4  |20.5|30.0", "5  |10.5|20.0", "6  |0.0|10.0"};
@@ -145,6 +142,33 @@ INSTANTIATE_TEST_SUITE_P(
                           "6  |0.0|10.0"},
                          "4  "}),
     [](const testing::TestParamInfo<DistributionCase> &info) { return info.param.name; });
+
+struct GradeAtHalfCase {
+    const char *name;
+    std::string typed;
+    // The result's new texts; none where the window keeps what it has.
+    std::optional<std::string> gradeAtHalf;
+    std::optional<std::string> gradeAtHalfShown;
+};
+
+class GradeAtHalfTest : public testing::TestWithParam<GradeAtHalfCase> {};
+
+TEST_P(GradeAtHalfTest, NewTextsOnlyWhereTheAnchorChangesThem)
+{
+    const GradeAtHalfCase &c = GetParam();
+
+    const KeyResult result = CalculateKey(CaseSettings(Anchored, 60, c.typed), {});
+
+    EXPECT_EQ(result.gradeAtHalf, c.gradeAtHalf);
+    EXPECT_EQ(result.gradeAtHalfShown, c.gradeAtHalfShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Anchors, GradeAtHalfTest,
+    testing::Values(GradeAtHalfCase{"PaddedForTheLookUpOnly", "4", "4  ", std::nullopt},
+                    GradeAtHalfCase{"UnknownFallsBackInBoth", "x", "4  ", "4  "},
+                    GradeAtHalfCase{"LabelOfTheScaleKept", "4  ", std::nullopt, std::nullopt}),
+    [](const testing::TestParamInfo<GradeAtHalfCase> &info) { return info.param.name; });
 
 } // namespace
 } // namespace zensurex

@@ -9,20 +9,18 @@
 namespace zensurex {
 namespace {
 
-GradingSettings Scheme(int markType, bool middle, bool plusMinus, bool onePlus, bool sixPlus)
+KeySettings SchemeSettings(Scheme scheme, bool intermediate, bool plusMinus, bool onePlus, bool sixPlus)
 {
-    GradingSettings settings;
-    settings.markType = markType;
-    settings.middleSteps = middle;
-    settings.additionalSteps = plusMinus;
-    settings.onePlus = onePlus;
-    settings.sixPlus = sixPlus;
-    return settings;
+    return {.scheme = scheme,
+            .intermediateGrades = intermediate,
+            .plusMinusGrades = plusMinus,
+            .onePlus = onePlus,
+            .sixPlus = sixPlus};
 }
 
 struct ScaleCase {
     const char *name;
-    GradingSettings settings;
+    KeySettings settings;
     std::vector<std::string> labels;
     std::string fallback;   // what a grade at 50 % outside the scale turns into
 };
@@ -32,20 +30,19 @@ class GradeScaleTest : public testing::TestWithParam<ScaleCase> {};
 TEST_P(GradeScaleTest, BuildsLabelsInOrder)
 {
     const ScaleCase &c = GetParam();
-    MemoryServices services;
-    const GradeScale scale = BuildGradeScale(c.settings, services);
+    const std::optional<GradeScale> scale = BuildGradeScale(c.settings);
+    ASSERT_TRUE(scale);
 
     std::vector<std::string> labels;
-    for (int position = 1; position <= scale.count(); ++position)
-        labels.push_back(scale.at(position).str());
+    for (int position = 1; position <= scale->count(); ++position)
+        labels.push_back(scale->at(position).str());
     EXPECT_EQ(labels, c.labels);
-    EXPECT_EQ(scale.at(scale.count() + 1), EndMarker);
-    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(scale->at(scale->count() + 1), EndMarker);
 
     // The count rule counts what the builder builds: K points are too few
     // exactly when K > 2 * points.
-    GradingSettings settings = c.settings;
-    settings.maxPoints = (scale.count() + 1) / 2;
+    KeySettings settings = c.settings;
+    settings.maxPoints = (scale->count() + 1) / 2;
     EXPECT_FALSE(IsMaxPointsTooSmall(settings));
     settings.maxPoints -= 1;
     EXPECT_TRUE(IsMaxPointsTooSmall(settings));
@@ -54,12 +51,13 @@ TEST_P(GradeScaleTest, BuildsLabelsInOrder)
 TEST_P(GradeScaleTest, GradeAtHalfOutsideTheScaleFallsBack)
 {
     const ScaleCase &c = GetParam();
-    MemoryServices services;
-    services.settings = c.settings;
-    services.middleGradeText = services.middleComboText = "x";
-    Calculate(services, 200);
-    EXPECT_EQ(services.middleGradeText, c.fallback);
-    EXPECT_EQ(services.middleComboText, c.fallback);
+    KeySettings settings = c.settings;
+    settings.maxPoints = 200;
+    settings.gradeAtHalf = settings.gradeAtHalfShown = "x";
+    const KeyResult result = CalculateKey(settings, {});
+    EXPECT_EQ(result.error, std::nullopt);
+    EXPECT_EQ(result.gradeAtHalf, c.fallback);
+    EXPECT_EQ(result.gradeAtHalfShown, c.fallback);
 }
 
 const std::vector<std::string> Fifteen = {"1  ", "1- ", "2+ ", "2  ", "2- ", "3+ ", "3  ", "3- ",
@@ -93,51 +91,56 @@ const std::vector<std::string> PointLabels = {"15 ", "14 ", "13 ", "12 ", "11 ",
 INSTANTIATE_TEST_SUITE_P(
     Schemes, GradeScaleTest,
     testing::Values(
-        ScaleCase{"Plain", Scheme(0, false, false, true, true), {"1  ", "2  ", "3  ", "4  ", "5  ", "6  "}, "4  "},
+        ScaleCase{"Plain",
+                  SchemeSettings(Scheme::SchoolGrades, false, false, true, true),
+                  {"1  ", "2  ", "3  ", "4  ", "5  ", "6  "},
+                  "4  "},
         ScaleCase{"Intermediate",
-                  Scheme(0, true, false, true, true),
+                  SchemeSettings(Scheme::SchoolGrades, true, false, true, true),
                   {"1  ", "1-2", "2  ", "2-3", "3  ", "3-4", "4  ", "4-5", "5  ", "5-6", "6  "},
                   "3-4"},
-        ScaleCase{"PlusMinus", Scheme(0, false, true, false, false), Fifteen, "3- "},
-        ScaleCase{"PlusMinusOnePlus", Scheme(0, false, true, true, false), WithOnePlus(Fifteen), "3- "},
-        ScaleCase{"PlusMinusSixPlus", Scheme(0, false, true, false, true), WithSixPlus(Fifteen), "4+ "},
-        ScaleCase{"PlusMinusBoth", Scheme(0, false, true, true, true), WithOnePlus(WithSixPlus(Fifteen)), "3- "},
-        ScaleCase{"AllSteps", Scheme(0, true, true, false, false), Twenty, "3-4"},
-        ScaleCase{"AllStepsOnePlus", Scheme(0, true, true, true, false), WithOnePlus(Twenty), "3- "},
-        ScaleCase{"AllStepsSixPlus", Scheme(0, true, true, false, true), WithSixPlus(Twenty), "3-4"},
-        ScaleCase{"AllStepsBoth", Scheme(0, true, true, true, true), WithOnePlus(WithSixPlus(Twenty)), "3-4"},
-        ScaleCase{"PointsIgnoreOptions", Scheme(1, true, true, true, true), PointLabels, " 7 "},
+        ScaleCase{"PlusMinus", SchemeSettings(Scheme::SchoolGrades, false, true, false, false), Fifteen, "3- "},
+        ScaleCase{"PlusMinusOnePlus", SchemeSettings(Scheme::SchoolGrades, false, true, true, false),
+                  WithOnePlus(Fifteen), "3- "},
+        ScaleCase{"PlusMinusSixPlus", SchemeSettings(Scheme::SchoolGrades, false, true, false, true),
+                  WithSixPlus(Fifteen), "4+ "},
+        ScaleCase{"PlusMinusBoth", SchemeSettings(Scheme::SchoolGrades, false, true, true, true),
+                  WithOnePlus(WithSixPlus(Fifteen)), "3- "},
+        ScaleCase{"AllSteps", SchemeSettings(Scheme::SchoolGrades, true, true, false, false), Twenty, "3-4"},
+        ScaleCase{"AllStepsOnePlus", SchemeSettings(Scheme::SchoolGrades, true, true, true, false),
+                  WithOnePlus(Twenty), "3- "},
+        ScaleCase{"AllStepsSixPlus", SchemeSettings(Scheme::SchoolGrades, true, true, false, true),
+                  WithSixPlus(Twenty), "3-4"},
+        ScaleCase{"AllStepsBoth", SchemeSettings(Scheme::SchoolGrades, true, true, true, true),
+                  WithOnePlus(WithSixPlus(Twenty)), "3-4"},
+        ScaleCase{"PointsIgnoreOptions", SchemeSettings(Scheme::UpperSchoolPoints, true, true, true, true),
+                  PointLabels, " 7 "},
         ScaleCase{"University",
-                  Scheme(2, false, false, false, false),
+                  SchemeSettings(Scheme::UniversityGrades, false, false, false, false),
                   {"1.0", "1.3", "1.7", "2.0", "2.3", "2.7", "3.0", "3.3", "3.7", "4.0", "4.3", "4.7", "5.0"},
                   "3.0"},
-        ScaleCase{"TenthsFillTheArray", Scheme(3, true, true, true, true), Tenths(), "3.5"}),
+        ScaleCase{"TenthsFillTheArray", SchemeSettings(Scheme::Tenths, true, true, true, true), Tenths(), "3.5"}),
     [](const testing::TestParamInfo<ScaleCase> &info) { return info.param.name; });
 
-TEST(GradeScaleTest, NoSchemeGivesEmptyScaleAndMessage)
+// The calculation and the prefill then tell the user NoSchemeText.
+TEST(GradeScaleTest, NoSchemeGivesNoScale)
 {
-    MemoryServices services;
-    const GradeScale scale = BuildGradeScale(Scheme(-1, true, true, true, true), services);
-    EXPECT_EQ(scale.count(), 0);
-    EXPECT_EQ(scale.at(1), EndMarker);
-    EXPECT_EQ(services.messages, std::vector<std::string>{"Diese Funktion ist noch nicht vorhanden!"});
+    EXPECT_EQ(BuildGradeScale(SchemeSettings(Scheme::None, true, true, true, true)), std::nullopt);
 }
 
 struct CountRuleCase {
     const char *name;
-    GradingSettings settings;
+    KeySettings settings;
     bool tooSmall;
     std::string error;
 };
 
-GradingSettings WithPoints(GradingSettings settings, int maxPoints, std::optional<int> bonus = {},
+KeySettings WithPoints(KeySettings settings, int maxPoints, std::optional<int> bonus = {},
                        std::optional<int> minimum = {})
 {
     settings.maxPoints = maxPoints;
-    settings.bonusOn = bonus.has_value();
-    settings.bonusValue = bonus.value_or(0);
-    settings.minimumOn = minimum.has_value();
-    settings.minimumValue = minimum.value_or(0);
+    settings.bonusPoints = bonus;
+    settings.minimumPoints = minimum;
     return settings;
 }
 
@@ -151,8 +154,8 @@ TEST_P(CountRuleTest, JudgesPointsAgainstGrades)
     EXPECT_EQ(tooSmall, c.tooSmall);
 }
 
-const GradingSettings Plain = Scheme(0, false, false, false, false);
-const GradingSettings TwentyTwo = Scheme(0, true, true, true, true);
+const KeySettings Plain = SchemeSettings(Scheme::SchoolGrades, false, false, false, false);
+const KeySettings TwentyTwo = SchemeSettings(Scheme::SchoolGrades, true, true, true, true);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CountRuleTest,
@@ -161,8 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CountRuleCase{"BandsLeaveTenForTwenty", WithPoints(TwentyTwo, 30, 5, 15), false, ""},
                     CountRuleCase{"BandsLeaveNineForTwenty", WithPoints(TwentyTwo, 30, 5, 16), true, ""},
                     CountRuleCase{"NegativeBonusAddsPoints", WithPoints(Plain, 1, -2), false, ""},
-                    CountRuleCase{"NoSchemeCountsNothing", WithPoints(Scheme(-1, false, false, false, false), 1), false,
-                                  ""},
+                    CountRuleCase{"NoSchemeCountsNothing",
+                                  WithPoints(SchemeSettings(Scheme::None, false, false, false, false), 1), false, ""},
                     CountRuleCase{"DoublingFitsJust", WithPoints(Plain, 1073741823), false, ""},
                     CountRuleCase{"DoublingOverflows", WithPoints(Plain, 1073741824), false, IntegerOverflowText},
                     CountRuleCase{"DoublingOverflowsBelow", WithPoints(Plain, 1, 1073741826), false, IntegerOverflowText},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace zensurex {
@@ -12,33 +13,31 @@ namespace {
 
 struct PrefillCase {
     const char *name;
-    GradingSettings settings;
+    KeySettings settings;
     std::vector<std::string> rows;
     std::vector<std::string> messages;
 };
 
 class PrefillTest : public testing::TestWithParam<PrefillCase> {};
 
+// The table shows exactly the prefill's rows, however long it was before.
 TEST_P(PrefillTest, FillsEqualStepsWithoutBands)
 {
-    MemoryServices services;
-    services.decimalSeparator = '.';
-    services.settings = GetParam().settings;
-    ResetUserTable(services);
-    services.SetRowCount(Grid::UserDefined, 9);   // an older, longer table
+    KeySettings settings = GetParam().settings;
+    settings.decimalSeparator = '.';
 
-    PrefillUserTable(services);
+    const UserTablePrefill prefill = PrefillUserTable(settings);
 
-    EXPECT_EQ(services.ColCount(Grid::UserDefined), 3);
-    EXPECT_EQ(GridRows(services, Grid::UserDefined), GetParam().rows);
-    EXPECT_EQ(services.messages, GetParam().messages);
+    EXPECT_EQ(prefill.error, std::nullopt);
+    EXPECT_EQ(ShownRows(prefill.ranges), GetParam().rows);
+    EXPECT_EQ(prefill.messages, GetParam().messages);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrefillTest,
     testing::Values(
         PrefillCase{"Sixty",
-                    {.maxPoints = 60, .bonusOn = true, .bonusValue = 5, .minimumOn = true, .minimumValue = 10},
+                    {.maxPoints = 60, .bonusPoints = 5, .minimumPoints = 10},
                     {"1  |50.5|60.0", "2  |40.5|50.0", "3  |30.5|40.0", "4  |20.5|30.0", "5  |10.5|20.0",
                      "6  |0.0|10.0"},
                     {}},
@@ -51,18 +50,17 @@ INSTANTIATE_TEST_SUITE_P(
                     {"1  |0.5|-0.5", "2  |0.5|0.0", "3  |0.5|0.0", "4  |0.5|0.0", "5  |0.5|0.0", "6  |0.0|0.0"},
                     {}},
         PrefillCase{"NoSchemeLeavesResetTable",
-                    {.maxPoints = 60, .markType = -1},
+                    {.maxPoints = 60, .scheme = Scheme::None},
                     {"||"},
                     {"Diese Funktion ist noch nicht vorhanden!"}}),
     [](const testing::TestParamInfo<PrefillCase> &info) { return info.param.name; });
 
 TEST(PrefillTest, WritesNumbersWithLocaleSeparator)
 {
-    MemoryServices services;
-    services.settings.maxPoints = 60;
-    PrefillUserTable(services);
-    EXPECT_EQ(services.Cell(Grid::UserDefined, 1, 1), "  50,5");
-    EXPECT_EQ(services.Cell(Grid::UserDefined, 2, 1), "  60,0");
+    const UserTable shown = TableRows(PrefillUserTable({.maxPoints = 60, .decimalSeparator = ','}).ranges);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown[0].from, "  50,5");
+    EXPECT_EQ(shown[0].to, "  60,0");
 }
 
 using Table = std::vector<std::pair<std::string, std::string>>;   // "Von", "Bis" texts
@@ -80,18 +78,14 @@ class UserTableTest : public testing::Test {
 protected:
     void Run(const Table &table, int maxPoints)
     {
-        services.settings = {.maxPoints = maxPoints, .calcType = 2};
-        ResetUserTable(services);
-        services.SetRowCount(Grid::UserDefined, static_cast<int>(table.size()) + 1);
-        for (int row = 1; row <= static_cast<int>(table.size()); ++row) {
-            services.SetCell(Grid::UserDefined, 1, row, table[row - 1].first);
-            services.SetCell(Grid::UserDefined, 2, row, table[row - 1].second);
-        }
-        error = ErrorOf([&] { Calculate(services, maxPoints); });
+        UserTable cells;
+        for (const auto &[from, to] : table)
+            cells.push_back({"", from, to});
+        result = CalculateKey(
+            {.maxPoints = maxPoints, .distribution = Distribution::UserDefined, .decimalSeparator = ','}, cells);
     }
 
-    MemoryServices services;
-    std::string error;
+    KeyResult result;
 };
 
 struct ReadingCase {
@@ -106,14 +100,13 @@ class ReadingTest : public UserTableTest, public testing::WithParamInterface<Rea
 
 TEST_P(ReadingTest, ScalesTableToMaximum)
 {
-    services.decimalSeparator = ',';
     Run(GetParam().table, GetParam().maxPoints);
-    EXPECT_EQ(error, "");
-    std::vector<std::string> rows = GridRows(services, Grid::Result);
+    EXPECT_EQ(result.error, std::nullopt);
+    std::vector<std::string> rows = ShownRows(result.ranges);
     for (std::string &row : rows)
         std::replace(row.begin(), row.end(), ',', '.');
     EXPECT_EQ(rows, GetParam().rows);
-    EXPECT_EQ(services.messages, GetParam().messages);
+    EXPECT_EQ(result.messages, GetParam().messages);
 }
 
 const char *const BisRowOne = "Bis-Wert für Note 1   ist keine gültige Zahl";
@@ -190,9 +183,9 @@ class ReadingFailureTest : public UserTableTest, public testing::WithParamInterf
 TEST_P(ReadingFailureTest, StopsWithHeadingAndEarlierRows)
 {
     Run(GetParam().table, 60);
-    EXPECT_EQ(error, GetParam().error);
-    EXPECT_EQ(services.reportLines.size(), 3 + GetParam().rowsLeft);
-    EXPECT_EQ(services.reportLines.at(1), "  Benutzerdefinierte Verteilung");
+    EXPECT_EQ(result.error, GetParam().error);
+    EXPECT_EQ(result.report.size(), 3 + GetParam().rowsLeft);
+    EXPECT_EQ(result.report.at(1), "  Benutzerdefinierte Verteilung");
 }
 
 INSTANTIATE_TEST_SUITE_P(
