@@ -26,8 +26,8 @@ struct KeySettings {
     bool plusMinusGrades = false;      // 1-, 2+ ...
     bool onePlus = false;              // 1+ reachable with plus/minus grades
     bool sixPlus = false;              // 6+ reachable with plus/minus grades
-    std::optional<int> bonusPoints{};    // a fixed band for the best grade
-    std::optional<int> minimumPoints{};  // a fixed band for the worst grade
+    std::optional<int> bonusPoints{};   // a fixed band for the best grade
+    std::optional<int> minimumPoints{}; // a fixed band for the worst grade
     // The grade reached at half the points, as the anchored kind looks it
     // up, and as the choice box shows it, which the report's heading quotes.
     std::string gradeAtHalf = "4+ ";
