@@ -70,6 +70,10 @@ int main(int argc, char **argv)
     } catch (const UsageError &error) {
         return UsageFailure(error.what());
     }
+    if (options.showHelp) {
+        std::fputs(CalcUsageText, stdout);
+        return 0;
+    }
 
     ConsoleServices services;
     services.settings = options.settings;
