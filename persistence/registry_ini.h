@@ -51,10 +51,13 @@ public:
     void WriteInteger(const QString &section, const QString &name, int value);
     void WriteBool(const QString &section, const QString &name, bool value);
 
-    // Stores what was written, merged into what the store holds now, under
-    // the store's lock. Throws StoreError, with the store left as it was,
-    // when the key cannot be opened, the lock cannot be taken within about
-    // two seconds, or the new file cannot be written or put in place.
+    // Stores what was written, merged into the texts the store holds now,
+    // under the store's lock; a damaged store is replaced by a good one,
+    // without its values that are not texts or cannot be addressed by a
+    // key, which no read returns. Throws StoreError, with the store left as
+    // it was, when the key cannot be opened, the lock cannot be taken within
+    // about two seconds, or the file system refuses the new file (a folder
+    // in its place, no room, no right).
     void Commit();
 
 private:

@@ -48,7 +48,10 @@ CalcOptions ParseCalcOptions(std::span<const char *const> args)
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view option = args[i];
         // Flags first; every other option takes the next argument as it stands.
-        if (option == "--middle-steps") {
+        if (option == "--help" || option == "-h") {
+            options.showHelp = true;
+            return options;
+        } else if (option == "--middle-steps") {
             options.settings.intermediateGrades = true;
         } else if (option == "--plus-minus") {
             options.settings.plusMinusGrades = true;

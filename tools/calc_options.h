@@ -12,6 +12,7 @@
 namespace zensurex {
 
 struct CalcOptions {
+    bool showHelp = false;                   // --help or -h: the usage, and nothing else
     KeySettings settings;                    // maxPoints from --points
     std::optional<std::string> tableFile;
     std::optional<int> prefillPoints;
@@ -27,7 +28,8 @@ public:
 
 extern const char *const CalcUsageText;
 
-// Throws UsageError. The arguments exclude the program name.
+// Throws UsageError. The arguments exclude the program name. --help or -h
+// ends the parsing: what follows it is not read.
 CalcOptions ParseCalcOptions(std::span<const char *const> args);
 
 // ',' when the first of LC_ALL, LC_NUMERIC, LANG that is set and not empty

@@ -66,6 +66,10 @@ int main(int argc, char **argv)
     } catch (const UsageError &error) {
         return UsageFailure(error.what());
     }
+    if (options.showHelp) {
+        std::fputs(CalcUsageText, stdout);
+        return 0;
+    }
 
     UserTable table(1);   // the reset table: one empty row
     if (options.tableFile && !LoadTableFile(*options.tableFile, table))

@@ -1,6 +1,7 @@
 // A damaged store, a store that cannot be written and a key that cannot be
-// opened: the program starts, every write that fails raises the error for
-// the error box, and no good store is lost.
+// opened: the program starts, the next save mends a damaged store without a
+// word, every write the file system refuses raises the error for the error
+// box, and no good store is lost.
 #include "favorites.h"
 #include "registry_ini.h"
 #include "settings_store.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <sys/resource.h>
@@ -58,14 +60,37 @@ void ExpectStoreError(void (*write)(), const QString &file)
     }
 }
 
-QByteArray Garbage(size_t size)
+QByteArray Garbage(size_t size, std::uint32_t seed = 20240611)
 {
-    std::mt19937 random(20240611);
+    std::mt19937 random(seed);
     QByteArray bytes;
     for (size_t i = 0; i < size; ++i)
         bytes.append(static_cast<char>(random() & 0xff));
     return bytes;
 }
+
+// Lowers the largest file this process may write, so that writing a store
+// fails half-way as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit lowered = previous_;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
 
 TEST_F(StoreFailureTest, TruncatedStoreGivesTheCompleteLinesAndDefaultsForTheRest)
 {
@@ -109,14 +134,11 @@ TEST_F(StoreFailureTest, TruncatedStoreGivesTheCompleteLinesAndDefaultsForTheRes
     }
 }
 
-TEST_F(StoreFailureTest, GarbageGivesTheDefaultsAndIsReplacedByAGoodStore)
+TEST_F(StoreFailureTest, GarbageGivesTheDefaults)
 {
     WriteStoreFile(Garbage(4096));
     LoadSettings();
     EXPECT_EQ(window.shown(), FirstRunShown());
-    const Shown saved = Saved();
-    SaveSettings();
-    ExpectGoodStoreOf(saved);
 }
 
 TEST_F(StoreFailureTest, GarbageAroundReadableLinesGivesThoseLines)
@@ -153,28 +175,75 @@ TEST_F(StoreFailureTest, KeyThatCannotBeOpenedKeepsTheDesignValues)
     EXPECT_EQ(QFileInfo(OrganizationFolder()).size(), 0);
 }
 
-// Lowers the largest file this process may write, so that writing a store
-// fails half-way as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit lowered = previous_;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
+// A damaged store, and whether the disk has room for the store that replaces it.
+struct DamageRow {
+    std::string name;
+    QByteArray (*damage)(const QByteArray &good);
+    bool fullDisk;
+    friend void PrintTo(const DamageRow &row, std::ostream *out) { *out << row.name; }
 };
+
+class DamagedStore : public StoreFailureTest, public testing::WithParamInterface<DamageRow> {};
+
+// Damage is mended by the next save without a word; only a file system
+// that refuses the new store raises the error, and then the store stays.
+TEST_P(DamagedStore, IsReplacedByAGoodStoreUnlessTheDiskRefuses)
+{
+    Saved();
+    SaveSettings();
+    const QStringList written = StoreOnDisk()->allKeys();
+    WriteStoreFile(GetParam().damage(StoreFile()));
+    const QByteArray damaged = StoreFile();
+    const std::unique_ptr<QSettings> before = StoreOnDisk();
+    const QStringList entries = FolderEntries();
+    LoadSettings();
+    const Shown saved = Saved();
+
+    if (GetParam().fullDisk) {
+        const FileSizeLimit limit(200);
+        ExpectStoreError(SaveSettings, StorePath());
+        EXPECT_EQ(StoreFile(), damaged);
+        EXPECT_EQ(FolderEntries(), entries);
+        return;
+    }
+    EXPECT_NO_THROW(SaveSettings());
+    ExpectGoodStoreOf(saved);
+    // Every text the damaged store held is kept, where the save wrote none.
+    const std::unique_ptr<QSettings> after = StoreOnDisk();
+    for (const QString &key : before->allKeys()) {
+        if (key.count(u'/') == key.size())
+            continue;   // no name at all, which no lookup takes
+        const QVariant text = before->value(key);
+        if (text.typeId() == QMetaType::QString && !written.contains(key)) {
+            EXPECT_EQ(after->value(key), text) << key.toStdString();
+        }
+    }
+}
+
+QByteArray RandomBytes(const QByteArray &)
+{
+    return Garbage(4096, 1);
+}
+
+QByteArray CutInALine(const QByteArray &good)
+{
+    return good.left(good.indexOf("Punkte=") + 8);
+}
+
+// A key with no name, a text UTF-8 cannot carry, a text with a NUL, a
+// number that equals nothing, a list and a quoted text in a favorite slot.
+QByteArray HostileValues(const QByteArray &good)
+{
+    return "=leer\nHaelfte=\\xd800\nNul=a\\0b\nZahl=@Variant(\\0\\0\\0\\x6\\x7f\\xf8\\0\\0\\0\\0\\0\\0)\n" + good
+           + "\n[item3]\nName=\"Klasse 7b, \\\"Mathe\\\" \"\nListe=a,b\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedStore, testing::Values(
+    DamageRow{"Garbage", RandomBytes, false},
+    DamageRow{"CutOff", CutInALine, false},
+    DamageRow{"HostileValues", HostileValues, false},
+    DamageRow{"GarbageOnAFullDisk", RandomBytes, true}),
+    [](const testing::TestParamInfo<DamageRow> &info) { return info.param.name; });
 
 // What keeps the store from being written.
 enum class Obstacle {

@@ -23,8 +23,14 @@ void StoreTest::SetUp()
 
 void StoreTest::UseFreshConfigFolder()
 {
-    config_ = root_.filePath(QString::number(++folders_));
-    ASSERT_TRUE(QDir().mkpath(config_));
+    const QString folder = root_.filePath(QString::number(++folders_));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    UseConfigFolder(folder);
+}
+
+void StoreTest::UseConfigFolder(const QString &folder)
+{
+    config_ = folder;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_));
     // QSettings reads XDG_CONFIG_HOME once per process; later tests need this.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config_);

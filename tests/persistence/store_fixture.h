@@ -24,6 +24,8 @@ protected:
 
     // Moves the store to a new empty folder, as on another machine.
     void UseFreshConfigFolder();
+    // Moves the store to FOLDER, which the caller made.
+    void UseConfigFolder(const QString &folder);
     QString OrganizationFolder() const;  // the key Software\Veltrano
     QString StorePath() const;           // its sub-key Zensurex
     void WriteStoreFile(const QByteArray &content) const;

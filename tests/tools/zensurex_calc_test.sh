@@ -76,7 +76,7 @@ check scores-no-block-after-error 1 $'\n  Notenkalkulation mit Note 1 bei 50%...
 
 check usage-equals-form 2 "" usage -- -- --points=60
 check usage-positional 2 "" usage -- -- 60
-check usage-unknown 2 "" usage -- -- --help
+check usage-unknown 2 "" usage -- -- --hilfe
 check usage-missing-value 2 "" usage -- -- --points
 check usage-kind-range 2 "" usage -- -- --kind 3
 check usage-long-grade 2 "" usage -- -- --grade-at-half "4+  "
@@ -87,5 +87,18 @@ check usage-table-missing 2 "" usage -- -- --table "$work/none"
 check usage-scores-missing 2 "" usage -- -- --scores "$work/none"
 check usage-scores-directory 2 "" usage -- -- --scores "$work"
 check usage-grades-alone 2 "" usage -- -- --grades
+
+# Asked for, the usage goes to stdout whole, as an error shows it after its
+# first line; nothing after the request is read.
+usage_text=$(env -i "$calc" --hilfe 2>&1 >/dev/null | tail -n +2; echo .)
+usage_text=${usage_text%.}
+case $usage_text in
+usage:\ zensurex-calc*) ;;
+*) echo "no usage text to compare with"; failures=$((failures + 1)) ;;
+esac
+check help 0 "$usage_text" "" -- -- --help
+check help-short 0 "$usage_text" "" -- -- -h
+check help-after-options 0 "$usage_text" "" -- LANG=de_DE.UTF-8 -- --kind 1 --points 30 --help
+check help-ends-the-options 0 "$usage_text" "" -- -- -h --kind 9 --grades
 
 [ $failures -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
