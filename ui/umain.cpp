@@ -16,7 +16,6 @@
 #include "message_box.h"
 #include "settings_store.h"
 #include "uabout.h"
-#include "unituser.h"
 #include "user_table.h"
 
 #include <QSignalBlocker>

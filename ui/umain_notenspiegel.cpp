@@ -1,8 +1,8 @@
 // TfrmZensurex and the Notenspiegel: the key it grades by and its window.
 #include "umain.h"
 
+#include "message_box.h"
 #include "notenspiegel.h"
-#include "unituser.h"
 
 namespace zensurex {
 
