@@ -15,8 +15,8 @@ public:
     virtual ~LinkPlatform() = default;
 
     // The command line that opens http addresses, as the desktop's default
-    // browser names it; empty when there is no usable one. Never an empty
-    // text.
+    // browser names it; nullopt when there is no usable one, never an
+    // empty text.
     virtual std::optional<QString> DefaultBrowserCommand() = 0;
     // Starts the program with the address as its one argument.
     virtual bool StartProgram(const QString &program, const QString &address) = 0;
