@@ -31,9 +31,7 @@ void BrowserLookup(benchmark::State &state)
 {
     XdgLinkPlatform platform;
     for (auto _ : state) {
-        const RegistryValue value =
-            platform.ReadDefaultValue(RegistryRoot::ClassesRoot, QStringLiteral("\\http\\shell\\open\\command"));
-        if (value.kind != RegistryValue::Kind::Text)
+        if (!platform.DefaultBrowserCommand())
             state.SkipWithError("no default browser found");
     }
 }

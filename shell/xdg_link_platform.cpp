@@ -43,12 +43,14 @@ const Gio *LoadedGio()
     return gio ? &*gio : nullptr;
 }
 
+} // namespace
+
 // The Exec line of the default http handler as GIO reads it (string
-// escapes undone, field codes such as %u kept, as a Windows open command
-// keeps its "%1"), when there is a usable one. GIO keeps the desktop's
-// entries in memory and watches their folders, so a click costs no file
-// access once the first one has read them.
-std::optional<QString> DefaultHttpHandlerCommandLine()
+// escapes undone, field codes such as %u kept: only the program is used).
+// A wrapper such as env or flatpak counts as no browser. GIO keeps the
+// desktop's entries in memory and watches their folders, so a click costs
+// no file access once the first one has read them.
+std::optional<QString> XdgLinkPlatform::DefaultBrowserCommand()
 {
     const Gio *gio = LoadedGio();
     if (!gio)
@@ -64,27 +66,7 @@ std::optional<QString> DefaultHttpHandlerCommandLine()
     return commandLine;
 }
 
-} // namespace
-
-std::optional<OsVersion> XdgLinkPlatform::QueryVersion()
-{
-    return std::nullopt;
-}
-
-RegistryValue XdgLinkPlatform::ReadDefaultValue(RegistryRoot root, const QString &key)
-{
-    const bool httpOpenCommand =
-        root == RegistryRoot::ClassesRoot
-        && key.compare(QStringLiteral("\\http\\shell\\open\\command"), Qt::CaseInsensitive) == 0;
-    if (!httpOpenCommand)
-        return {RegistryValue::Kind::Missing, QString()};
-    const std::optional<QString> commandLine = DefaultHttpHandlerCommandLine();
-    if (!commandLine)
-        return {RegistryValue::Kind::Missing, QString()};
-    return {RegistryValue::Kind::Text, *commandLine};
-}
-
-bool XdgLinkPlatform::OpenWithProgram(const QString &program, const QString &address)
+bool XdgLinkPlatform::StartProgram(const QString &program, const QString &address)
 {
     return !program.isEmpty() && QProcess::startDetached(program, {address});
 }

@@ -21,33 +21,11 @@ InputBoxAnswerer &InputAnswerer()
     return answerer;
 }
 
-int ToBoxResult(QMessageBox::StandardButton button, BoxStyle style)
+void SetCaptionAndText(QMessageBox &box, const QString &caption, const QString &text)
 {
-    switch (button) {
-    case QMessageBox::Ok:
-        return IdOk;
-    case QMessageBox::Cancel:
-        return IdCancel;
-    case QMessageBox::Abort:
-        return IdAbort;
-    case QMessageBox::Retry:
-        return IdRetry;
-    case QMessageBox::Ignore:
-        return IdIgnore;
-    case QMessageBox::Yes:
-        return IdYes;
-    case QMessageBox::No:
-        return IdNo;
-    default:
-        switch (style) {
-        case BoxStyle::Question:
-            return IdNo;
-        case BoxStyle::SaveChanges:
-            return IdCancel;
-        default:
-            return IdOk;
-        }
-    }
+    box.setWindowTitle(caption);
+    box.setText(text);
+    box.setTextFormat(Qt::PlainText);
 }
 
 // The question leaves the main window usable: no owner, no modality, and
@@ -70,12 +48,10 @@ void SetMessageBoxAnswerer(MessageBoxAnswerer answerer)
     Answerer() = std::move(answerer);
 }
 
-int ShowMessageBox(BoxStyle style, const QString &caption, const QString &text)
+QMessageBox::StandardButton ShowMessageBox(BoxStyle style, const QString &caption, const QString &text)
 {
     QMessageBox box;
-    box.setWindowTitle(caption);
-    box.setText(text);
-    box.setTextFormat(Qt::PlainText);
+    SetCaptionAndText(box, caption, text);
     switch (style) {
     case BoxStyle::Information:
         box.setIcon(QMessageBox::NoIcon);
@@ -85,13 +61,6 @@ int ShowMessageBox(BoxStyle style, const QString &caption, const QString &text)
         box.setIcon(QMessageBox::Critical);
         box.setStandardButtons(QMessageBox::Ok);
         break;
-    case BoxStyle::Question:
-        box.setIcon(QMessageBox::Question);
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setWindowModality(Qt::NonModal);   // before the flag, which it would clear
-        box.setWindowFlag(Qt::WindowStaysOnTopHint);
-        box.setAttribute(Qt::WA_QuitOnClose, false);   // closing the main window still ends the program
-        break;
     case BoxStyle::SaveChanges:
         box.setIcon(QMessageBox::Question);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -99,14 +68,20 @@ int ShowMessageBox(BoxStyle style, const QString &caption, const QString &text)
         box.setEscapeButton(QMessageBox::Cancel);
         break;
     }
-    QMessageBox::StandardButton button;
-    if (Answerer())
-        button = Answerer()(box);
-    else if (style == BoxStyle::Question)
-        button = WaitForQuestion(box);
-    else
-        button = static_cast<QMessageBox::StandardButton>(box.exec());
-    return ToBoxResult(button, style);
+    return Answerer() ? Answerer()(box) : static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+bool AskYesNo(const QString &caption, const QString &question)
+{
+    QMessageBox box;
+    SetCaptionAndText(box, caption, question);
+    box.setIcon(QMessageBox::Question);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setWindowModality(Qt::NonModal);   // before the flag, which it would clear
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.setAttribute(Qt::WA_QuitOnClose, false);   // closing the main window still ends the program
+    const QMessageBox::StandardButton button = Answerer() ? Answerer()(box) : WaitForQuestion(box);
+    return button == QMessageBox::Yes;
 }
 
 void SetInputBoxAnswerer(InputBoxAnswerer answerer)

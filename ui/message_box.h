@@ -1,8 +1,7 @@
-// Every message box of the program goes through ShowMessageBox, our
-// counterpart of the system's message box call, and every input box
-// through ShowInputBox, so that tests can answer boxes instead of facing
-// them. The information box and the error box are defined here and
-// nowhere else.
+// Every message box of the program goes through ShowMessageBox or
+// AskYesNo, and every input box through ShowInputBox, so that tests can
+// answer boxes instead of facing them. The information box, the error box
+// and the yes/no question are defined here and nowhere else.
 #pragma once
 
 #include <QInputDialog>
@@ -18,16 +17,17 @@ namespace zensurex {
 enum class BoxStyle {
     Information,   // caption, no icon, OK
     Error,         // caption, stop icon, OK
-    Question,      // no owner, question icon, Yes and No, stays on top, waits in a local loop
     SaveChanges,   // caption, question icon, Yes, No and Cancel, modal; closed without a choice it cancels
 };
 
-// The system's message box results.
-enum BoxResult : int { IdOk = 1, IdCancel = 2, IdAbort = 3, IdRetry = 4, IdIgnore = 5, IdYes = 6, IdNo = 7 };
+// Shows the modal box, waits for it and returns the button chosen.
+QMessageBox::StandardButton ShowMessageBox(BoxStyle style, const QString &caption, const QString &text);
 
-// Shows the box, waits for it and returns the button chosen as a BoxResult.
-// A question box closed without a choice (the program ending) counts as No.
-int ShowMessageBox(BoxStyle style, const QString &caption, const QString &text);
+// Asks with Yes and No in a box without owner, with the question icon,
+// that stays on top; the main window stays usable while it waits. True
+// exactly when the user chose Yes: closed without a choice (the program
+// ending) counts as No.
+bool AskYesNo(const QString &caption, const QString &question);
 
 // Tests: answers each box, fully built but not shown, instead of the user.
 // An empty function shows boxes again.

@@ -98,13 +98,13 @@ bool NotenspiegelWindow::MaySetAside()
         return true;
     switch (ShowMessageBox(BoxStyle::SaveChanges, QStringLiteral("Zensurex"),
                            QStringLiteral("Änderungen am Notenspiegel speichern?"))) {
-    case IdYes: {
+    case QMessageBox::Yes: {
         // A failed save keeps the list, and the window, as they are.
         bool saved = false;
         RunGuarded([&] { saved = SaveAs(); });
         return saved;
     }
-    case IdNo:
+    case QMessageBox::No:
         return true;
     default:
         return false;

@@ -15,7 +15,6 @@
 #include "message_box.h"
 #include "settings_store.h"
 #include "uabout.h"
-#include "unituser.h"
 
 #include <QSignalBlocker>
 

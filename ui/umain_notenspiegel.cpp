@@ -1,8 +1,8 @@
 // TfrmZensurex and the Notenspiegel: its window, which grades by the key announced.
 #include "umain.h"
 
+#include "message_box.h"
 #include "notenspiegel.h"
-#include "unituser.h"
 
 namespace zensurex {
 

@@ -24,8 +24,8 @@ struct CommandRow {
 
 class LinkCommand : public testing::TestWithParam<CommandRow> {};
 
-// With no browser named in the registry every address goes to the default
-// handler exactly as the command built it.
+// With no default browser every address goes to the default handler
+// exactly as the command built it.
 TEST_P(LinkCommand, OpensItsAddressOnce)
 {
     RecordingLinkPlatform platform;

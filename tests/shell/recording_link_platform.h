@@ -1,5 +1,5 @@
-// A link platform for tests: answers the version query and every registry
-// read as the test sets it up, and records each read and request.
+// A link platform for tests: names the default browser as the test sets
+// it up, and records each request.
 #pragma once
 
 #include "link_platform.h"
@@ -14,26 +14,15 @@ namespace zensurex {
 
 class RecordingLinkPlatform final : public LinkPlatform {
 public:
-    std::optional<OsVersion> version;                 // empty: query fails
-    RegistryValue registryValue;                      // answer to every read
+    std::optional<QString> browserCommand;   // empty: no default browser
     bool programStarts = true;
     bool defaultHandlerOpens = true;
 
-    std::vector<std::string> registryReads;  // "HKCR \http\shell\open\command"
-    std::vector<std::string> requests;       // "program <name> | <address>", "default <address>"
+    std::vector<std::string> requests;   // "program <name> | <address>", "default <address>"
 
-    std::optional<OsVersion> QueryVersion() override { return version; }
+    std::optional<QString> DefaultBrowserCommand() override { return browserCommand; }
 
-    RegistryValue ReadDefaultValue(RegistryRoot root, const QString &key) override
-    {
-        const char *rootName = root == RegistryRoot::ClassesRoot   ? "HKCR "
-                               : root == RegistryRoot::CurrentUser ? "HKCU "
-                                                                   : "HKLM ";
-        registryReads.push_back(rootName + key.toStdString());
-        return registryValue;
-    }
-
-    bool OpenWithProgram(const QString &program, const QString &address) override
+    bool StartProgram(const QString &program, const QString &address) override
     {
         requests.push_back("program " + program.toStdString() + " | " + address.toStdString());
         return programStarts;

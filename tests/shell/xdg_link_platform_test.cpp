@@ -3,9 +3,7 @@
 // http handler, and a recording xdg-open first on the PATH. GIO reads the
 // XDG folders once per process, so every request runs in a probe process
 // (link_probe.cpp) started with the folders of its test.
-#include "link_launcher.h"
 #include "qstring_print.h"
-#include "xdg_link_platform.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -18,9 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
-
-using namespace zensurex;
 
 namespace {
 
@@ -110,8 +107,6 @@ private:
 
 TestDesktop *desktop = nullptr;
 
-const QString HttpOpenCommand = QStringLiteral("\\http\\shell\\open\\command");
-
 // Fresh XDG folders for each test, so each sets its own default browser.
 class XdgLayer : public testing::Test {
 protected:
@@ -162,10 +157,15 @@ protected:
         return {QString::fromUtf8(probe.readAllStandardOutput()), probe.exitCode()};
     }
 
-    // The default value of a key as the layer reads it, "Kind\ntext\n".
-    static QString Read(const char *root, const QString &key)
+    // The default browser's command line as the layer gives it.
+    static std::optional<QString> DefaultBrowser()
     {
-        return Probe({QStringLiteral("read"), QString::fromUtf8(root), key}).output;
+        const ProbeResult result = Probe({QStringLiteral("browser")});
+        if (result.exitCode == 1 && result.output.isEmpty())
+            return std::nullopt;
+        if (result.exitCode != 0 || !result.output.endsWith(u'\n'))
+            return QStringLiteral("<probe failed: %1>").arg(result.output);
+        return result.output.chopped(1);
     }
 
     // "@RUN@" stands for the folder of the run-wide recorders.
@@ -201,71 +201,49 @@ private:
     QTemporaryDir xdg_;
 };
 
-// --- The registry read ------------------------------------------------------
+// --- The default browser ---------------------------------------------------
 
-struct ReadRow {
+struct BrowserRow {
     std::string name;
-    std::optional<QString> exec;  // empty: entry without Exec
-    QString entry;                // the entry's path below applications/
-    QString value;                // as Read gives it
+    std::optional<QString> exec;     // empty: entry without Exec
+    QString entry;                   // the entry's path below applications/
+    std::optional<QString> command;  // as the layer gives it; empty: none
 };
 
 const QString Entry = QStringLiteral("zensurex-test-web.desktop");
-const QString Missing = QStringLiteral("Missing\n\n");
 
-QString Text(const QString &text)
-{
-    return QStringLiteral("Text\n") + text + u'\n';
-}
+class Browser : public XdgLayer, public testing::WithParamInterface<BrowserRow> {};
 
-class RegistryRead : public XdgLayer, public testing::WithParamInterface<ReadRow> {};
-
-TEST_P(RegistryRead, AnswersTheDefaultBrowsersCommandLine)
+TEST_P(Browser, IsTheDefaultHttpHandlersCommandLine)
 {
     SetDefaultBrowser(GetParam().exec, GetParam().entry);
-    EXPECT_EQ(Read("classes", HttpOpenCommand), Expand(GetParam().value));
+    const std::optional<QString> expected = GetParam().command;
+    EXPECT_EQ(DefaultBrowser(), expected ? std::optional(Expand(*expected)) : std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Handlers, RegistryRead, testing::Values(
-    ReadRow{"Plain", "@RUN@/bin/web-recorder %u", Entry, Text("@RUN@/bin/web-recorder %u")},
-    ReadRow{"QuotedPathWithBlank", R"("@RUN@/My Browser/web-recorder" --new-window %U)", Entry,
-            Text(R"("@RUN@/My Browser/web-recorder" --new-window %U)")},
-    ReadRow{"VendorSubFolder", "@RUN@/bin/web-recorder %u", "zensurex/web.desktop",
-            Text("@RUN@/bin/web-recorder %u")},
-    ReadRow{"EnvWrapper", "env MOZ_X=1 @RUN@/bin/web-recorder %u", Entry, Missing},
-    ReadRow{"FlatpakWrapper", "/usr/bin/flatpak run org.example.Web @@u %u @@", Entry, Missing},
-    ReadRow{"ShellWrapper", R"(sh -c '@RUN@/bin/web-recorder "$1"' sh %u)", Entry, Missing},
-    ReadRow{"OnlyFieldCodes", "%u", Entry, Missing},
-    ReadRow{"NoExec", std::nullopt, Entry, Missing}),
-    [](const testing::TestParamInfo<ReadRow> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Handlers, Browser, testing::Values(
+    BrowserRow{"Plain", "@RUN@/bin/web-recorder %u", Entry, "@RUN@/bin/web-recorder %u"},
+    BrowserRow{"QuotedPathWithBlank", R"("@RUN@/My Browser/web-recorder" --new-window %U)", Entry,
+               R"("@RUN@/My Browser/web-recorder" --new-window %U)"},
+    BrowserRow{"VendorSubFolder", "@RUN@/bin/web-recorder %u", "zensurex/web.desktop",
+               "@RUN@/bin/web-recorder %u"},
+    BrowserRow{"EnvWrapper", "env MOZ_X=1 @RUN@/bin/web-recorder %u", Entry, std::nullopt},
+    BrowserRow{"FlatpakWrapper", "/usr/bin/flatpak run org.example.Web @@u %u @@", Entry, std::nullopt},
+    BrowserRow{"ShellWrapper", R"(sh -c '@RUN@/bin/web-recorder "$1"' sh %u)", Entry, std::nullopt},
+    BrowserRow{"OnlyFieldCodes", "%u", Entry, std::nullopt},
+    BrowserRow{"NoExec", std::nullopt, Entry, std::nullopt}),
+    [](const testing::TestParamInfo<BrowserRow> &info) { return info.param.name; });
 
-TEST_F(XdgLayer, WithoutDefaultBrowserTheValueIsMissing)
+TEST_F(XdgLayer, WithoutDefaultBrowserThereIsNone)
 {
-    EXPECT_EQ(Read("classes", HttpOpenCommand), Missing);
+    EXPECT_EQ(DefaultBrowser(), std::nullopt);
 }
 
-TEST_F(XdgLayer, DefaultBrowserWithoutDesktopEntryIsMissing)
+TEST_F(XdgLayer, DefaultBrowserWithoutDesktopEntryIsNone)
 {
     SetDefaultBrowser(QStringLiteral("@RUN@/bin/web-recorder %u"));
     ASSERT_TRUE(QFile::remove(qEnvironmentVariable("XDG_DATA_HOME") + "/applications/" + Entry));
-    EXPECT_EQ(Read("classes", HttpOpenCommand), Missing);
-}
-
-TEST_F(XdgLayer, OnlyTheHttpOpenCommandIsAnswered)
-{
-    SetDefaultBrowser(QStringLiteral("@RUN@/bin/web-recorder %u"));
-    const QString startMenu = QStringLiteral("\\Software\\Clients\\StartmenuInternet");
-    EXPECT_EQ(Read("user", startMenu), Missing);
-    EXPECT_EQ(Read("machine", startMenu), Missing);
-    EXPECT_EQ(Read("user", HttpOpenCommand), Missing);
-    EXPECT_EQ(Read("classes", QStringLiteral("\\HTTP\\Shell\\Open\\Command")),
-              Expand(Text("@RUN@/bin/web-recorder %u")));
-}
-
-TEST_F(XdgLayer, IsNotWindows)
-{
-    XdgLinkPlatform layer;
-    EXPECT_EQ(GetWindowsVersionCode(layer), -1);
+    EXPECT_EQ(DefaultBrowser(), std::nullopt);
 }
 
 // --- Opening addresses ------------------------------------------------------

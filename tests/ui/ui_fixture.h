@@ -1,8 +1,8 @@
 // The fixture of every window test: the offscreen platform, an empty
 // settings folder and the forms created afresh for each test, and a guard
-// against boxes. Every message box goes through ShowMessageBox and every
-// input box through ShowInputBox, which the fixture answers from the
-// queues a test fills; a box nobody expected fails the test instead of
+// against boxes. Every message box goes through ShowMessageBox or
+// AskYesNo and every input box through ShowInputBox, which the fixture
+// answers from the queues a test fills; a box nobody expected fails the test instead of
 // hanging it, and so does a modal dialog left open. A test that opens a
 // modal dialog itself inspects it from inside the dialog's event loop.
 #pragma once
