@@ -7,10 +7,13 @@
 #include "notenspiegel.h"
 #include "score_lines.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
@@ -48,6 +51,7 @@ private slots:
     void gapIsMarkedInWordsAndColour();
     void followsRecalculationAndEditedCells();
     void summaryAndCopy();
+    void summaryIsReadByScreenReaders();
     void copyTable();
     void csvRoundTrip_data();
     void csvRoundTrip();
@@ -60,11 +64,15 @@ private slots:
 
 private:
     void calculate(int maxPoints);
-    TfrmNotenspiegel &open();
+    NotenspiegelWindow &open();
     QStringList column(int col) const;
+    int listRows() const;
+    QModelIndex listCell(int row, int col) const;
+    // "Bewertet: 4" ..., the summary's lines as the window shows them.
+    QStringList shownSummary() const;
     void type(int row, int col, const QString &text);
 
-    TfrmNotenspiegel *window_ = nullptr;
+    NotenspiegelWindow *window_ = nullptr;
 };
 
 void tst_Notenspiegel::calculate(int maxPoints)
@@ -77,30 +85,53 @@ void tst_Notenspiegel::calculate(int maxPoints)
     form().btnCalculate->click();
 }
 
-TfrmNotenspiegel &tst_Notenspiegel::open()
+NotenspiegelWindow &tst_Notenspiegel::open()
 {
     form().mniNotenspiegel->trigger();
-    window_ = form().findChild<TfrmNotenspiegel *>();
+    window_ = form().findChild<NotenspiegelWindow *>();
     Q_ASSERT(window_);
     return *window_;
 }
 
 QStringList tst_Notenspiegel::column(int col) const
 {
+    const QAbstractItemModel &list = *window_->tblScores->model();
     QStringList texts;
-    for (int row = 0; row < window_->tblScores->rowCount(); ++row) {
-        const QTableWidgetItem *item = window_->tblScores->item(row, col);
-        texts << (item ? item->text() : QString());
-    }
+    for (int row = 0; row < list.rowCount(); ++row)
+        texts << list.index(row, col).data().toString();
     return texts;
+}
+
+int tst_Notenspiegel::listRows() const
+{
+    return window_->tblScores->model()->rowCount();
+}
+
+QModelIndex tst_Notenspiegel::listCell(int row, int col) const
+{
+    return window_->tblScores->model()->index(row, col);
+}
+
+QStringList tst_Notenspiegel::shownSummary() const
+{
+    QStringList lines;
+    const QFormLayout &summary = *window_->laySummary;
+    for (int row = 0; row < summary.rowCount(); ++row) {
+        if (!summary.isRowVisible(row))
+            continue;
+        const auto *label = qobject_cast<QLabel *>(summary.itemAt(row, QFormLayout::LabelRole)->widget());
+        const auto *value = qobject_cast<QLabel *>(summary.itemAt(row, QFormLayout::FieldRole)->widget());
+        lines << label->text() + u' ' + value->text();
+    }
+    return lines;
 }
 
 void tst_Notenspiegel::type(int row, int col, const QString &text)
 {
-    QTableWidget *grid = window_->tblScores;
+    QTableView *grid = window_->tblScores;
     // The row to type into comes once the edit before is graded.
-    QTRY_VERIFY(row < grid->rowCount());
-    grid->setCurrentCell(row, col);
+    QTRY_VERIFY(row < listRows());
+    grid->setCurrentIndex(listCell(row, col));
     grid->edit(grid->currentIndex());
     auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()));
     QVERIFY2(editor, "no cell editor");
@@ -120,14 +151,14 @@ void tst_Notenspiegel::f6OpensOneWindowBesideTheMain()
     QVERIFY(QTest::qWaitForWindowExposed(&form()));
     form().edtMaxPoints->setFocus();
     QTest::keyClick(form().edtMaxPoints, Qt::Key_F6);
-    window_ = form().findChild<TfrmNotenspiegel *>();
+    window_ = form().findChild<NotenspiegelWindow *>();
     QVERIFY(window_);
     QTRY_VERIFY(window_->isVisible());
     QCOMPARE(window_->windowTitle().remove(QStringLiteral("[*]")), QStringLiteral("Notenspiegel – Zensurex"));
     QVERIFY(!window_->frameGeometry().intersects(form().frameGeometry()) ||
             window_->x() < form().x());   // beside, where the screen has room
     QTest::keyClick(form().edtMaxPoints, Qt::Key_F6);
-    QCOMPARE(form().findChildren<TfrmNotenspiegel *>().size(), 1);
+    QCOMPARE(form().findChildren<NotenspiegelWindow *>().size(), 1);
     QCOMPARE(window_->tblScores->accessibleName(), QStringLiteral("Punkte der Klasse"));
     QCOMPARE(window_->tblCounts->accessibleName(), QStringLiteral("Notenspiegel"));
     QVERIFY(!window_->chtCounts->accessibleName().isEmpty());
@@ -152,7 +183,7 @@ void tst_Notenspiegel::withoutCalculationAsksFirst()
     QCOMPARE(window_->tblCounts->rowCount(), yes ? form().tblResult->rowCount() - 1 : 0);
     type(0, 1, QStringLiteral("60"));
     // The list is graded once the edit is done.
-    QTRY_COMPARE(window_->tblScores->rowCount(), 2);
+    QTRY_COMPARE(listRows(), 2);
     QCOMPARE(column(2).value(0), yes ? QStringLiteral("1") : QString());
     if (!yes) {
         calculate(60);
@@ -165,7 +196,7 @@ void tst_Notenspiegel::typedPointsAreGraded()
 {
     calculate(60);
     open();
-    QCOMPARE(window_->tblScores->rowCount(), 1);   // the empty row to type into
+    QCOMPARE(listRows(), 1);   // the empty row to type into
     type(0, 0, QStringLiteral("Anna"));
     type(0, 1, QStringLiteral("50,5"));
     type(1, 1, QStringLiteral("12.5"));
@@ -173,10 +204,10 @@ void tst_Notenspiegel::typedPointsAreGraded()
     type(3, 1, QStringLiteral("-1"));
     type(4, 1, QStringLiteral("61"));
     QTRY_COMPARE(column(2), (QStringList{"1", "5", "nicht lesbar", "negativ", "über dem Maximum", ""}));
-    QCOMPARE(window_->tblScores->rowCount(), 6);
+    QCOMPARE(listRows(), 6);
     QVERIFY(window_->isWindowModified());
     // The grade column is the program's.
-    QVERIFY(!(window_->tblScores->item(0, 2)->flags() & Qt::ItemIsEditable));
+    QVERIFY(!(listCell(0, 2).flags() & Qt::ItemIsEditable));
 }
 
 void tst_Notenspiegel::paste_data()
@@ -206,9 +237,9 @@ void tst_Notenspiegel::paste()
         type(0, 0, QStringLiteral("Vorher"));
         type(0, 1, QStringLiteral("45"));
         type(1, 0, QStringLiteral("Zweite"));
-        QTRY_COMPARE(window_->tblScores->rowCount(), 3);
+        QTRY_COMPARE(listRows(), 3);
     }
-    window_->tblScores->setCurrentCell(startRow, 1);
+    window_->tblScores->setCurrentIndex(listCell(startRow, 1));
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(window_->tblScores, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(column(0), names);
@@ -221,8 +252,8 @@ void tst_Notenspiegel::deleteClearsSelectedCells()
     open();
     window_->PasteText(QStringLiteral("Anna\t60\nBen\t40\n"));
     window_->setWindowModified(false);
-    window_->tblScores->setCurrentCell(0, 0);
-    window_->tblScores->item(0, 1)->setSelected(true);
+    window_->tblScores->setCurrentIndex(listCell(0, 0));
+    window_->tblScores->selectionModel()->select(listCell(0, 1), QItemSelectionModel::Select);
     QTest::keyClick(window_->tblScores, Qt::Key_Delete);
     QCOMPARE(column(0), (QStringList{"", "Ben", ""}));
     QCOMPARE(column(2), (QStringList{"", "3", ""}));
@@ -236,11 +267,11 @@ void tst_Notenspiegel::gapIsMarkedInWordsAndColour()
     open();
     window_->PasteText(QStringLiteral("51\n52\n"));
     QCOMPARE(column(2).mid(0, 2), (QStringList{"2 (Lücke)", "1"}));
-    const QTableWidgetItem *gap = window_->tblScores->item(0, 2);
-    QVERIFY(gap->toolTip().contains(QStringLiteral("Lücke")));
-    QCOMPARE(gap->background().color(), window_->palette().color(QPalette::ToolTipBase));
-    QVERIFY(window_->tblScores->item(1, 2)->toolTip().isEmpty());
-    QVERIFY(window_->labSummary->text().contains(QStringLiteral("Lücken im Schlüssel: 50,5–51,5")));
+    const QModelIndex gap = listCell(0, 2);
+    QVERIFY(gap.data(Qt::ToolTipRole).toString().contains(QStringLiteral("Lücke")));
+    QCOMPARE(gap.data(Qt::BackgroundRole).value<QBrush>().color(), window_->palette().color(QPalette::ToolTipBase));
+    QVERIFY(listCell(1, 2).data(Qt::ToolTipRole).toString().isEmpty());
+    QVERIFY(shownSummary().contains(QStringLiteral("Lücken im Schlüssel: 50,5–51,5")));
 }
 
 void tst_Notenspiegel::followsRecalculationAndEditedCells()
@@ -273,10 +304,34 @@ void tst_Notenspiegel::summaryAndCopy()
                                "Nicht bewertet\t1", "Lücken im Schlüssel\tkeine",
                                "Überschneidungen im Schlüssel\tkeine"};
     QCOMPARE(window_->SummaryLines(), expected);
-    QCOMPARE(window_->labSummary->text().split(u'\n').first(), QStringLiteral("Bewertet: 4"));
+    QCOMPARE(shownSummary().first(), QStringLiteral("Bewertet: 4"));
     QCOMPARE(window_->chtCounts->accessibleDescription(), QStringLiteral("1: 1, 2: 0, 3: 0, 4: 0, 5: 2, 6: 1"));
     window_->btnCopy->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+void tst_Notenspiegel::summaryIsReadByScreenReaders()
+{
+    calculate(60);
+    open();
+    window_->PasteText(QStringLiteral("12\n60\n"));
+    QCOMPARE(window_->pnlSummary->accessibleName(), QStringLiteral("Auswertung"));
+    const QFormLayout &summary = *window_->laySummary;
+    QStringList heard;
+    for (int row = 0; row < summary.rowCount(); ++row) {
+        if (!summary.isRowVisible(row))
+            continue;
+        // The value is a field of its own, named by its text and labelled by the line's name.
+        QAccessibleInterface *value =
+            QAccessible::queryAccessibleInterface(summary.itemAt(row, QFormLayout::FieldRole)->widget());
+        QVERIFY(value);
+        const auto labels = value->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        heard << labels.first().first->text(QAccessible::Name) + u' ' + value->text(QAccessible::Name);
+    }
+    QCOMPARE(heard, shownSummary());
+    QVERIFY(heard.contains(QStringLiteral("Bewertet: 2")));
+    QVERIFY(heard.contains(QStringLiteral("Notendurchschnitt: 3,00")));
 }
 
 void tst_Notenspiegel::copyTable()
