@@ -67,21 +67,19 @@ def number_text(value, separator, odd):
                        str(rng.randint(-10 ** 12, 10 ** 12)), "12,5 ", "\u00a012"])
 
 
-def line_end():
-    return rng.choice([b"\n"] * 6 + [b"\r\n"] * 3 + [b"\r", b"\n\n"])
-
-
-def join_lines(lines):
-    """Lines with mixed or CRLF endings, with or without a final break and a BOM."""
+def join_lines(lines, clean=False):
+    """Lines with mixed or CRLF endings, with or without a final break; unless clean,
+    also a lone CR (no line break) or a BOM now and then."""
     if not lines:
         return b""
+    endings = [b"\n"] * 6 + [b"\r\n"] * 3 + [b"\n\n"] + ([] if clean else [b"\r"])
     crlf = rng.random() < 0.3
     data = b""
     for i, line in enumerate(lines):
         data += line
         if i + 1 < len(lines) or rng.random() < 0.8:
-            data += b"\r\n" if crlf and rng.random() < 0.9 else line_end()
-    if rng.random() < 0.1:
+            data += b"\r\n" if crlf and rng.random() < 0.9 else rng.choice(endings)
+    if not clean and rng.random() < 0.1:
         data = BOM + data
     return data
 
@@ -90,18 +88,24 @@ def table_file(points, separator):
     r = rng.random()
     if r < 0.06:
         return rng.choice([b"", b"\n", b"\r\n", BOM, b"\t", b"\t\t\n\t\n", b"\xff\xfe", b"60"])
-    # Half the tables are clean, in the separator of the run: they reach the calculation.
-    odd = 0 if rng.random() < 0.5 else 0.1
+    # Most tables are clean, in the separator of the run: they reach the calculation.
+    odd = 0 if rng.random() < 0.7 else 0.1
     if odd or rng.random() < 0.1:
         separator = rng.choice([",", "."])
-    rows = rng.choice([1, 2, 3, 5, 6, 6, 6, 6, 11, 15, 16, 16, 17, 20, 52, 60]) if r < 0.95 else rng.randint(0, 200)
+    # A clean table has a row for every grade of most schemes; the calculation reads as many as it has grades.
+    if not odd:
+        rows = rng.choice([6, 6, 11, 16, 22, 52, 60])
+    elif r < 0.95:
+        rows = rng.choice([1, 2, 3, 5, 6, 6, 11, 15, 16, 17, 20, 52])
+    else:
+        rows = rng.randint(0, 200)
     top = max(points, 1) if rng.random() < 0.8 else rng.uniform(0, 200)
     step = top / max(rows, 1)
     lines = []
     for row in range(rows):
         upper = top - row * step
         lower = max(upper - step + rng.choice([0.5, 0.5, 0.5, 0, 1, -1]), 0)
-        if rng.random() < 0.15:
+        if odd and rng.random() < 0.15:
             lower, upper = upper, lower
         von, bis = number_text(lower, separator, odd), number_text(upper, separator, odd)
         shape = rng.random() if odd else 0
@@ -114,7 +118,7 @@ def table_file(points, separator):
         else:
             line = rng.choice(["", "\t", "\t\t", f"\t{bis}", f"{von};{bis}"])
         lines.append(line.encode())
-    return join_lines(lines)
+    return join_lines(lines, clean=not odd)
 
 
 def scores_file(points):
@@ -187,6 +191,8 @@ def argument_set():
     if source < 0.3 or source >= 0.98:
         files[table_path] = table_file(points, decimal_separator)
         options.append([b"--table", table_path.encode()])
+        if rng.random() < 0.5:
+            options.append([b"--kind", b"2"])   # maybe a second --kind: the last one counts
     if 0.3 <= source < 0.4 or source >= 0.98:
         options.append([b"--prefill", whole_text().encode()])
     if rng.random() < 0.15:
