@@ -1,7 +1,7 @@
 // How long a link command keeps the window waiting: the look-up of the
 // default browser (GIO, in-process) and the detached start of the browser
-// or of xdg-open. Run by scripts/bench-links, which
-// provides a private X display and a desktop whose links are recorded.
+// or of xdg-open. Run by scripts/bench, which provides a private X display
+// and a desktop whose links are recorded.
 #include "link_commands.h"
 #include "xdg_link_platform.h"
 

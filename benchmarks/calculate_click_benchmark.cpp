@@ -1,6 +1,6 @@
 // F5 to a filled table: btnCalculateClick on the real window until the
 // result table has painted its rows, offscreen, with 51 rows of tenths.
-// Run by scripts/bench-calculate.
+// Run by scripts/bench.
 #include "program.h"
 #include "umain.h"
 
