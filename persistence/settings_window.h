@@ -1,8 +1,6 @@
 // What the settings store and the favorites need from the main window, and
 // nothing more. The main window implements it with its controls; the tests
-// implement it in memory. All texts are UTF-8. Signatures shared with
-// WindowServices (engine/window_services.h) are identical, so that one
-// override in the window serves both.
+// implement it in memory. All texts are UTF-8.
 #pragma once
 
 #include <optional>
