@@ -133,13 +133,18 @@ void NotenspiegelWindow::Regrade()
 void NotenspiegelWindow::ShowResults()
 {
     const NotenspiegelPage page = Page();
+    const int before = tblCounts->rowCount();
     tblCounts->setRowCount(static_cast<int>(page.counts.size()));
-    for (int row = 0; row < tblCounts->rowCount(); ++row) {
-        const GradeCount &count = page.counts[row];
-        tblCounts->setItem(row, 0, new QTableWidgetItem(count.label));
-        auto *number = new QTableWidgetItem(QString::number(count.count));
+    for (int row = before; row < tblCounts->rowCount(); ++row) {
+        tblCounts->setItem(row, 0, new QTableWidgetItem);
+        auto *number = new QTableWidgetItem;
         number->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         tblCounts->setItem(row, 1, number);
+    }
+    for (int row = 0; row < tblCounts->rowCount(); ++row) {
+        const GradeCount &count = page.counts[row];
+        tblCounts->item(row, 0)->setText(count.label);
+        tblCounts->item(row, 1)->setText(QString::number(count.count));
     }
     chtCounts->setCounts(page.counts);
     labKey->setText(page.keyLine);
@@ -153,8 +158,6 @@ void NotenspiegelWindow::ShowSummary(const std::vector<SummaryItem> &summary)
     const int shown = static_cast<int>(summary.size());
     while (laySummary->rowCount() < shown) {
         auto *value = new QLabel(pnlSummary);
-        value->setWordWrap(true);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         auto *label = new QLabel(pnlSummary);
         label->setBuddy(value);
         laySummary->addRow(label, value);
@@ -166,7 +169,9 @@ void NotenspiegelWindow::ShowSummary(const std::vector<SummaryItem> &summary)
             label->setText(QString::fromStdString(summary[row].label) + u':');
             value->setText(QString::fromStdString(summary[row].value));
         }
-        laySummary->setRowVisible(row, row < shown);
+        // Showing or hiding a row lays the window out again: only when it changes.
+        if (laySummary->isRowVisible(row) != (row < shown))
+            laySummary->setRowVisible(row, row < shown);
     }
 }
 
