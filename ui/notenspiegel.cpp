@@ -158,6 +158,8 @@ void NotenspiegelWindow::ShowSummary(const std::vector<SummaryItem> &summary)
     const int shown = static_cast<int>(summary.size());
     while (laySummary->rowCount() < shown) {
         auto *value = new QLabel(pnlSummary);
+        // Reachable with the keyboard, for a screen reader's user too.
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         auto *label = new QLabel(pnlSummary);
         label->setBuddy(value);
         laySummary->addRow(label, value);
