@@ -214,7 +214,7 @@ def argument_set():
                               "table-directory", "scores-missing", "scores-directory"])
         if mistake == "unknown":
             args.insert(rng.randint(0, len(args)),
-                        rng.choice([b"--help", b"--point", b"-p", b"--Points", b"--", b"-"]))
+                        rng.choice([b"--hilfe", b"--point", b"-p", b"--Points", b"--", b"-"]))
         elif mistake == "positional":
             args.append(rng.choice([b"60", b"x", b""]))
         elif mistake == "equals":
