@@ -2,7 +2,7 @@
 // result table has painted its rows, offscreen, with 51 rows of tenths.
 // Run by scripts/bench.
 #include "program.h"
-#include "umain.h"
+#include "main_window.h"
 
 #include <QApplication>
 #include <QEvent>

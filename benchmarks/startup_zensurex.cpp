@@ -1,7 +1,7 @@
 // The program's own start sequence, ended at the first painted window.
 #include "program.h"
 #include "quit_when_shown.h"
-#include "umain.h"
+#include "main_window.h"
 
 #include <QApplication>
 

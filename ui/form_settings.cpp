@@ -2,7 +2,7 @@
 
 #include "message_box.h"
 #include "outer_size.h"
-#include "umain.h"
+#include "main_window.h"
 
 #include <QAction>
 

@@ -1,7 +1,7 @@
 // Zensurex: start the application, create the forms, run until the main
 // window closes.
 #include "program.h"
-#include "umain.h"
+#include "main_window.h"
 
 #include <QApplication>
 

@@ -3,8 +3,8 @@
 #include "appinfo.h"
 #include "character_type.h"
 #include "design_fonts.h"
-#include "uabout.h"
-#include "umain.h"
+#include "about_dialog.h"
+#include "main_window.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

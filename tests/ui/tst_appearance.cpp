@@ -3,9 +3,9 @@
 // from sources big enough for a scaled screen.
 #include "ui_fixture.h"
 
+#include "about_dialog.h"
 #include "design_colors.h"
-#include "printable_string_grid.h"
-#include "uabout.h"
+#include "printable_grade_table.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -3,8 +3,8 @@
 // keys, the information and error boxes, help texts and the About dialog.
 #include "ui_fixture.h"
 
+#include "about_dialog.h"
 #include "appinfo.h"
-#include "uabout.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -2,12 +2,12 @@
 // the string grid and the link label's click, and the conversion of font
 // sizes.
 #include "design_fonts.h"
+#include "grade_combo.h"
+#include "grade_table_view.h"
 #include "label_click.h"
-#include "middle_combo.h"
 #include "radio_group.h"
 #include "report_edit.h"
 #include "spin_edit.h"
-#include "string_grid.h"
 
 #include <QAccessible>
 #include <QFont>

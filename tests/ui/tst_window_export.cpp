@@ -8,7 +8,7 @@
 #include "pdf_export.h"
 #include "preview_actions.h"
 #include "print_grid.h"
-#include "printable_string_grid.h"
+#include "printable_grade_table.h"
 #include "printer_canvas.h"
 #include "table_copy.h"
 

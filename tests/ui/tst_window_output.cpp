@@ -6,7 +6,7 @@
 #include "ui_fixture.h"
 
 #include "print_size.h"
-#include "printable_string_grid.h"
+#include "printable_grade_table.h"
 
 #include <QApplication>
 #include <QClipboard>

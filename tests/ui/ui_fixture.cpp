@@ -3,8 +3,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 
+#include "about_dialog.h"
 #include "program.h"
-#include "uabout.h"
 
 #include <QAbstractButton>
 #include <QApplication>

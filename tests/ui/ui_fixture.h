@@ -8,7 +8,7 @@
 #pragma once
 
 #include "message_box.h"
-#include "umain.h"
+#include "main_window.h"
 
 #include <QMessageBox>
 #include <QObject>

@@ -1,8 +1,8 @@
-#include "printable_string_grid.h"
+#include "printable_grade_table.h"
 
 #include "design_colors.h"
 #include "design_fonts.h"
-#include "string_grid.h"
+#include "grade_table_view.h"
 
 namespace zensurex {
 

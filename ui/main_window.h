@@ -1,4 +1,4 @@
-// TfrmZensurex, the main window: it owns every control (from umain.ui), the
+// TfrmZensurex, the main window: it owns every control (from main_window.ui), the
 // fields MiddleGradeText, IdleStatusText and PrintSize, and wires each
 // control's event to a short handler. The engine reaches the controls
 // through services(); the control-state rules, the hint, the key preview
@@ -9,7 +9,7 @@
 #include "form_settings.h"
 #include "key_result.h"
 #include "key_settings.h"
-#include "ui_umain.h"
+#include "ui_main_window.h"
 
 #include <QMainWindow>
 
@@ -65,7 +65,7 @@ public:
     void pcMainChange();
     void mniDocumentationClick();
 
-    // Printing, print size and copying (umain_output.cpp).
+    // Printing, print size and copying (main_window_output.cpp).
     void SetPrintSize(double value);
     void btnPrintClick();
     void mniPrintFullPageClick();
@@ -75,19 +75,19 @@ public:
     void mniCopyClick();
     void mniCopyPictureClick();
 
-    // Print preview, PDF file and spreadsheet copy (umain_export.cpp).
+    // Print preview, PDF file and spreadsheet copy (main_window_export.cpp).
     void mniPrintPreviewClick();
     void mniSavePdfClick();
     void mniCopyTableClick();
 
-    // Link commands, in umain_links.cpp.
+    // Link commands, in main_window_links.cpp.
     void mniWebsiteClick();
     void mniDownloadUpdateClick();
     void labUpdateLinkClick();
     void btnOrderBooksClick();
     void mniEmailClick();
 
-    // The class's grades by the key just calculated (umain_notenspiegel.cpp).
+    // The class's grades by the key just calculated (main_window_notenspiegel.cpp).
     void mniNotenspiegelClick();
     // The result table as it stands now, with the last calculation's
     // maximum and scheme; nullopt before the first calculation.
@@ -97,7 +97,7 @@ public:
     // False when the user chose to keep the Notenspiegel open.
     bool CloseNotenspiegel();
 
-    // Settings and favorites (umain_settings.cpp).
+    // Settings and favorites (main_window_settings.cpp).
     void FormClose();
     void mniAddToFavoritesClick();
     void mniRemoveFavoriteClick();
@@ -125,7 +125,7 @@ private:
     void FormCreate();
     void wireHandlers();
 
-    // The engine's side of the window (umain_key.cpp): the settings read
+    // The engine's side of the window (main_window_key.cpp): the settings read
     // once per command, and what the engine computed shown as it is.
     KeySettings ReadKeySettings() const;
     void Calculate();

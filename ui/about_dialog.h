@@ -4,7 +4,7 @@
 // end, shown modally on request.
 #pragma once
 
-#include "ui_uabout.h"
+#include "ui_about_dialog.h"
 
 #include <QDialog>
 

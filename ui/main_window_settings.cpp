@@ -1,5 +1,5 @@
 // TfrmZensurex: closing saves the settings; the menu "&Favoriten".
-#include "umain.h"
+#include "main_window.h"
 
 #include "favorites.h"
 #include "guarded.h"

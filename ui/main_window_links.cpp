@@ -1,6 +1,6 @@
 // The main window's link commands: each hands its address to the desktop
 // and ignores whether that worked, as no link command shows a message.
-#include "umain.h"
+#include "main_window.h"
 
 #include "link_commands.h"
 

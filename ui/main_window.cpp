@@ -1,5 +1,6 @@
-#include "umain.h"
+#include "main_window.h"
 
+#include "about_dialog.h"
 #include "app_hint.h"
 #include "appinfo.h"
 #include "control_states.h"
@@ -14,7 +15,6 @@
 #include "link_commands.h"
 #include "message_box.h"
 #include "settings_store.h"
-#include "uabout.h"
 
 #include <QSignalBlocker>
 

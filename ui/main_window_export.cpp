@@ -1,6 +1,6 @@
 // The window's print preview, PDF file and spreadsheet copy: the result
 // table drawn or copied as the print and copy commands see it.
-#include "umain.h"
+#include "main_window.h"
 
 #include "decimal_separator.h"
 #include "file_dialogs.h"
@@ -9,7 +9,7 @@
 #include "output_platform.h"
 #include "pdf_export.h"
 #include "print_command.h"
-#include "printable_string_grid.h"
+#include "printable_grade_table.h"
 #include "preview_actions.h"
 #include "printer_canvas.h"
 #include "table_copy.h"

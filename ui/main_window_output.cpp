@@ -1,12 +1,12 @@
 // The window's print and copy commands and its print-size items.
-#include "umain.h"
+#include "main_window.h"
 
 #include "copy_commands.h"
 #include "message_box.h"
 #include "output_platform.h"
 #include "print_command.h"
 #include "print_size.h"
-#include "printable_string_grid.h"
+#include "printable_grade_table.h"
 
 #include <array>
 

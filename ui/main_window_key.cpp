@@ -1,6 +1,6 @@
 // TfrmZensurex and the engine: the settings a key is made from, and the
 // key, the report and the user table shown as the engine computed them.
-#include "umain.h"
+#include "main_window.h"
 
 #include "calculation.h"
 #include "class_results.h"

@@ -1,4 +1,4 @@
-#include "string_grid.h"
+#include "grade_table_view.h"
 
 #include "grade_table_model.h"
 

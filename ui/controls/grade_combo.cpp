@@ -1,4 +1,4 @@
-#include "middle_combo.h"
+#include "grade_combo.h"
 
 #include <QCompleter>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 // TfrmZensurex and the Notenspiegel: its window, which grades by the key announced.
-#include "umain.h"
+#include "main_window.h"
 
 #include "message_box.h"
 #include "notenspiegel.h"

@@ -1,4 +1,4 @@
-#include "uabout.h"
+#include "about_dialog.h"
 
 #include "design_colors.h"
 #include "design_fonts.h"
