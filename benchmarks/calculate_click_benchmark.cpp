@@ -32,7 +32,7 @@ protected:
 
 void CalculateAndPaint(benchmark::State &state, int calcType)
 {
-    TfrmZensurex &form = *frmZensurex;
+    MainWindow &form = *mainWindow;
     form.edtMaxPoints->setValue(100);
     form.rdbMarkType->setItemIndex(3);   // 1.0, 1.1, ... 6.0: 51 grades
     form.rdbCalcType->setItemIndex(calcType);
@@ -68,13 +68,13 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     zensurex::InitialiseApplication(app);
     zensurex::CreateForms();
-    zensurex::frmZensurex->show();
-    if (!QTest::qWaitForWindowExposed(zensurex::frmZensurex))
+    zensurex::mainWindow->show();
+    if (!QTest::qWaitForWindowExposed(zensurex::mainWindow))
         return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    zensurex::frmZensurex->hide();   // leaves without saving
+    zensurex::mainWindow->hide();   // leaves without saving
     zensurex::DestroyForms();
     return 0;
 }

@@ -10,8 +10,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     zensurex::InitialiseApplication(app);
     zensurex::CreateForms();
-    QuitWhenShown quit(zensurex::frmZensurex);
-    zensurex::frmZensurex->show();
+    QuitWhenShown quit(zensurex::mainWindow);
+    zensurex::mainWindow->show();
     const int status = QApplication::exec();
     zensurex::DestroyForms();
     return status;

@@ -9,13 +9,13 @@
 
 namespace zensurex {
 
-TfrmAbout *frmAbout = nullptr;
+AboutDialog *aboutDialog = nullptr;
 
-TfrmAbout &AboutDialog()
+AboutDialog &SharedAboutDialog()
 {
-    if (!frmAbout)
-        frmAbout = new TfrmAbout;
-    return *frmAbout;
+    if (!aboutDialog)
+        aboutDialog = new AboutDialog;
+    return *aboutDialog;
 }
 
 QImage LoadLogo()
@@ -24,7 +24,7 @@ QImage LoadLogo()
     return reader.read();
 }
 
-TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent, Qt::Tool)
+AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent, Qt::Tool)
 {
     setupUi(this);
     ApplyDesignFontSizes(this);
@@ -35,7 +35,7 @@ TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent, Qt::Tool)
     connect(btnWebsite, &QToolButton::clicked, this, [this] { RunGuarded([this] { btnWebsiteClick(); }); });
 }
 
-void TfrmAbout::SetAboutTexts(const QString &name, const QString &version, const QString &website, const QString &email)
+void AboutDialog::SetAboutTexts(const QString &name, const QString &version, const QString &website, const QString &email)
 {
     labName->setText(name);
     labName->adjustSize();
@@ -45,24 +45,24 @@ void TfrmAbout::SetAboutTexts(const QString &name, const QString &version, const
     btnWebsite->setToolTip(website);
 }
 
-void TfrmAbout::btnCloseClick()
+void AboutDialog::btnCloseClick()
 {
     reject();
 }
 
 // The buttons open the address their tool tip shows.
-void TfrmAbout::btnEmailClick()
+void AboutDialog::btnEmailClick()
 {
     WriteAboutEmail(SystemLinkPlatform(), btnEmail->toolTip());
 }
 
-void TfrmAbout::btnWebsiteClick()
+void AboutDialog::btnWebsiteClick()
 {
     OpenAboutWebsite(SystemLinkPlatform(), btnWebsite->toolTip());
 }
 
 // The logo is read when the dialog is first shown, not at program start.
-void TfrmAbout::showEvent(QShowEvent *event)
+void AboutDialog::showEvent(QShowEvent *event)
 {
     if (imgLogo->pixmap().isNull())
         imgLogo->setPixmap(QPixmap::fromImage(LoadLogo()));

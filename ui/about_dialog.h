@@ -1,4 +1,4 @@
-// TfrmAbout, the About dialog: program name, version, author credit and
+// AboutDialog, the About dialog: program name, version, author credit and
 // logo, with buttons that carry the maker's e-mail and website addresses
 // in their hints. Created hidden when it is first asked for, kept to the
 // end, shown modally on request.
@@ -10,11 +10,11 @@
 
 namespace zensurex {
 
-class TfrmAbout : public QDialog, public Ui::TfrmAbout {
+class AboutDialog : public QDialog, public Ui::AboutDialog {
     Q_OBJECT
 
 public:
-    explicit TfrmAbout(QWidget *parent = nullptr);
+    explicit AboutDialog(QWidget *parent = nullptr);
 
     void SetAboutTexts(const QString &name, const QString &version, const QString &website, const QString &email);
 
@@ -27,10 +27,10 @@ protected:
 };
 
 // The About dialog once it was asked for, until program end; null before.
-extern TfrmAbout *frmAbout;
+extern AboutDialog *aboutDialog;
 
-// frmAbout, created the first time; nothing on screen at start needs it.
-TfrmAbout &AboutDialog();
+// aboutDialog, created the first time; nothing on screen at start needs it.
+AboutDialog &SharedAboutDialog();
 
 // Reads the logo through Qt's JPEG plugin; a null image when that fails.
 QImage LoadLogo();

@@ -9,11 +9,11 @@
 namespace zensurex {
 
 class OuterSize;
-class TfrmZensurex;
+class MainWindow;
 
 class FormSettings : public SettingsWindow {
 public:
-    explicit FormSettings(TfrmZensurex &form);
+    explicit FormSettings(MainWindow &form);
     // The store never reaches a window that is gone.
     ~FormSettings() override;
     FormSettings(const FormSettings &) = delete;
@@ -44,7 +44,7 @@ public:
     void ShowMessage(const std::string &text) override;
 
 private:
-    TfrmZensurex &form_;
+    MainWindow &form_;
     OuterSize *outerSize_;   // owned by the window
 };
 

@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     zensurex::InitialiseApplication(app);
     zensurex::CreateForms();
-    zensurex::frmZensurex->show();
+    zensurex::mainWindow->show();
     const int status = QApplication::exec();
     zensurex::DestroyForms();
     return status;

@@ -20,7 +20,7 @@
 
 namespace zensurex {
 
-TfrmZensurex *frmZensurex = nullptr;
+MainWindow *mainWindow = nullptr;
 
 namespace {
 
@@ -29,7 +29,7 @@ const QList<int> ResultColWidths{55, 55, 55, 300};
 const QStringList UserDefinedHeader{"Note", "Von", "Bis"};
 const QList<int> UserDefinedColWidths{55, 55, 55};
 
-void SetHeader(TStringGrid *grid, const QStringList &texts, const QList<int> &widths)
+void SetHeader(GradeTableView *grid, const QStringList &texts, const QList<int> &widths)
 {
     for (int col = 0; col < texts.size(); ++col) {
         grid->setCell(col, 0, texts[col]);
@@ -39,7 +39,7 @@ void SetHeader(TStringGrid *grid, const QStringList &texts, const QList<int> &wi
 
 } // namespace
 
-TfrmZensurex::TfrmZensurex(QWidget *parent) : QMainWindow(parent)
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
     setupUi(this);
     ApplyDesignFontSizes(this);
@@ -58,70 +58,70 @@ TfrmZensurex::TfrmZensurex(QWidget *parent) : QMainWindow(parent)
     RunGuarded([this] { FormCreate(); });
 }
 
-TfrmZensurex::~TfrmZensurex() = default;
+MainWindow::~MainWindow() = default;
 
-void TfrmZensurex::wireHandlers()
+void MainWindow::wireHandlers()
 {
-    Wire(btnCalculate, &QPushButton::clicked, this, &TfrmZensurex::btnCalculateClick);
-    Wire(mniCalculate, &QAction::triggered, this, &TfrmZensurex::btnCalculateClick);
-    Wire(btnClose, &QPushButton::clicked, this, &TfrmZensurex::btnCloseClick);
-    Wire(mniExit, &QAction::triggered, this, &TfrmZensurex::btnCloseClick);
-    Wire(btnHelpInput, &QPushButton::clicked, this, &TfrmZensurex::btnHelpInputClick);
-    Wire(mniInformationen, &QAction::triggered, this, &TfrmZensurex::btnAboutClick);
-    Wire(mniDocumentation, &QAction::triggered, this, &TfrmZensurex::mniDocumentationClick);
-    Wire(edtMaxPoints, &TSpinEdit::enterPressed, this, &TfrmZensurex::edtMaxPointsKeyPress);
-    Wire(edtMaxPoints, &TSpinEdit::changed, this, &TfrmZensurex::edtMaxPointsChange);
-    Wire(edtMiddle, &TMiddleCombo::edited, this, &TfrmZensurex::edtMiddleChange);
-    Wire(rdbCalcType, &TRadioGroup::indexChanged, this, &TfrmZensurex::rdbCalcTypeClick);
-    Wire(rdbMarkType, &TRadioGroup::indexChanged, this, &TfrmZensurex::rdbMarkTypeClick);
-    Wire(cbxMiddleSteps, &QCheckBox::toggled, this, &TfrmZensurex::cbxMiddleStepsClick);
-    Wire(cbxMaxValue, &QCheckBox::toggled, this, &TfrmZensurex::cbxMiddleStepsClick);
-    Wire(cbxMinValue, &QCheckBox::toggled, this, &TfrmZensurex::cbxMiddleStepsClick);
-    Wire(cbxAdditionalSteps, &QCheckBox::toggled, this, &TfrmZensurex::cbxAdditionalStepsClick);
-    Wire(cbxAdditionalSteps_1plus, &QCheckBox::toggled, this, &TfrmZensurex::cbxAdditionalSteps_1plusClick);
-    Wire(cbxAdditionalSteps_6plus, &QCheckBox::toggled, this, &TfrmZensurex::cbxAdditionalSteps_6plusClick);
-    Wire(pcMain, &QTabWidget::currentChanged, this, &TfrmZensurex::pcMainChange);
-    Wire(btnPrint, &QPushButton::clicked, this, &TfrmZensurex::btnPrintClick);
-    Wire(mniPrint, &QAction::triggered, this, &TfrmZensurex::btnPrintClick);
-    Wire(mniPrintFullPage, &QAction::triggered, this, &TfrmZensurex::mniPrintFullPageClick);
-    Wire(mniPrintBig, &QAction::triggered, this, &TfrmZensurex::mniPrintBigClick);
-    Wire(mniPrintMiddle, &QAction::triggered, this, &TfrmZensurex::mniPrintMiddleClick);
-    Wire(mniPrintSmall, &QAction::triggered, this, &TfrmZensurex::mniPrintSmallClick);
-    Wire(mniCopy, &QAction::triggered, this, &TfrmZensurex::mniCopyClick);
-    Wire(mniCopyPicture, &QAction::triggered, this, &TfrmZensurex::mniCopyPictureClick);
-    Wire(mniPrintPreview, &QAction::triggered, this, &TfrmZensurex::mniPrintPreviewClick);
-    Wire(mniSavePdf, &QAction::triggered, this, &TfrmZensurex::mniSavePdfClick);
-    Wire(mniCopyTable, &QAction::triggered, this, &TfrmZensurex::mniCopyTableClick);
-    Wire(mniWebsite, &QAction::triggered, this, &TfrmZensurex::mniWebsiteClick);
-    Wire(btnWebsite, &QToolButton::clicked, this, &TfrmZensurex::mniWebsiteClick);
-    Wire(mniDownloadUpdate, &QAction::triggered, this, &TfrmZensurex::mniDownloadUpdateClick);
-    Wire(new LabelClick(labUpdateLink), &LabelClick::clicked, this, &TfrmZensurex::labUpdateLinkClick);
-    Wire(btnOrderBooks, &QPushButton::clicked, this, &TfrmZensurex::btnOrderBooksClick);
-    Wire(mniOrderBooks, &QAction::triggered, this, &TfrmZensurex::btnOrderBooksClick);
-    Wire(mniEmail, &QAction::triggered, this, &TfrmZensurex::mniEmailClick);
-    Wire(btnEmail, &QToolButton::clicked, this, &TfrmZensurex::mniEmailClick);
-    Wire(mniAddToFavorites, &QAction::triggered, this, &TfrmZensurex::mniAddToFavoritesClick);
-    Wire(mniRemoveFavorite, &QAction::triggered, this, &TfrmZensurex::mniRemoveFavoriteClick);
-    Wire(mniFavoriteItem1, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem1Click);
-    Wire(mniFavoriteItem2, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem2Click);
-    Wire(mniFavoriteItem3, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem3Click);
-    Wire(mniFavoriteItem4, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem4Click);
-    Wire(mniFavoriteItem5, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem5Click);
-    Wire(mniFavoriteItem6, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem6Click);
-    Wire(mniFavoriteItem7, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem7Click);
-    Wire(mniFavoriteItem8, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem8Click);
-    Wire(mniFavoriteItem9, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem9Click);
-    Wire(mniFavoriteItem10, &QAction::triggered, this, &TfrmZensurex::mniFavoriteItem10Click);
-    Wire(mniNotenspiegel, &QAction::triggered, this, &TfrmZensurex::mniNotenspiegelClick);
+    Wire(btnCalculate, &QPushButton::clicked, this, &MainWindow::btnCalculateClick);
+    Wire(mniCalculate, &QAction::triggered, this, &MainWindow::btnCalculateClick);
+    Wire(btnClose, &QPushButton::clicked, this, &MainWindow::btnCloseClick);
+    Wire(mniExit, &QAction::triggered, this, &MainWindow::btnCloseClick);
+    Wire(btnHelpInput, &QPushButton::clicked, this, &MainWindow::btnHelpInputClick);
+    Wire(mniInformationen, &QAction::triggered, this, &MainWindow::btnAboutClick);
+    Wire(mniDocumentation, &QAction::triggered, this, &MainWindow::mniDocumentationClick);
+    Wire(edtMaxPoints, &SpinEdit::enterPressed, this, &MainWindow::edtMaxPointsKeyPress);
+    Wire(edtMaxPoints, &SpinEdit::changed, this, &MainWindow::edtMaxPointsChange);
+    Wire(edtMiddle, &GradeCombo::edited, this, &MainWindow::edtMiddleChange);
+    Wire(rdbCalcType, &RadioGroup::indexChanged, this, &MainWindow::rdbCalcTypeClick);
+    Wire(rdbMarkType, &RadioGroup::indexChanged, this, &MainWindow::rdbMarkTypeClick);
+    Wire(cbxMiddleSteps, &QCheckBox::toggled, this, &MainWindow::cbxMiddleStepsClick);
+    Wire(cbxMaxValue, &QCheckBox::toggled, this, &MainWindow::cbxMiddleStepsClick);
+    Wire(cbxMinValue, &QCheckBox::toggled, this, &MainWindow::cbxMiddleStepsClick);
+    Wire(cbxAdditionalSteps, &QCheckBox::toggled, this, &MainWindow::cbxAdditionalStepsClick);
+    Wire(cbxAdditionalSteps_1plus, &QCheckBox::toggled, this, &MainWindow::cbxAdditionalSteps_1plusClick);
+    Wire(cbxAdditionalSteps_6plus, &QCheckBox::toggled, this, &MainWindow::cbxAdditionalSteps_6plusClick);
+    Wire(pcMain, &QTabWidget::currentChanged, this, &MainWindow::pcMainChange);
+    Wire(btnPrint, &QPushButton::clicked, this, &MainWindow::btnPrintClick);
+    Wire(mniPrint, &QAction::triggered, this, &MainWindow::btnPrintClick);
+    Wire(mniPrintFullPage, &QAction::triggered, this, &MainWindow::mniPrintFullPageClick);
+    Wire(mniPrintBig, &QAction::triggered, this, &MainWindow::mniPrintBigClick);
+    Wire(mniPrintMiddle, &QAction::triggered, this, &MainWindow::mniPrintMiddleClick);
+    Wire(mniPrintSmall, &QAction::triggered, this, &MainWindow::mniPrintSmallClick);
+    Wire(mniCopy, &QAction::triggered, this, &MainWindow::mniCopyClick);
+    Wire(mniCopyPicture, &QAction::triggered, this, &MainWindow::mniCopyPictureClick);
+    Wire(mniPrintPreview, &QAction::triggered, this, &MainWindow::mniPrintPreviewClick);
+    Wire(mniSavePdf, &QAction::triggered, this, &MainWindow::mniSavePdfClick);
+    Wire(mniCopyTable, &QAction::triggered, this, &MainWindow::mniCopyTableClick);
+    Wire(mniWebsite, &QAction::triggered, this, &MainWindow::mniWebsiteClick);
+    Wire(btnWebsite, &QToolButton::clicked, this, &MainWindow::mniWebsiteClick);
+    Wire(mniDownloadUpdate, &QAction::triggered, this, &MainWindow::mniDownloadUpdateClick);
+    Wire(new LabelClick(labUpdateLink), &LabelClick::clicked, this, &MainWindow::labUpdateLinkClick);
+    Wire(btnOrderBooks, &QPushButton::clicked, this, &MainWindow::btnOrderBooksClick);
+    Wire(mniOrderBooks, &QAction::triggered, this, &MainWindow::btnOrderBooksClick);
+    Wire(mniEmail, &QAction::triggered, this, &MainWindow::mniEmailClick);
+    Wire(btnEmail, &QToolButton::clicked, this, &MainWindow::mniEmailClick);
+    Wire(mniAddToFavorites, &QAction::triggered, this, &MainWindow::mniAddToFavoritesClick);
+    Wire(mniRemoveFavorite, &QAction::triggered, this, &MainWindow::mniRemoveFavoriteClick);
+    Wire(mniFavoriteItem1, &QAction::triggered, this, &MainWindow::mniFavoriteItem1Click);
+    Wire(mniFavoriteItem2, &QAction::triggered, this, &MainWindow::mniFavoriteItem2Click);
+    Wire(mniFavoriteItem3, &QAction::triggered, this, &MainWindow::mniFavoriteItem3Click);
+    Wire(mniFavoriteItem4, &QAction::triggered, this, &MainWindow::mniFavoriteItem4Click);
+    Wire(mniFavoriteItem5, &QAction::triggered, this, &MainWindow::mniFavoriteItem5Click);
+    Wire(mniFavoriteItem6, &QAction::triggered, this, &MainWindow::mniFavoriteItem6Click);
+    Wire(mniFavoriteItem7, &QAction::triggered, this, &MainWindow::mniFavoriteItem7Click);
+    Wire(mniFavoriteItem8, &QAction::triggered, this, &MainWindow::mniFavoriteItem8Click);
+    Wire(mniFavoriteItem9, &QAction::triggered, this, &MainWindow::mniFavoriteItem9Click);
+    Wire(mniFavoriteItem10, &QAction::triggered, this, &MainWindow::mniFavoriteItem10Click);
+    Wire(mniNotenspiegel, &QAction::triggered, this, &MainWindow::mniNotenspiegelClick);
     const QAbstractItemModel *result = tblResult->model();
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(result, signal, this, &TfrmZensurex::ScheduleKeyAnnouncement);
-    connect(result, &QAbstractItemModel::dataChanged, this, &TfrmZensurex::ScheduleKeyAnnouncement);
-    connect(result, &QAbstractItemModel::headerDataChanged, this, &TfrmZensurex::ScheduleKeyAnnouncement);   // labels
-    connect(result, &QAbstractItemModel::modelReset, this, &TfrmZensurex::ScheduleKeyAnnouncement);
+        connect(result, signal, this, &MainWindow::ScheduleKeyAnnouncement);
+    connect(result, &QAbstractItemModel::dataChanged, this, &MainWindow::ScheduleKeyAnnouncement);
+    connect(result, &QAbstractItemModel::headerDataChanged, this, &MainWindow::ScheduleKeyAnnouncement);   // labels
+    connect(result, &QAbstractItemModel::modelReset, this, &MainWindow::ScheduleKeyAnnouncement);
 }
 
-void TfrmZensurex::FormCreate()
+void MainWindow::FormCreate()
 {
     IdleStatusText = QString::fromUtf8(appinfo::TitleLine);
     settingsWindow = &settings_;
@@ -143,13 +143,13 @@ void TfrmZensurex::FormCreate()
     connect(hint_, &ApplicationHint::hintChanged, this, [this] { RunGuarded([this] { DisplayHint(); }); });
 }
 
-void TfrmZensurex::ShowPage(QTabWidget *pageControl, int index)
+void MainWindow::ShowPage(QTabWidget *pageControl, int index)
 {
     const QSignalBlocker blocker(pageControl);
     pageControl->setCurrentIndex(index);
 }
 
-void TfrmZensurex::UpdateControlStates()
+void MainWindow::UpdateControlStates()
 {
     ControlStateInput input;
     input.markType = rdbMarkType->itemIndex();
@@ -170,7 +170,7 @@ void TfrmZensurex::UpdateControlStates()
     RefillMiddleGrades();
 }
 
-void TfrmZensurex::RefillMiddleGrades()
+void MainWindow::RefillMiddleGrades()
 {
     const std::optional<GradeScale> scale = BuildGradeScale(ReadKeySettings());
     if (!scale)
@@ -182,7 +182,7 @@ void TfrmZensurex::RefillMiddleGrades()
     MiddleGradeText = edtMiddle->currentText();
 }
 
-void TfrmZensurex::DisplayHint()
+void MainWindow::DisplayHint()
 {
     QString text = hint_->hint();
     if (text.isEmpty())
@@ -191,84 +191,84 @@ void TfrmZensurex::DisplayHint()
     pnlStatusBar->showMessage(bar < 0 ? text : text.mid(bar + 1));
 }
 
-void TfrmZensurex::btnCalculateClick()
+void MainWindow::btnCalculateClick()
 {
     Calculate();
 }
 
-void TfrmZensurex::btnCloseClick()
+void MainWindow::btnCloseClick()
 {
     close();
 }
 
-void TfrmZensurex::btnHelpInputClick()
+void MainWindow::btnHelpInputClick()
 {
     ShowInformation(QStringLiteral("Geben Sie hier die maximale Punktzahl ein. \r\nDezimalzahlen sind nicht möglich!"));
 }
 
-void TfrmZensurex::btnAboutClick()
+void MainWindow::btnAboutClick()
 {
-    TfrmAbout &about = AboutDialog();
+    AboutDialog &about = SharedAboutDialog();
     about.SetAboutTexts(QString::fromUtf8(appinfo::Name), QString::fromUtf8(appinfo::Version), WebsiteAddress(),
                         EmailAddress());
     about.exec();
 }
 
-void TfrmZensurex::edtMaxPointsKeyPress()
+void MainWindow::edtMaxPointsKeyPress()
 {
     btnCalculateClick();
 }
 
-void TfrmZensurex::edtMaxPointsChange()
+void MainWindow::edtMaxPointsChange()
 {
     UpdateControlStates();
 }
 
-void TfrmZensurex::edtMiddleChange()
+void MainWindow::edtMiddleChange()
 {
     MiddleGradeText = edtMiddle->currentText();
 }
 
-void TfrmZensurex::rdbCalcTypeClick()
+void MainWindow::rdbCalcTypeClick()
 {
     UpdateControlStates();
     PrefillUserTable();
 }
 
-void TfrmZensurex::rdbMarkTypeClick()
+void MainWindow::rdbMarkTypeClick()
 {
     UpdateControlStates();
     PrefillUserTable();
 }
 
-void TfrmZensurex::cbxMiddleStepsClick()
+void MainWindow::cbxMiddleStepsClick()
 {
     UpdateControlStates();
 }
 
-void TfrmZensurex::cbxAdditionalStepsClick()
+void MainWindow::cbxAdditionalStepsClick()
 {
     UpdateControlStates();
 }
 
-void TfrmZensurex::cbxAdditionalSteps_1plusClick()
+void MainWindow::cbxAdditionalSteps_1plusClick()
 {
     UpdateControlStates();
 }
 
-void TfrmZensurex::cbxAdditionalSteps_6plusClick()
+void MainWindow::cbxAdditionalSteps_6plusClick()
 {
     UpdateControlStates();
 }
 
-void TfrmZensurex::pcMainChange()
+void MainWindow::pcMainChange()
 {
     if (pcMain->currentIndex() != 1 || tblResult->rowCount() >= 3)
         return;
     OfferToCalculate();
 }
 
-void TfrmZensurex::mniDocumentationClick()
+void MainWindow::mniDocumentationClick()
 {
     ShowPage(pcMain, 2);
 }

@@ -1,4 +1,4 @@
-// TfrmZensurex, the main window: it owns every control (from main_window.ui), the
+// MainWindow, the main window: it owns every control (from main_window.ui), the
 // fields MiddleGradeText, IdleStatusText and PrintSize, and wires each
 // control's event to a short handler. The engine reaches the controls
 // through services(); the control-state rules, the hint, the key preview
@@ -27,12 +27,12 @@ struct KeyCalculation {
     QString schemeCaption;   // the rdbMarkType item chosen then
 };
 
-class TfrmZensurex : public QMainWindow, public Ui::TfrmZensurex {
+class MainWindow : public QMainWindow, public Ui::MainWindow {
     Q_OBJECT
 
 public:
-    explicit TfrmZensurex(QWidget *parent = nullptr);
-    ~TfrmZensurex() override;
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     QString MiddleGradeText;
     QString IdleStatusText;
@@ -141,6 +141,6 @@ private:
 };
 
 // The main window, from program start to program end.
-extern TfrmZensurex *frmZensurex;
+extern MainWindow *mainWindow;
 
 } // namespace zensurex

@@ -36,7 +36,7 @@ std::unique_ptr<QPrinter> PreviewPrinter(const QPrinterInfo &info)
 
 } // namespace
 
-void TfrmZensurex::mniPrintPreviewClick()
+void MainWindow::mniPrintPreviewClick()
 {
     const QPrinterInfo queue = QPrinterInfo::defaultPrinter();
     const bool hasDefault = !queue.isNull();
@@ -47,7 +47,7 @@ void TfrmZensurex::mniPrintPreviewClick()
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *target) {
         RunGuarded([&] {
             PrinterCanvas canvas(*target);
-            DrawResultTable(PrintableStringGrid(*tblResult), PrintSize, canvas);
+            DrawResultTable(PrintableGradeTable(*tblResult), PrintSize, canvas);
         });
     });
     if (QAction *setup = PreviewPageSetupAction(dialog))
@@ -65,19 +65,19 @@ void TfrmZensurex::mniPrintPreviewClick()
     ShowDialog(dialog);
 }
 
-void TfrmZensurex::mniSavePdfClick()
+void MainWindow::mniSavePdfClick()
 {
     const std::optional<QString> fileName =
         AskSaveFileName(this, PdfDialogText, PdfFolder, QString::fromUtf8(DefaultPdfName));
     if (!fileName)
         return;
-    SaveResultPdf(PrintableStringGrid(*tblResult), PrintSize, *fileName);
+    SaveResultPdf(PrintableGradeTable(*tblResult), PrintSize, *fileName);
     PdfFolder = QFileInfo(*fileName).absolutePath();
 }
 
-void TfrmZensurex::mniCopyTableClick()
+void MainWindow::mniCopyTableClick()
 {
-    CopyTable(PrintableStringGrid(*tblResult), LocaleDecimalSeparator(), *OpenSystemClipboard());
+    CopyTable(PrintableGradeTable(*tblResult), LocaleDecimalSeparator(), *OpenSystemClipboard());
 }
 
 } // namespace zensurex

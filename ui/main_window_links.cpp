@@ -6,27 +6,27 @@
 
 namespace zensurex {
 
-void TfrmZensurex::mniWebsiteClick()
+void MainWindow::mniWebsiteClick()
 {
     OpenWebsite(SystemLinkPlatform());
 }
 
-void TfrmZensurex::mniDownloadUpdateClick()
+void MainWindow::mniDownloadUpdateClick()
 {
     OpenUpdatePage(SystemLinkPlatform());
 }
 
-void TfrmZensurex::labUpdateLinkClick()
+void MainWindow::labUpdateLinkClick()
 {
     OpenUpdatePage(SystemLinkPlatform());
 }
 
-void TfrmZensurex::btnOrderBooksClick()
+void MainWindow::btnOrderBooksClick()
 {
     OpenBookShop(SystemLinkPlatform());
 }
 
-void TfrmZensurex::mniEmailClick()
+void MainWindow::mniEmailClick()
 {
     WriteEmail(SystemLinkPlatform());
 }

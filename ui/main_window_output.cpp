@@ -15,14 +15,14 @@ namespace zensurex {
 namespace {
 
 // In the order of PrintSizeItems.
-std::array<QAction *, PrintSizeItems.size()> PrintSizeActions(TfrmZensurex &form)
+std::array<QAction *, PrintSizeItems.size()> PrintSizeActions(MainWindow &form)
 {
     return {form.mniPrintFullPage, form.mniPrintBig, form.mniPrintMiddle, form.mniPrintSmall};
 }
 
 } // namespace
 
-void TfrmZensurex::SetPrintSize(double value)
+void MainWindow::SetPrintSize(double value)
 {
     PrintSize = value;
     const auto marks = PrintSizeMarks(value);
@@ -33,38 +33,38 @@ void TfrmZensurex::SetPrintSize(double value)
     }
 }
 
-void TfrmZensurex::mniPrintFullPageClick()
+void MainWindow::mniPrintFullPageClick()
 {
     SetPrintSize(PrintSizeItems[0].value);
 }
 
-void TfrmZensurex::mniPrintBigClick()
+void MainWindow::mniPrintBigClick()
 {
     SetPrintSize(PrintSizeItems[1].value);
 }
 
-void TfrmZensurex::mniPrintMiddleClick()
+void MainWindow::mniPrintMiddleClick()
 {
     SetPrintSize(PrintSizeItems[2].value);
 }
 
-void TfrmZensurex::mniPrintSmallClick()
+void MainWindow::mniPrintSmallClick()
 {
     SetPrintSize(PrintSizeItems[3].value);
 }
 
-void TfrmZensurex::btnPrintClick()
+void MainWindow::btnPrintClick()
 {
-    PrintResultTable(PrintableStringGrid(*tblResult), PrintSize, *OpenDefaultPrinter(),
+    PrintResultTable(PrintableGradeTable(*tblResult), PrintSize, *OpenDefaultPrinter(),
                      [](const std::string &text) { ShowInformation(QString::fromStdString(text)); });
 }
 
-void TfrmZensurex::mniCopyClick()
+void MainWindow::mniCopyClick()
 {
     CopyReportText(txtPrint->lines(), *OpenSystemClipboard());
 }
 
-void TfrmZensurex::mniCopyPictureClick()
+void MainWindow::mniCopyPictureClick()
 {
     // Qt sizes only the page in front; a result page never shown yet would
     // give a picture of a few pixels.

@@ -1,4 +1,4 @@
-// TfrmZensurex: closing saves the settings; the menu "&Favoriten".
+// MainWindow: closing saves the settings; the menu "&Favoriten".
 #include "main_window.h"
 
 #include "favorites.h"
@@ -10,7 +10,7 @@
 namespace zensurex {
 
 // Every way of closing ends here; the window closes whatever the save did.
-void TfrmZensurex::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     // The Notenspiegel may hold a class's points not yet saved: its
     // question may keep the program open.
@@ -22,30 +22,30 @@ void TfrmZensurex::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
-void TfrmZensurex::FormClose()
+void MainWindow::FormClose()
 {
     SaveSettings();
 }
 
-void TfrmZensurex::mniAddToFavoritesClick()
+void MainWindow::mniAddToFavoritesClick()
 {
     AddFavorite();
 }
 
-void TfrmZensurex::mniRemoveFavoriteClick()
+void MainWindow::mniRemoveFavoriteClick()
 {
     RemoveFavorite();
 }
 
-void TfrmZensurex::mniFavoriteItem1Click() { LoadFavorite(1); }
-void TfrmZensurex::mniFavoriteItem2Click() { LoadFavorite(2); }
-void TfrmZensurex::mniFavoriteItem3Click() { LoadFavorite(3); }
-void TfrmZensurex::mniFavoriteItem4Click() { LoadFavorite(4); }
-void TfrmZensurex::mniFavoriteItem5Click() { LoadFavorite(5); }
-void TfrmZensurex::mniFavoriteItem6Click() { LoadFavorite(6); }
-void TfrmZensurex::mniFavoriteItem7Click() { LoadFavorite(7); }
-void TfrmZensurex::mniFavoriteItem8Click() { LoadFavorite(8); }
-void TfrmZensurex::mniFavoriteItem9Click() { LoadFavorite(9); }
-void TfrmZensurex::mniFavoriteItem10Click() { LoadFavorite(10); }
+void MainWindow::mniFavoriteItem1Click() { LoadFavorite(1); }
+void MainWindow::mniFavoriteItem2Click() { LoadFavorite(2); }
+void MainWindow::mniFavoriteItem3Click() { LoadFavorite(3); }
+void MainWindow::mniFavoriteItem4Click() { LoadFavorite(4); }
+void MainWindow::mniFavoriteItem5Click() { LoadFavorite(5); }
+void MainWindow::mniFavoriteItem6Click() { LoadFavorite(6); }
+void MainWindow::mniFavoriteItem7Click() { LoadFavorite(7); }
+void MainWindow::mniFavoriteItem8Click() { LoadFavorite(8); }
+void MainWindow::mniFavoriteItem9Click() { LoadFavorite(9); }
+void MainWindow::mniFavoriteItem10Click() { LoadFavorite(10); }
 
 } // namespace zensurex

@@ -36,15 +36,15 @@ void InitialiseApplication(QApplication &app)
 
 void CreateForms()
 {
-    frmZensurex = new TfrmZensurex;
+    mainWindow = new MainWindow;
 }
 
 void DestroyForms()
 {
-    delete frmAbout;
-    frmAbout = nullptr;
-    delete frmZensurex;
-    frmZensurex = nullptr;
+    delete aboutDialog;
+    aboutDialog = nullptr;
+    delete mainWindow;
+    mainWindow = nullptr;
 }
 
 } // namespace zensurex
