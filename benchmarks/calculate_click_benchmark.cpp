@@ -1,4 +1,4 @@
-// F5 to a filled table: btnCalculateClick on the real window until the
+// F5 to a filled table: Calculate on the real window until the
 // result table has painted its rows, offscreen, with 51 rows of tenths.
 // Run by scripts/bench.
 #include "program.h"
@@ -36,12 +36,12 @@ void CalculateAndPaint(benchmark::State &state, int calcType)
     form.edtMaxPoints->setValue(100);
     form.rdbMarkType->setItemIndex(3);   // 1.0, 1.1, ... 6.0: 51 grades
     form.rdbCalcType->setItemIndex(calcType);
-    form.btnCalculateClick();            // the result page comes to the front once
+    form.Calculate();   // the result page comes to the front once
     QCoreApplication::processEvents();
     PaintCounter counter(form.tblResult->viewport());
     for (auto _ : state) {
         const int before = counter.paints;
-        form.btnCalculateClick();
+        form.Calculate();
         // What the message loop does next: the layout and the paint.
         while (counter.paints == before)
             QCoreApplication::processEvents();

@@ -30,9 +30,9 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent, Qt::Tool)
     ApplyDesignFontSizes(this);
     FollowSystemPalette(this);
     setFixedSize(size());
-    connect(btnClose, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnCloseClick(); }); });
-    connect(btnEmail, &QToolButton::clicked, this, [this] { RunGuarded([this] { btnEmailClick(); }); });
-    connect(btnWebsite, &QToolButton::clicked, this, [this] { RunGuarded([this] { btnWebsiteClick(); }); });
+    Wire(btnClose, &QPushButton::clicked, this, &AboutDialog::reject);
+    Wire(btnEmail, &QToolButton::clicked, this, &AboutDialog::WriteEmail);
+    Wire(btnWebsite, &QToolButton::clicked, this, &AboutDialog::OpenWebsite);
 }
 
 void AboutDialog::SetAboutTexts(const QString &name, const QString &version, const QString &website, const QString &email)
@@ -45,18 +45,12 @@ void AboutDialog::SetAboutTexts(const QString &name, const QString &version, con
     btnWebsite->setToolTip(website);
 }
 
-void AboutDialog::btnCloseClick()
-{
-    reject();
-}
-
-// The buttons open the address their tool tip shows.
-void AboutDialog::btnEmailClick()
+void AboutDialog::WriteEmail()
 {
     WriteAboutEmail(SystemLinkPlatform(), btnEmail->toolTip());
 }
 
-void AboutDialog::btnWebsiteClick()
+void AboutDialog::OpenWebsite()
 {
     OpenAboutWebsite(SystemLinkPlatform(), btnWebsite->toolTip());
 }

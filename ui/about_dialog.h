@@ -18,9 +18,9 @@ public:
 
     void SetAboutTexts(const QString &name, const QString &version, const QString &website, const QString &email);
 
-    void btnCloseClick();
-    void btnEmailClick();
-    void btnWebsiteClick();
+    // The buttons open the address their tool tip shows.
+    void WriteEmail();
+    void OpenWebsite();
 
 protected:
     void showEvent(QShowEvent *event) override;

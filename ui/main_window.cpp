@@ -55,64 +55,55 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     hint_ = new ApplicationHint(this);
     new KeyPreview(this, {btnCalculate, btnPrint, btnClose, btnOrderBooks}, btnClose);
     wireHandlers();
-    RunGuarded([this] { FormCreate(); });
+    RunGuarded([this] { SetUp(); });
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::wireHandlers()
 {
-    Wire(btnCalculate, &QPushButton::clicked, this, &MainWindow::btnCalculateClick);
-    Wire(mniCalculate, &QAction::triggered, this, &MainWindow::btnCalculateClick);
-    Wire(btnClose, &QPushButton::clicked, this, &MainWindow::btnCloseClick);
-    Wire(mniExit, &QAction::triggered, this, &MainWindow::btnCloseClick);
-    Wire(btnHelpInput, &QPushButton::clicked, this, &MainWindow::btnHelpInputClick);
-    Wire(mniInformationen, &QAction::triggered, this, &MainWindow::btnAboutClick);
-    Wire(mniDocumentation, &QAction::triggered, this, &MainWindow::mniDocumentationClick);
-    Wire(edtMaxPoints, &SpinEdit::enterPressed, this, &MainWindow::edtMaxPointsKeyPress);
-    Wire(edtMaxPoints, &SpinEdit::changed, this, &MainWindow::edtMaxPointsChange);
-    Wire(edtMiddle, &GradeCombo::edited, this, &MainWindow::edtMiddleChange);
-    Wire(rdbCalcType, &RadioGroup::indexChanged, this, &MainWindow::rdbCalcTypeClick);
-    Wire(rdbMarkType, &RadioGroup::indexChanged, this, &MainWindow::rdbMarkTypeClick);
-    Wire(cbxMiddleSteps, &QCheckBox::toggled, this, &MainWindow::cbxMiddleStepsClick);
-    Wire(cbxMaxValue, &QCheckBox::toggled, this, &MainWindow::cbxMiddleStepsClick);
-    Wire(cbxMinValue, &QCheckBox::toggled, this, &MainWindow::cbxMiddleStepsClick);
-    Wire(cbxAdditionalSteps, &QCheckBox::toggled, this, &MainWindow::cbxAdditionalStepsClick);
-    Wire(cbxAdditionalSteps_1plus, &QCheckBox::toggled, this, &MainWindow::cbxAdditionalSteps_1plusClick);
-    Wire(cbxAdditionalSteps_6plus, &QCheckBox::toggled, this, &MainWindow::cbxAdditionalSteps_6plusClick);
-    Wire(pcMain, &QTabWidget::currentChanged, this, &MainWindow::pcMainChange);
-    Wire(btnPrint, &QPushButton::clicked, this, &MainWindow::btnPrintClick);
-    Wire(mniPrint, &QAction::triggered, this, &MainWindow::btnPrintClick);
-    Wire(mniPrintFullPage, &QAction::triggered, this, &MainWindow::mniPrintFullPageClick);
-    Wire(mniPrintBig, &QAction::triggered, this, &MainWindow::mniPrintBigClick);
-    Wire(mniPrintMiddle, &QAction::triggered, this, &MainWindow::mniPrintMiddleClick);
-    Wire(mniPrintSmall, &QAction::triggered, this, &MainWindow::mniPrintSmallClick);
-    Wire(mniCopy, &QAction::triggered, this, &MainWindow::mniCopyClick);
-    Wire(mniCopyPicture, &QAction::triggered, this, &MainWindow::mniCopyPictureClick);
-    Wire(mniPrintPreview, &QAction::triggered, this, &MainWindow::mniPrintPreviewClick);
-    Wire(mniSavePdf, &QAction::triggered, this, &MainWindow::mniSavePdfClick);
-    Wire(mniCopyTable, &QAction::triggered, this, &MainWindow::mniCopyTableClick);
-    Wire(mniWebsite, &QAction::triggered, this, &MainWindow::mniWebsiteClick);
-    Wire(btnWebsite, &QToolButton::clicked, this, &MainWindow::mniWebsiteClick);
-    Wire(mniDownloadUpdate, &QAction::triggered, this, &MainWindow::mniDownloadUpdateClick);
-    Wire(new LabelClick(labUpdateLink), &LabelClick::clicked, this, &MainWindow::labUpdateLinkClick);
-    Wire(btnOrderBooks, &QPushButton::clicked, this, &MainWindow::btnOrderBooksClick);
-    Wire(mniOrderBooks, &QAction::triggered, this, &MainWindow::btnOrderBooksClick);
-    Wire(mniEmail, &QAction::triggered, this, &MainWindow::mniEmailClick);
-    Wire(btnEmail, &QToolButton::clicked, this, &MainWindow::mniEmailClick);
-    Wire(mniAddToFavorites, &QAction::triggered, this, &MainWindow::mniAddToFavoritesClick);
-    Wire(mniRemoveFavorite, &QAction::triggered, this, &MainWindow::mniRemoveFavoriteClick);
-    Wire(mniFavoriteItem1, &QAction::triggered, this, &MainWindow::mniFavoriteItem1Click);
-    Wire(mniFavoriteItem2, &QAction::triggered, this, &MainWindow::mniFavoriteItem2Click);
-    Wire(mniFavoriteItem3, &QAction::triggered, this, &MainWindow::mniFavoriteItem3Click);
-    Wire(mniFavoriteItem4, &QAction::triggered, this, &MainWindow::mniFavoriteItem4Click);
-    Wire(mniFavoriteItem5, &QAction::triggered, this, &MainWindow::mniFavoriteItem5Click);
-    Wire(mniFavoriteItem6, &QAction::triggered, this, &MainWindow::mniFavoriteItem6Click);
-    Wire(mniFavoriteItem7, &QAction::triggered, this, &MainWindow::mniFavoriteItem7Click);
-    Wire(mniFavoriteItem8, &QAction::triggered, this, &MainWindow::mniFavoriteItem8Click);
-    Wire(mniFavoriteItem9, &QAction::triggered, this, &MainWindow::mniFavoriteItem9Click);
-    Wire(mniFavoriteItem10, &QAction::triggered, this, &MainWindow::mniFavoriteItem10Click);
-    Wire(mniNotenspiegel, &QAction::triggered, this, &MainWindow::mniNotenspiegelClick);
+    Wire(btnCalculate, &QPushButton::clicked, this, &MainWindow::Calculate);
+    Wire(mniCalculate, &QAction::triggered, this, &MainWindow::Calculate);
+    Wire(edtMaxPoints, &SpinEdit::enterPressed, this, &MainWindow::Calculate);
+    Wire(btnClose, &QPushButton::clicked, this, &MainWindow::close);
+    Wire(mniExit, &QAction::triggered, this, &MainWindow::close);
+    Wire(btnHelpInput, &QPushButton::clicked, this, &MainWindow::ShowMaxPointsHelp);
+    Wire(mniInformationen, &QAction::triggered, this, &MainWindow::ShowAbout);
+    Wire(mniDocumentation, &QAction::triggered, this, &MainWindow::ShowDocumentation);
+    Wire(edtMiddle, &GradeCombo::edited, this, &MainWindow::TakeGradeAtHalf);
+    Wire(rdbCalcType, &RadioGroup::indexChanged, this, &MainWindow::SchemeOrDistributionChanged);
+    Wire(rdbMarkType, &RadioGroup::indexChanged, this, &MainWindow::SchemeOrDistributionChanged);
+    Wire(edtMaxPoints, &SpinEdit::changed, this, &MainWindow::UpdateControlStates);
+    for (QCheckBox *box : {cbxMiddleSteps, cbxMaxValue, cbxMinValue, cbxAdditionalSteps, cbxAdditionalSteps_1plus,
+                           cbxAdditionalSteps_6plus})
+        Wire(box, &QCheckBox::toggled, this, &MainWindow::UpdateControlStates);
+    Wire(pcMain, &QTabWidget::currentChanged, this, &MainWindow::PageChanged);
+    Wire(btnPrint, &QPushButton::clicked, this, &MainWindow::Print);
+    Wire(mniPrint, &QAction::triggered, this, &MainWindow::Print);
+    const auto printSizes = PrintSizeActions();
+    for (std::size_t i = 0; i < printSizes.size(); ++i)
+        Wire(printSizes[i], &QAction::triggered, this, &MainWindow::SetPrintSize, PrintSizeItems[i].value);
+    Wire(mniCopy, &QAction::triggered, this, &MainWindow::CopyReport);
+    Wire(mniCopyPicture, &QAction::triggered, this, &MainWindow::CopyPicture);
+    Wire(mniPrintPreview, &QAction::triggered, this, &MainWindow::ShowPrintPreview);
+    Wire(mniSavePdf, &QAction::triggered, this, &MainWindow::SavePdf);
+    Wire(mniCopyTable, &QAction::triggered, this, &MainWindow::CopyTable);
+    Wire(mniWebsite, &QAction::triggered, this, &MainWindow::OpenWebsite);
+    Wire(btnWebsite, &QToolButton::clicked, this, &MainWindow::OpenWebsite);
+    Wire(mniDownloadUpdate, &QAction::triggered, this, &MainWindow::OpenUpdatePage);
+    Wire(new LabelClick(labUpdateLink), &LabelClick::clicked, this, &MainWindow::OpenUpdatePage);
+    Wire(btnOrderBooks, &QPushButton::clicked, this, &MainWindow::OpenBookShop);
+    Wire(mniOrderBooks, &QAction::triggered, this, &MainWindow::OpenBookShop);
+    Wire(mniEmail, &QAction::triggered, this, &MainWindow::WriteEmail);
+    Wire(btnEmail, &QToolButton::clicked, this, &MainWindow::WriteEmail);
+    Wire(mniAddToFavorites, &QAction::triggered, this, &MainWindow::AddFavorite);
+    Wire(mniRemoveFavorite, &QAction::triggered, this, &MainWindow::RemoveFavorite);
+    const std::array favorites{mniFavoriteItem1, mniFavoriteItem2, mniFavoriteItem3, mniFavoriteItem4,
+                               mniFavoriteItem5, mniFavoriteItem6, mniFavoriteItem7, mniFavoriteItem8,
+                               mniFavoriteItem9, mniFavoriteItem10};
+    for (int slot = 1; slot <= static_cast<int>(favorites.size()); ++slot)
+        Wire(favorites[slot - 1], &QAction::triggered, this, &MainWindow::OpenFavorite, slot);
+    Wire(mniNotenspiegel, &QAction::triggered, this, &MainWindow::ShowNotenspiegel);
     const QAbstractItemModel *result = tblResult->model();
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(result, signal, this, &MainWindow::ScheduleKeyAnnouncement);
@@ -121,7 +112,7 @@ void MainWindow::wireHandlers()
     connect(result, &QAbstractItemModel::modelReset, this, &MainWindow::ScheduleKeyAnnouncement);
 }
 
-void MainWindow::FormCreate()
+void MainWindow::SetUp()
 {
     IdleStatusText = QString::fromUtf8(appinfo::TitleLine);
     settingsWindow = &settings_;
@@ -191,22 +182,12 @@ void MainWindow::DisplayHint()
     pnlStatusBar->showMessage(bar < 0 ? text : text.mid(bar + 1));
 }
 
-void MainWindow::btnCalculateClick()
-{
-    Calculate();
-}
-
-void MainWindow::btnCloseClick()
-{
-    close();
-}
-
-void MainWindow::btnHelpInputClick()
+void MainWindow::ShowMaxPointsHelp()
 {
     ShowInformation(QStringLiteral("Geben Sie hier die maximale Punktzahl ein. \r\nDezimalzahlen sind nicht möglich!"));
 }
 
-void MainWindow::btnAboutClick()
+void MainWindow::ShowAbout()
 {
     AboutDialog &about = SharedAboutDialog();
     about.SetAboutTexts(QString::fromUtf8(appinfo::Name), QString::fromUtf8(appinfo::Version), WebsiteAddress(),
@@ -214,63 +195,27 @@ void MainWindow::btnAboutClick()
     about.exec();
 }
 
-void MainWindow::edtMaxPointsKeyPress()
+void MainWindow::ShowDocumentation()
 {
-    btnCalculateClick();
+    ShowPage(pcMain, 2);
 }
 
-void MainWindow::edtMaxPointsChange()
-{
-    UpdateControlStates();
-}
-
-void MainWindow::edtMiddleChange()
+void MainWindow::TakeGradeAtHalf()
 {
     MiddleGradeText = edtMiddle->currentText();
 }
 
-void MainWindow::rdbCalcTypeClick()
+void MainWindow::SchemeOrDistributionChanged()
 {
     UpdateControlStates();
     PrefillUserTable();
 }
 
-void MainWindow::rdbMarkTypeClick()
-{
-    UpdateControlStates();
-    PrefillUserTable();
-}
-
-void MainWindow::cbxMiddleStepsClick()
-{
-    UpdateControlStates();
-}
-
-void MainWindow::cbxAdditionalStepsClick()
-{
-    UpdateControlStates();
-}
-
-void MainWindow::cbxAdditionalSteps_1plusClick()
-{
-    UpdateControlStates();
-}
-
-void MainWindow::cbxAdditionalSteps_6plusClick()
-{
-    UpdateControlStates();
-}
-
-void MainWindow::pcMainChange()
+void MainWindow::PageChanged()
 {
     if (pcMain->currentIndex() != 1 || tblResult->rowCount() >= 3)
         return;
     OfferToCalculate();
-}
-
-void MainWindow::mniDocumentationClick()
-{
-    ShowPage(pcMain, 2);
 }
 
 } // namespace zensurex

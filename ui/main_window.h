@@ -1,18 +1,21 @@
-// MainWindow, the main window: it owns every control (from main_window.ui), the
-// fields MiddleGradeText, IdleStatusText and PrintSize, and wires each
-// control's event to a short handler. The engine reaches the controls
-// through services(); the control-state rules, the hint, the key preview
-// and the message boxes live in their own files.
+// MainWindow: it owns every control (from main_window.ui), the fields
+// MiddleGradeText, IdleStatusText and PrintSize, and connects each
+// control's signal to a short command named for what it does. The engine
+// gets the settings as values and gives back what it computed; the
+// control-state rules, the hint, the key preview and the message boxes
+// live in their own files.
 #pragma once
 
 #include "calculated_key.h"
 #include "form_settings.h"
 #include "key_result.h"
 #include "key_settings.h"
+#include "print_size.h"
 #include "ui_main_window.h"
 
 #include <QMainWindow>
 
+#include <array>
 #include <optional>
 
 namespace zensurex {
@@ -41,54 +44,49 @@ public:
 
     std::optional<KeyCalculation> LastCalculation;
 
-    // Brings a page to the front by program: no page-change event runs.
+    // Brings a page to the front by program: the tab widget stays silent,
+    // so PageChanged does not run.
     void ShowPage(QTabWidget *pageControl, int index);
 
     void UpdateControlStates();
     void RefillMiddleGrades();
     void DisplayHint();
 
-    // Handlers, named after the control and the event that run them.
-    void btnCalculateClick();
-    void btnCloseClick();
-    void btnHelpInputClick();
-    void btnAboutClick();
-    void edtMaxPointsKeyPress();
-    void edtMaxPointsChange();
-    void edtMiddleChange();
-    void rdbCalcTypeClick();
-    void rdbMarkTypeClick();
-    void cbxMiddleStepsClick();
-    void cbxAdditionalStepsClick();
-    void cbxAdditionalSteps_1plusClick();
-    void cbxAdditionalSteps_6plusClick();
-    void pcMainChange();
-    void mniDocumentationClick();
+    // The commands of the buttons, menus and fields, each named for what it
+    // does and connected through Wire, so that its body runs inside RunGuarded.
+    // The key, the report and the result page, or the messages why not (main_window_key.cpp).
+    void Calculate();
+    void ShowMaxPointsHelp();
+    void ShowAbout();
+    void ShowDocumentation();
+    // Keeps the grade at 50 % the user typed or chose in edtMiddle.
+    void TakeGradeAtHalf();
+    // Another scheme or distribution: the controls that apply, and the own
+    // key's table filled for it.
+    void SchemeOrDistributionChanged();
+    // The user brought a page to the front; the result page offers to
+    // calculate while it holds no key.
+    void PageChanged();
 
     // Printing, print size and copying (main_window_output.cpp).
     void SetPrintSize(double value);
-    void btnPrintClick();
-    void mniPrintFullPageClick();
-    void mniPrintBigClick();
-    void mniPrintMiddleClick();
-    void mniPrintSmallClick();
-    void mniCopyClick();
-    void mniCopyPictureClick();
+    void Print();
+    void CopyReport();
+    void CopyPicture();
 
     // Print preview, PDF file and spreadsheet copy (main_window_export.cpp).
-    void mniPrintPreviewClick();
-    void mniSavePdfClick();
-    void mniCopyTableClick();
+    void ShowPrintPreview();
+    void SavePdf();
+    void CopyTable();
 
     // Link commands, in main_window_links.cpp.
-    void mniWebsiteClick();
-    void mniDownloadUpdateClick();
-    void labUpdateLinkClick();
-    void btnOrderBooksClick();
-    void mniEmailClick();
+    void OpenWebsite();
+    void OpenUpdatePage();
+    void OpenBookShop();
+    void WriteEmail();
 
     // The class's grades by the key just calculated (main_window_notenspiegel.cpp).
-    void mniNotenspiegelClick();
+    void ShowNotenspiegel();
     // The result table as it stands now, with the last calculation's
     // maximum and scheme; nullopt before the first calculation.
     std::optional<CalculatedKey> CurrentKey() const;
@@ -97,20 +95,10 @@ public:
     // False when the user chose to keep the Notenspiegel open.
     bool CloseNotenspiegel();
 
-    // Settings and favorites (main_window_settings.cpp).
-    void FormClose();
-    void mniAddToFavoritesClick();
-    void mniRemoveFavoriteClick();
-    void mniFavoriteItem1Click();
-    void mniFavoriteItem2Click();
-    void mniFavoriteItem3Click();
-    void mniFavoriteItem4Click();
-    void mniFavoriteItem5Click();
-    void mniFavoriteItem6Click();
-    void mniFavoriteItem7Click();
-    void mniFavoriteItem8Click();
-    void mniFavoriteItem9Click();
-    void mniFavoriteItem10Click();
+    // The menu "&Favoriten" (main_window_settings.cpp).
+    void AddFavorite();
+    void RemoveFavorite();
+    void OpenFavorite(int slot);   // slot 1 to 10, the items mniFavoriteItem1 to mniFavoriteItem10
 
 signals:
     // The key after any change of the result table (a calculation, an
@@ -122,13 +110,15 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void FormCreate();
+    // The controls' start values and the stored settings; runs once, from the constructor.
+    void SetUp();
     void wireHandlers();
+    // In the order of PrintSizeItems.
+    std::array<QAction *, PrintSizeItems.size()> PrintSizeActions() const;
 
     // The engine's side of the window (main_window_key.cpp): the settings read
     // once per command, and what the engine computed shown as it is.
     KeySettings ReadKeySettings() const;
-    void Calculate();
     void PrefillUserTable();
     void ResetResultTable();
     void ScheduleKeyAnnouncement();

@@ -36,7 +36,7 @@ std::unique_ptr<QPrinter> PreviewPrinter(const QPrinterInfo &info)
 
 } // namespace
 
-void MainWindow::mniPrintPreviewClick()
+void MainWindow::ShowPrintPreview()
 {
     const QPrinterInfo queue = QPrinterInfo::defaultPrinter();
     const bool hasDefault = !queue.isNull();
@@ -57,7 +57,7 @@ void MainWindow::mniPrintPreviewClick()
         print->disconnect(&dialog);
         connect(print, &QAction::triggered, &dialog, [this, &dialog] {
             RunGuarded([&] {
-                btnPrintClick();
+                Print();
                 dialog.accept();
             });
         });
@@ -65,7 +65,7 @@ void MainWindow::mniPrintPreviewClick()
     ShowDialog(dialog);
 }
 
-void MainWindow::mniSavePdfClick()
+void MainWindow::SavePdf()
 {
     const std::optional<QString> fileName =
         AskSaveFileName(this, PdfDialogText, PdfFolder, QString::fromUtf8(DefaultPdfName));
@@ -75,9 +75,9 @@ void MainWindow::mniSavePdfClick()
     PdfFolder = QFileInfo(*fileName).absolutePath();
 }
 
-void MainWindow::mniCopyTableClick()
+void MainWindow::CopyTable()
 {
-    CopyTable(PrintableGradeTable(*tblResult), LocaleDecimalSeparator(), *OpenSystemClipboard());
+    zensurex::CopyTable(PrintableGradeTable(*tblResult), LocaleDecimalSeparator(), *OpenSystemClipboard());
 }
 
 } // namespace zensurex

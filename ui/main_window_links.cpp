@@ -6,29 +6,26 @@
 
 namespace zensurex {
 
-void MainWindow::mniWebsiteClick()
+// Each command has the name of the link command it runs: zensurex:: reaches
+// past the member to that function.
+void MainWindow::OpenWebsite()
 {
-    OpenWebsite(SystemLinkPlatform());
+    zensurex::OpenWebsite(SystemLinkPlatform());
 }
 
-void MainWindow::mniDownloadUpdateClick()
+void MainWindow::OpenUpdatePage()
 {
-    OpenUpdatePage(SystemLinkPlatform());
+    zensurex::OpenUpdatePage(SystemLinkPlatform());
 }
 
-void MainWindow::labUpdateLinkClick()
+void MainWindow::OpenBookShop()
 {
-    OpenUpdatePage(SystemLinkPlatform());
+    zensurex::OpenBookShop(SystemLinkPlatform());
 }
 
-void MainWindow::btnOrderBooksClick()
+void MainWindow::WriteEmail()
 {
-    OpenBookShop(SystemLinkPlatform());
-}
-
-void MainWindow::mniEmailClick()
-{
-    WriteEmail(SystemLinkPlatform());
+    zensurex::WriteEmail(SystemLinkPlatform());
 }
 
 } // namespace zensurex

@@ -6,7 +6,7 @@
 
 namespace zensurex {
 
-void MainWindow::mniNotenspiegelClick()
+void MainWindow::ShowNotenspiegel()
 {
     if (!LastCalculation)
         OfferToCalculate();

@@ -8,63 +8,36 @@
 #include "print_size.h"
 #include "printable_grade_table.h"
 
-#include <array>
-
 namespace zensurex {
 
-namespace {
-
-// In the order of PrintSizeItems.
-std::array<QAction *, PrintSizeItems.size()> PrintSizeActions(MainWindow &form)
+std::array<QAction *, PrintSizeItems.size()> MainWindow::PrintSizeActions() const
 {
-    return {form.mniPrintFullPage, form.mniPrintBig, form.mniPrintMiddle, form.mniPrintSmall};
+    return {mniPrintFullPage, mniPrintBig, mniPrintMiddle, mniPrintSmall};
 }
-
-} // namespace
 
 void MainWindow::SetPrintSize(double value)
 {
     PrintSize = value;
     const auto marks = PrintSizeMarks(value);
-    const auto actions = PrintSizeActions(*this);
+    const auto actions = PrintSizeActions();
     for (std::size_t i = 0; i < actions.size(); ++i) {
         actions[i]->setChecked(marks[i]);
         actions[i]->setText(QString::fromUtf8(PrintSizeItems[i].caption));
     }
 }
 
-void MainWindow::mniPrintFullPageClick()
-{
-    SetPrintSize(PrintSizeItems[0].value);
-}
-
-void MainWindow::mniPrintBigClick()
-{
-    SetPrintSize(PrintSizeItems[1].value);
-}
-
-void MainWindow::mniPrintMiddleClick()
-{
-    SetPrintSize(PrintSizeItems[2].value);
-}
-
-void MainWindow::mniPrintSmallClick()
-{
-    SetPrintSize(PrintSizeItems[3].value);
-}
-
-void MainWindow::btnPrintClick()
+void MainWindow::Print()
 {
     PrintResultTable(PrintableGradeTable(*tblResult), PrintSize, *OpenDefaultPrinter(),
                      [](const std::string &text) { ShowInformation(QString::fromStdString(text)); });
 }
 
-void MainWindow::mniCopyClick()
+void MainWindow::CopyReport()
 {
     CopyReportText(txtPrint->lines(), *OpenSystemClipboard());
 }
 
-void MainWindow::mniCopyPictureClick()
+void MainWindow::CopyPicture()
 {
     // Qt sizes only the page in front; a result page never shown yet would
     // give a picture of a few pixels.

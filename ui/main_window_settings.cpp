@@ -18,34 +18,25 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    RunGuarded([this] { FormClose(); });
+    RunGuarded([] { SaveSettings(); });
     QMainWindow::closeEvent(event);
 }
 
-void MainWindow::FormClose()
+// The favorites' functions reach the controls through settingsWindow; the
+// commands share their names, so zensurex:: reaches past the member.
+void MainWindow::AddFavorite()
 {
-    SaveSettings();
+    zensurex::AddFavorite();
 }
 
-void MainWindow::mniAddToFavoritesClick()
+void MainWindow::RemoveFavorite()
 {
-    AddFavorite();
+    zensurex::RemoveFavorite();
 }
 
-void MainWindow::mniRemoveFavoriteClick()
+void MainWindow::OpenFavorite(int slot)
 {
-    RemoveFavorite();
+    LoadFavorite(slot);
 }
-
-void MainWindow::mniFavoriteItem1Click() { LoadFavorite(1); }
-void MainWindow::mniFavoriteItem2Click() { LoadFavorite(2); }
-void MainWindow::mniFavoriteItem3Click() { LoadFavorite(3); }
-void MainWindow::mniFavoriteItem4Click() { LoadFavorite(4); }
-void MainWindow::mniFavoriteItem5Click() { LoadFavorite(5); }
-void MainWindow::mniFavoriteItem6Click() { LoadFavorite(6); }
-void MainWindow::mniFavoriteItem7Click() { LoadFavorite(7); }
-void MainWindow::mniFavoriteItem8Click() { LoadFavorite(8); }
-void MainWindow::mniFavoriteItem9Click() { LoadFavorite(9); }
-void MainWindow::mniFavoriteItem10Click() { LoadFavorite(10); }
 
 } // namespace zensurex

@@ -9,7 +9,7 @@ namespace zensurex {
 // A UTF-8 character type, title "Zensurex", Qt's own texts in German, the pictures and the fonts.
 void InitialiseApplication(QApplication &app);
 
-// Creates mainWindow (running FormCreate); aboutDialog follows when it is
+// Creates mainWindow (running its SetUp); aboutDialog follows when it is
 // first asked for (SharedAboutDialog).
 void CreateForms();
 
