@@ -1,7 +1,7 @@
 // What the settings store and the favorites need from the main window,
 // provided by its controls: each value is set as the user would set it, so
-// the controls' handlers run. The texts and the information box it shares
-// with the engine's services come from FormServices.
+// the window answers as it answers the user. Questions and messages go
+// through the program's input and information boxes.
 #pragma once
 
 #include "settings_window.h"
