@@ -1,8 +1,8 @@
-// F5 to a filled table: btnCalculateClick on the real window until the
+// F5 to a filled table: Calculate on the real window until the
 // result table has painted its rows, offscreen, with 51 rows of tenths.
 // Run by scripts/bench.
 #include "program.h"
-#include "umain.h"
+#include "main_window.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -32,16 +32,16 @@ protected:
 
 void CalculateAndPaint(benchmark::State &state, int calcType)
 {
-    TfrmZensurex &form = *frmZensurex;
+    MainWindow &form = *mainWindow;
     form.edtMaxPoints->setValue(100);
     form.rdbMarkType->setItemIndex(3);   // 1.0, 1.1, ... 6.0: 51 grades
     form.rdbCalcType->setItemIndex(calcType);
-    form.btnCalculateClick();            // the result page comes to the front once
+    form.Calculate();   // the result page comes to the front once
     QCoreApplication::processEvents();
     PaintCounter counter(form.tblResult->viewport());
     for (auto _ : state) {
         const int before = counter.paints;
-        form.btnCalculateClick();
+        form.Calculate();
         // What the message loop does next: the layout and the paint.
         while (counter.paints == before)
             QCoreApplication::processEvents();
@@ -68,13 +68,13 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     zensurex::InitialiseApplication(app);
     zensurex::CreateForms();
-    zensurex::frmZensurex->show();
-    if (!QTest::qWaitForWindowExposed(zensurex::frmZensurex))
+    zensurex::mainWindow->show();
+    if (!QTest::qWaitForWindowExposed(zensurex::mainWindow))
         return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    zensurex::frmZensurex->hide();   // leaves without saving
+    zensurex::mainWindow->hide();   // leaves without saving
     zensurex::DestroyForms();
     return 0;
 }

@@ -1,7 +1,7 @@
 // The program's own start sequence, ended at the first painted window.
 #include "program.h"
 #include "quit_when_shown.h"
-#include "umain.h"
+#include "main_window.h"
 
 #include <QApplication>
 
@@ -10,8 +10,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     zensurex::InitialiseApplication(app);
     zensurex::CreateForms();
-    QuitWhenShown quit(zensurex::frmZensurex);
-    zensurex::frmZensurex->show();
+    QuitWhenShown quit(zensurex::mainWindow);
+    zensurex::mainWindow->show();
     const int status = QApplication::exec();
     zensurex::DestroyForms();
     return status;

@@ -6,7 +6,7 @@
 
 namespace zensurex {
 
-// Sets the stored values into the controls, running their handlers, then
+// Sets the stored values into the controls as the user would, then
 // the grade at 50 % into MiddleGradeText and the print size into PrintSize.
 // When the store cannot be opened, the controls keep their design values,
 // the grade is "4+ " and the print size 1.

@@ -38,16 +38,16 @@ public:
     // the frame included where the window manager reports one; reading and
     // then setting the same numbers must leave the window's size unchanged.
     virtual int IntegerValue(IntegerField field) const = 0;
-    // Sets the value as the user would, running the control's handler when
-    // the value changes: a spin edit's change handler when its text changes;
-    // a radio group takes an index below -1 as -1 and one past its last item
-    // as the last item, and runs its click handler when the selection moves
-    // to an item (setting -1 runs nothing). The window takes a size it can
+    // Sets the value as the user would, so that the window answers the
+    // change as it answers the user: a spin edit when its text changes; a
+    // radio group takes an index below -1 as -1 and one past its last item
+    // as the last item, and answers when the selection moves to an item
+    // (setting -1 runs nothing). The window takes a size it can
     // show: at least what its layout needs, at most the screen.
     virtual void SetIntegerValue(IntegerField field, int value) = 0;
 
     virtual bool IsChecked(CheckBox box) const = 0;
-    // Runs the box's click handler when the check state changes.
+    // The window answers when the check state changes, as for the user.
     virtual void SetChecked(CheckBox box, bool checked) = 0;
 
     virtual std::string MiddleGradeText() const = 0;

@@ -27,8 +27,9 @@ void SaveValues(const SettingsWindow &window, RegistryIni &store, const QString 
 
 // Sets the holder's values from the section into the window in the same
 // order, a missing or unreadable value as its default, except the grade at
-// 50 %: every control handler copies edtMiddle into MiddleGradeText, so the
-// stored grade is returned for the caller to apply after them.
+// 50 %: the window's answer to each control's change copies edtMiddle into
+// MiddleGradeText, so the stored grade is returned for the caller to apply
+// after them.
 std::string LoadValues(SettingsWindow &window, const RegistryIni &store, const QString &section, Holder holder);
 
 // The print size in general form (up to 15 significant digits) with the

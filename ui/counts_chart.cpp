@@ -8,12 +8,12 @@
 
 namespace zensurex {
 
-TCountsChart::TCountsChart(QWidget *parent) : QWidget(parent)
+CountsChart::CountsChart(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TCountsChart::setCounts(const QList<GradeCount> &counts)
+void CountsChart::setCounts(const QList<GradeCount> &counts)
 {
     if (counts == counts_)
         return;
@@ -25,7 +25,7 @@ void TCountsChart::setCounts(const QList<GradeCount> &counts)
     update();
 }
 
-void TCountsChart::paintEvent(QPaintEvent *)
+void CountsChart::paintEvent(QPaintEvent *)
 {
     // Paper colours, as on the printout: the chart is the page's picture.
     QPainter(this).fillRect(rect(), Qt::white);

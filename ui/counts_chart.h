@@ -8,11 +8,11 @@
 
 namespace zensurex {
 
-class TCountsChart : public QWidget {
+class CountsChart : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TCountsChart(QWidget *parent = nullptr);
+    explicit CountsChart(QWidget *parent = nullptr);
 
     const QList<GradeCount> &counts() const { return counts_; }
     // Repaints, and tells assistive tools the counts in words.

@@ -2,7 +2,7 @@
 
 #include "message_box.h"
 #include "outer_size.h"
-#include "umain.h"
+#include "main_window.h"
 
 #include <QAction>
 
@@ -10,7 +10,7 @@ namespace zensurex {
 
 namespace {
 
-TSpinEdit *SpinEdit(const TfrmZensurex &form, IntegerField field)
+SpinEdit *SpinEditOf(const MainWindow &form, IntegerField field)
 {
     switch (field) {
     case IntegerField::MaxPoints: return form.edtMaxPoints;
@@ -20,7 +20,7 @@ TSpinEdit *SpinEdit(const TfrmZensurex &form, IntegerField field)
     }
 }
 
-TRadioGroup *RadioGroup(const TfrmZensurex &form, IntegerField field)
+RadioGroup *RadioGroupOf(const MainWindow &form, IntegerField field)
 {
     switch (field) {
     case IntegerField::CalcType: return form.rdbCalcType;
@@ -29,7 +29,7 @@ TRadioGroup *RadioGroup(const TfrmZensurex &form, IntegerField field)
     }
 }
 
-QCheckBox *Box(const TfrmZensurex &form, CheckBox box)
+QCheckBox *CheckBoxOf(const MainWindow &form, CheckBox box)
 {
     switch (box) {
     case CheckBox::MiddleSteps: return form.cbxMiddleSteps;
@@ -44,7 +44,7 @@ QCheckBox *Box(const TfrmZensurex &form, CheckBox box)
 
 } // namespace
 
-FormSettings::FormSettings(TfrmZensurex &form) : form_(form), outerSize_(new OuterSize(&form)) {}
+FormSettings::FormSettings(MainWindow &form) : form_(form), outerSize_(new OuterSize(&form)) {}
 
 FormSettings::~FormSettings()
 {
@@ -54,9 +54,9 @@ FormSettings::~FormSettings()
 
 int FormSettings::IntegerValue(IntegerField field) const
 {
-    if (const TSpinEdit *edit = SpinEdit(form_, field))
+    if (const SpinEdit *edit = SpinEditOf(form_, field))
         return edit->value();
-    if (const TRadioGroup *group = RadioGroup(form_, field))
+    if (const RadioGroup *group = RadioGroupOf(form_, field))
         return group->itemIndex();
     const QSize outer = outerSize_->size();
     return field == IntegerField::WindowHeight ? outer.height() : outer.width();
@@ -64,9 +64,9 @@ int FormSettings::IntegerValue(IntegerField field) const
 
 void FormSettings::SetIntegerValue(IntegerField field, int value)
 {
-    if (TSpinEdit *edit = SpinEdit(form_, field))
+    if (SpinEdit *edit = SpinEditOf(form_, field))
         edit->setValue(value);
-    else if (TRadioGroup *group = RadioGroup(form_, field))
+    else if (RadioGroup *group = RadioGroupOf(form_, field))
         group->setItemIndex(value);
     else if (field == IntegerField::WindowHeight)
         outerSize_->request({outerSize_->size().width(), value});
@@ -76,12 +76,12 @@ void FormSettings::SetIntegerValue(IntegerField field, int value)
 
 bool FormSettings::IsChecked(CheckBox box) const
 {
-    return Box(form_, box)->isChecked();
+    return CheckBoxOf(form_, box)->isChecked();
 }
 
 void FormSettings::SetChecked(CheckBox box, bool checked)
 {
-    Box(form_, box)->setChecked(checked);
+    CheckBoxOf(form_, box)->setChecked(checked);
 }
 
 std::string FormSettings::MiddleGradeText() const

@@ -1,7 +1,7 @@
 // What the settings store and the favorites need from the main window,
 // provided by its controls: each value is set as the user would set it, so
-// the controls' handlers run. The texts and the information box it shares
-// with the engine's services come from FormServices.
+// the window answers as it answers the user. Questions and messages go
+// through the program's input and information boxes.
 #pragma once
 
 #include "settings_window.h"
@@ -9,11 +9,11 @@
 namespace zensurex {
 
 class OuterSize;
-class TfrmZensurex;
+class MainWindow;
 
 class FormSettings : public SettingsWindow {
 public:
-    explicit FormSettings(TfrmZensurex &form);
+    explicit FormSettings(MainWindow &form);
     // The store never reaches a window that is gone.
     ~FormSettings() override;
     FormSettings(const FormSettings &) = delete;
@@ -44,7 +44,7 @@ public:
     void ShowMessage(const std::string &text) override;
 
 private:
-    TfrmZensurex &form_;
+    MainWindow &form_;
     OuterSize *outerSize_;   // owned by the window
 };
 

@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <exception>
+#include <type_traits>
 
 namespace zensurex {
 
@@ -23,12 +24,15 @@ void RunGuarded(Body &&body) noexcept
     }
 }
 
-// Connects a signal to a handler whose body runs inside the boundary.
-template <class Sender, class Signal, class Receiver>
-void Wire(Sender *sender, Signal signal, Receiver *receiver, void (Receiver::*handler)())
+// Connects a signal to a handler whose body runs inside the boundary. The
+// handler may be one the receiver inherits (QWidget::close); it gets the
+// arguments given here, not the signal's, and what it returns is dropped.
+template <class Sender, class Signal, class Receiver, class Owner, class Result, class... Params, class... Args>
+void Wire(Sender *sender, Signal signal, Receiver *receiver, Result (Owner::*handler)(Params...), Args... args)
 {
+    static_assert(std::is_base_of_v<Owner, Receiver>);
     QObject::connect(sender, signal, receiver,
-                     [receiver, handler] { RunGuarded([&] { (receiver->*handler)(); }); });
+                     [receiver, handler, args...] { RunGuarded([&] { (receiver->*handler)(args...); }); });
 }
 
 } // namespace zensurex

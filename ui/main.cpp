@@ -1,7 +1,7 @@
 // Zensurex: start the application, create the forms, run until the main
 // window closes.
 #include "program.h"
-#include "umain.h"
+#include "main_window.h"
 
 #include <QApplication>
 
@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     zensurex::InitialiseApplication(app);
     zensurex::CreateForms();
-    zensurex::frmZensurex->show();
+    zensurex::mainWindow->show();
     const int status = QApplication::exec();
     zensurex::DestroyForms();
     return status;

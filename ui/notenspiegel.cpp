@@ -41,14 +41,14 @@ NotenspiegelWindow::NotenspiegelWindow(QWidget &owner) : QWidget(&owner, Qt::Win
     splMain->setSizes({340, 420});
     classList_.setGapColours(palette().brush(QPalette::ToolTipBase), palette().brush(QPalette::ToolTipText));
 
-    Wire(btnOpen, &QPushButton::clicked, this, &NotenspiegelWindow::btnOpenClick);
-    Wire(actOpen, &QAction::triggered, this, &NotenspiegelWindow::btnOpenClick);
-    Wire(btnSave, &QPushButton::clicked, this, &NotenspiegelWindow::btnSaveClick);
-    Wire(actSave, &QAction::triggered, this, &NotenspiegelWindow::btnSaveClick);
-    Wire(btnCopy, &QPushButton::clicked, this, &NotenspiegelWindow::btnCopyClick);
-    Wire(btnCopyTable, &QPushButton::clicked, this, &NotenspiegelWindow::btnCopyTableClick);
-    Wire(btnPrint, &QPushButton::clicked, this, &NotenspiegelWindow::btnPrintClick);
-    Wire(btnSavePdf, &QPushButton::clicked, this, &NotenspiegelWindow::btnSavePdfClick);
+    Wire(btnOpen, &QPushButton::clicked, this, &NotenspiegelWindow::OpenList);
+    Wire(actOpen, &QAction::triggered, this, &NotenspiegelWindow::OpenList);
+    Wire(btnSave, &QPushButton::clicked, this, &NotenspiegelWindow::SaveList);
+    Wire(actSave, &QAction::triggered, this, &NotenspiegelWindow::SaveList);
+    Wire(btnCopy, &QPushButton::clicked, this, &NotenspiegelWindow::CopySummary);
+    Wire(btnCopyTable, &QPushButton::clicked, this, &NotenspiegelWindow::CopyList);
+    Wire(btnPrint, &QPushButton::clicked, this, &NotenspiegelWindow::Print);
+    Wire(btnSavePdf, &QPushButton::clicked, this, &NotenspiegelWindow::SavePdf);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(&classList_, &ClassListModel::edited, this, [this] {
         setWindowModified(true);

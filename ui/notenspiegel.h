@@ -41,13 +41,15 @@ public:
     // The summary block as copied: "Notenspiegel", a line per grade, the summary.
     QStringList SummaryLines() const;
 
-    // Commands (notenspiegel_files.cpp, notenspiegel_output.cpp).
-    void btnOpenClick();
-    void btnSaveClick();
-    void btnCopyClick();
-    void btnCopyTableClick();
-    void btnPrintClick();
-    void btnSavePdfClick();
+    // The list as a document (notenspiegel_files.cpp). SaveList asks for
+    // the file; false when the user cancelled the dialog.
+    void OpenList();
+    bool SaveList();
+    // Copying, printing and the PDF file (notenspiegel_output.cpp).
+    void CopySummary();
+    void CopyList();
+    void Print();
+    void SavePdf();
 
 public slots:
     // Grades the list by this key from now on.
@@ -64,8 +66,6 @@ private:
     void ShowSummary(const std::vector<SummaryItem> &summary);
     // Asks before unsaved changes are dropped; false when the user cancels.
     bool MaySetAside();
-    // Writes the list to the file; false when the user cancelled the dialog.
-    bool SaveAs();
 
     QWidget &owner_;
     ClassListModel classList_;

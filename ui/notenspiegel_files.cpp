@@ -50,7 +50,7 @@ std::vector<ScoreLine> ScoreLinesOfFile(const QList<QStringList> &records)
 
 } // namespace
 
-void NotenspiegelWindow::btnOpenClick()
+void NotenspiegelWindow::OpenList()
 {
     if (!MaySetAside())
         return;
@@ -69,12 +69,7 @@ void NotenspiegelWindow::btnOpenClick()
     setWindowModified(false);
 }
 
-void NotenspiegelWindow::btnSaveClick()
-{
-    SaveAs();
-}
-
-bool NotenspiegelWindow::SaveAs()
+bool NotenspiegelWindow::SaveList()
 {
     const QString suggested = fileName_.isEmpty() ? DefaultListName : QFileInfo(fileName_).fileName();
     const QString folder = fileName_.isEmpty() ? place_.listFolder : QFileInfo(fileName_).absolutePath();
@@ -101,7 +96,7 @@ bool NotenspiegelWindow::MaySetAside()
     case QMessageBox::Yes: {
         // A failed save keeps the list, and the window, as they are.
         bool saved = false;
-        RunGuarded([&] { saved = SaveAs(); });
+        RunGuarded([&] { saved = SaveList(); });
         return saved;
     }
     case QMessageBox::No:

@@ -46,24 +46,24 @@ private:
 
 } // namespace
 
-void NotenspiegelWindow::btnCopyClick()
+void NotenspiegelWindow::CopySummary()
 {
     CopyReportText(SummaryLines(), *OpenSystemClipboard());
 }
 
-void NotenspiegelWindow::btnCopyTableClick()
+void NotenspiegelWindow::CopyList()
 {
     // Names and grades stay text ("1.3" is no date); points are numbers.
     CopyTable(ClassListGrid(classList_.filledRows()), LocaleDecimalSeparator(), *OpenSystemClipboard(), {0, 2});
 }
 
-void NotenspiegelWindow::btnPrintClick()
+void NotenspiegelWindow::Print()
 {
     PrintNotenspiegel(Page(), *OpenDefaultPrinter(),
                       [](const std::string &text) { ShowInformation(QString::fromStdString(text)); });
 }
 
-void NotenspiegelWindow::btnSavePdfClick()
+void NotenspiegelWindow::SavePdf()
 {
     const std::optional<QString> fileName =
         AskSaveFileName(this, PdfDialogText, place_.pdfFolder, QString::fromUtf8(DefaultNotenspiegelPdfName));

@@ -3,8 +3,8 @@
 #include "appinfo.h"
 #include "character_type.h"
 #include "design_fonts.h"
-#include "uabout.h"
-#include "umain.h"
+#include "about_dialog.h"
+#include "main_window.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -36,15 +36,15 @@ void InitialiseApplication(QApplication &app)
 
 void CreateForms()
 {
-    frmZensurex = new TfrmZensurex;
+    mainWindow = new MainWindow;
 }
 
 void DestroyForms()
 {
-    delete frmAbout;
-    frmAbout = nullptr;
-    delete frmZensurex;
-    frmZensurex = nullptr;
+    delete aboutDialog;
+    aboutDialog = nullptr;
+    delete mainWindow;
+    mainWindow = nullptr;
 }
 
 } // namespace zensurex

@@ -9,8 +9,8 @@ namespace zensurex {
 // A UTF-8 character type, title "Zensurex", Qt's own texts in German, the pictures and the fonts.
 void InitialiseApplication(QApplication &app);
 
-// Creates frmZensurex (running FormCreate); frmAbout follows when it is
-// first asked for (AboutDialog).
+// Creates mainWindow (running its SetUp); aboutDialog follows when it is
+// first asked for (SharedAboutDialog).
 void CreateForms();
 
 // Destroys both forms; after the message loop has ended.

@@ -53,11 +53,11 @@ void FakeWindow::SetIntegerValue(IntegerField field, int value)
     case IntegerField::MaxPoints:
         if (std::to_string(value) != maxPointsText) {
             maxPointsText = std::to_string(value);
-            Run("edtMaxPointsChange");
+            UpdateControlStates();
         }
         break;
-    case IntegerField::CalcType: SelectRadio(values_.calcType, value, 2, "rdbCalcTypeClick"); break;
-    case IntegerField::MarkType: SelectRadio(values_.markType, value, 3, "rdbMarkTypeClick"); break;
+    case IntegerField::CalcType: SelectRadio(values_.calcType, value, 2); break;
+    case IntegerField::MarkType: SelectRadio(values_.markType, value, 3); break;
     case IntegerField::WindowHeight: values_.height = value; break;
     case IntegerField::WindowWidth: values_.width = value; break;
     case IntegerField::MaxValue: values_.maxValue = value; break;
@@ -65,14 +65,14 @@ void FakeWindow::SetIntegerValue(IntegerField field, int value)
     }
 }
 
-void FakeWindow::SelectRadio(int &selected, int value, int last, const char *handler)
+void FakeWindow::SelectRadio(int &selected, int value, int last)
 {
     const int index = std::clamp(value, -1, last);
     if (index == selected)
         return;
     selected = index;
     if (index >= 0)
-        Run(handler);
+        SchemeOrDistributionChanged();
 }
 
 bool FakeWindow::IsChecked(CheckBox box) const
@@ -86,17 +86,12 @@ void FakeWindow::SetChecked(CheckBox box, bool checked)
     if (state == checked)
         return;
     state = checked;
-    switch (box) {
-    case CheckBox::AdditionalSteps: Run("cbxAdditionalStepsClick"); break;
-    case CheckBox::AdditionalSteps1Plus: Run("cbxAdditionalSteps_1plusClick"); break;
-    case CheckBox::AdditionalSteps6Plus: Run("cbxAdditionalSteps_6plusClick"); break;
-    default: Run("cbxMiddleStepsClick"); break;
-    }
+    UpdateControlStates();
 }
 
-void FakeWindow::Run(const std::string &handler)
+void FakeWindow::SchemeOrDistributionChanged()
 {
-    log.push_back(handler);
+    log.push_back("SchemeOrDistributionChanged");
     UpdateControlStates();
 }
 

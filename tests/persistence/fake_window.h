@@ -1,6 +1,6 @@
 // A main window in memory for the persistence tests: the controls with
 // their design values, handlers that run as the window's do, scripted
-// answers for the input box, and a log of every handler run.
+// answers for the input box, and a log of what they ran.
 #pragma once
 
 #include "settings_window.h"
@@ -60,7 +60,7 @@ public:
     std::deque<std::optional<std::string>> answers;  // nullopt: the user cancels
     std::vector<Prompt> prompts;
     std::vector<std::string> messages;
-    std::vector<std::string> log;  // handler names and "UpdateControlStates"
+    std::vector<std::string> log;  // "SchemeOrDistributionChanged" and "UpdateControlStates", as they ran
 
     int IntegerValue(IntegerField field) const override;
     void SetIntegerValue(IntegerField field, int value) override;
@@ -82,8 +82,9 @@ public:
     void ShowMessage(const std::string &text) override { messages.push_back(text); }
 
 private:
-    void Run(const std::string &handler);
-    void SelectRadio(int &selected, int value, int last, const char *handler);
+    void SelectRadio(int &selected, int value, int last);
+    // The radio groups' handler: the window's also refills its own key's table.
+    void SchemeOrDistributionChanged();
 
     Shown values_;
     SettingsWindow *previous_;

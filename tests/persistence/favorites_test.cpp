@@ -96,7 +96,7 @@ TEST_F(FavoritesTest, LoadPutsTheValuesIntoTheControlsGradeLast)
     EXPECT_EQ(other.shown(), expected);
     EXPECT_EQ(other.comboText, "3- ");
     EXPECT_EQ(other.log.back(), "UpdateControlStates");
-    EXPECT_NE(std::find(other.log.begin(), other.log.end(), "rdbCalcTypeClick"), other.log.end());
+    EXPECT_NE(std::find(other.log.begin(), other.log.end(), "SchemeOrDistributionChanged"), other.log.end());
 }
 
 TEST_F(FavoritesTest, LoadKeepsWindowSizeAndPrintSize)

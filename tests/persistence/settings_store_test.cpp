@@ -70,7 +70,7 @@ TEST_F(SettingsStoreTest, StoredGradeIsAppliedAfterTheControlHandlers)
 {
     WriteStoreFile("[General]\nRW=\"3  \"\nMuster=1\n");
     LoadSettings();
-    EXPECT_NE(std::find(window.log.begin(), window.log.end(), "rdbCalcTypeClick"), window.log.end());
+    EXPECT_NE(std::find(window.log.begin(), window.log.end(), "SchemeOrDistributionChanged"), window.log.end());
     EXPECT_EQ(window.log.back(), "UpdateControlStates");
     EXPECT_EQ(window.comboText, "4+ ");  // the window set-up shows it in edtMiddle
     EXPECT_EQ(window.MiddleGradeText(), "3  ");

@@ -3,9 +3,9 @@
 // from sources big enough for a scaled screen.
 #include "ui_fixture.h"
 
+#include "about_dialog.h"
 #include "design_colors.h"
-#include "printable_string_grid.h"
-#include "uabout.h"
+#include "printable_grade_table.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -151,7 +151,7 @@ void tst_Appearance::fixedTextColors()
         QColor design;
         QPalette::ColorRole darkRole;
     };
-    TfrmAbout &about = AboutDialog();
+    AboutDialog &about = SharedAboutDialog();
     const Case cases[] = {
         {"edtMiddle", Colors(form().edtMiddle->lineEdit(), QPalette::Text, QPalette::Base), Navy, QPalette::Link},
         {"labUpdateLink", Colors(form().labUpdateLink, QPalette::WindowText, QPalette::Window), Navy, QPalette::Link},
@@ -196,7 +196,7 @@ void tst_Appearance::printoutOnPaper()
     if (QTest::currentTestFailed())
         return;
 
-    const PrintableStringGrid table(*form().tblResult);
+    const PrintableGradeTable table(*form().tblResult);
     QCOMPARE(table.Font().color, text);
     QCOMPARE(table.Color(), cells);
     QCOMPARE(table.FixedColor(), fixedCells);
@@ -211,7 +211,7 @@ void tst_Appearance::everyControlHasAName()
     startTest();
     static const QRegularExpression Control(QStringLiteral("^(btn|cbx|edt|rdb|tbl|txt|memo|pc|img)[A-Z]"));
     QStringList unnamed;
-    for (QWidget *form : {static_cast<QWidget *>(frmZensurex), static_cast<QWidget *>(&AboutDialog())}) {
+    for (QWidget *form : {static_cast<QWidget *>(mainWindow), static_cast<QWidget *>(&SharedAboutDialog())}) {
         for (QWidget *widget : form->findChildren<QWidget *>()) {
             if (!Control.match(widget->objectName()).hasMatch() || widget->isHidden())
                 continue;
@@ -242,7 +242,7 @@ void tst_Appearance::picturesAreSharp()
 {
     startTest();
     QStringList blurred;
-    for (QWidget *form : {static_cast<QWidget *>(frmZensurex), static_cast<QWidget *>(&AboutDialog())}) {
+    for (QWidget *form : {static_cast<QWidget *>(mainWindow), static_cast<QWidget *>(&SharedAboutDialog())}) {
         for (const Picture &picture : Pictures(form)) {
             for (const qreal scale : {1.25, 1.5, 2.0}) {
                 const QSize drawn = picture.icon.actualSize(picture.size) * scale;

@@ -3,8 +3,8 @@
 // keys, the information and error boxes, help texts and the About dialog.
 #include "ui_fixture.h"
 
+#include "about_dialog.h"
 #include "appinfo.h"
-#include "uabout.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -68,7 +68,7 @@ private slots:
     void escapeCloses();
     void helpInputMessage();
     void helpTexts();
-    void aboutDialog();
+    void aboutDialogContents();
 
 private:
     void clickTab(QTabWidget *pages, int index);
@@ -88,7 +88,7 @@ void tst_MainWindow::startState()
     QCOMPARE(form().labName->text(), TitleLine);
     QCOMPARE(form().windowTitle(), QStringLiteral("Zensurex"));
 
-    const TStringGrid &result = *form().tblResult;
+    const GradeTableView &result = *form().tblResult;
     QCOMPARE(result.rowCount(), 2);
     QCOMPARE(result.colCount(), 4);
     const QStringList header{"Note", "Von", "Bis", "Anmerkungen"};
@@ -180,7 +180,7 @@ void tst_MainWindow::middleGrades()
 
     form().rdbCalcType->setItemIndex(1);
     form().edtMiddle->setEditText(QStringLiteral("4+ "));
-    QSignalSpy edits(form().edtMiddle, &TMiddleCombo::edited);
+    QSignalSpy edits(form().edtMiddle, &GradeCombo::edited);
     form().rdbMarkType->setItemIndex(markType == 0 ? 1 : 0);   // a real change, so the handler runs
     form().cbxAdditionalSteps->setChecked(plusMinus);
     form().rdbMarkType->setItemIndex(markType);
@@ -243,7 +243,7 @@ void tst_MainWindow::assistiveToolChoice()
     QFETCH(QString, stored);
 
     QAbstractButton *button = item < 0 ? form().findChild<QAbstractButton *>(control)
-                                       : form().findChild<TRadioGroup *>(control)->findChildren<QRadioButton *>().at(item);
+                                       : form().findChild<RadioGroup *>(control)->findChildren<QRadioButton *>().at(item);
     QVERIFY(button);
     const QString userTableBefore = form().tblUserDefined->cell(0, 1);
     QAccessibleActionInterface *actions = QAccessible::queryAccessibleInterface(button)->actionInterface();
@@ -252,7 +252,7 @@ void tst_MainWindow::assistiveToolChoice()
     actions->doAction(QAccessibleActionInterface::toggleAction());
 
     if (item >= 0)
-        QCOMPARE(form().findChild<TRadioGroup *>(control)->itemIndex(), item);
+        QCOMPARE(form().findChild<RadioGroup *>(control)->itemIndex(), item);
     const QStringList controls{"cbxMiddleSteps", "cbxAdditionalSteps", "cbxAdditionalSteps_1plus", "cbxAdditionalSteps_6plus",
                                "edtMaxValue", "edtMinValue", "edtMiddle"};
     for (const QString &name : controls)
@@ -401,7 +401,7 @@ void tst_MainWindow::calculate()
         QTest::keyClick(field, Qt::Key_B, Qt::AltModifier);
 
     QCOMPARE(form().pcMain->currentIndex(), 1);
-    const TStringGrid &result = *form().tblResult;
+    const GradeTableView &result = *form().tblResult;
     QCOMPARE(result.rowCount(), 7);
     QCOMPARE(result.cell(0, 1), QStringLiteral("1  "));
     QCOMPARE(result.cell(1, 1), QStringLiteral("  50,5"));
@@ -496,7 +496,7 @@ void tst_MainWindow::escapeCloses()
     QWidget *target = form().edtMaxPoints->findChild<QLineEdit *>();
     if (where == QStringLiteral("editor") || where == QStringLiteral("menu")) {
         form().ShowPage(form().pcMain, 1);
-        TStringGrid *grid = form().tblResult;
+        GradeTableView *grid = form().tblResult;
         grid->setFocus();
         grid->edit(grid->model()->index(0, 0));
         target = QApplication::focusWidget();
@@ -541,9 +541,9 @@ void tst_MainWindow::helpTexts()
 {
     for (QPlainTextEdit *memo : {form().memoEinleitung, form().memoEigeneEingabe, form().memoGleichverteilt})
         QVERIFY(memo->toPlainText().isEmpty());
-    QVERIFY(!frmAbout);
+    QVERIFY(!aboutDialog);
     for (QWidget *window : QApplication::topLevelWidgets())
-        QVERIFY(!qobject_cast<TfrmAbout *>(window));
+        QVERIFY(!qobject_cast<AboutDialog *>(window));
 
     QTest::keyClick(form().edtMaxPoints, Qt::Key_F1);
     QVERIFY(form().memoEinleitung->isVisible());
@@ -570,7 +570,7 @@ void tst_MainWindow::helpTexts()
     QCOMPARE(form().memoGleichverteilt->toPlainText(), QStringLiteral("eigene Notiz"));
 }
 
-void tst_MainWindow::aboutDialog()
+void tst_MainWindow::aboutDialogContents()
 {
     QImageReader logo(QStringLiteral(":/logo.jpg"));
     QCOMPARE(logo.format(), QByteArray("jpeg"));
@@ -578,8 +578,8 @@ void tst_MainWindow::aboutDialog()
 
     bool inspected = false;
     expectDialog([&](QWidget &dialog) {
-        QVERIFY(&dialog == frmAbout);
-        TfrmAbout &about = *frmAbout;
+        QVERIFY(&dialog == aboutDialog);
+        AboutDialog &about = *aboutDialog;
         QCOMPARE(about.labName->text(), QStringLiteral("Zensurex"));
         QCOMPARE(about.labVersion->text(), QStringLiteral("Version 2.3"));
         QCOMPARE(about.btnEmail->toolTip(), QString::fromUtf8(appinfo::Email));
@@ -596,7 +596,7 @@ void tst_MainWindow::aboutDialog()
     });
     QTest::keyClick(form().edtMaxPoints, Qt::Key_I, Qt::ControlModifier);
     QVERIFY(inspected);
-    QVERIFY(!frmAbout->isVisible());
+    QVERIFY(!aboutDialog->isVisible());
     QVERIFY(form().isVisible());   // Escape closed only the dialog
 }
 

@@ -283,7 +283,7 @@ void tst_Notenspiegel::followsRecalculationAndEditedCells()
     // A 5 at half the points: five grades share the upper half.
     form().rdbCalcType->setItemIndex(1);
     form().edtMiddle->setEditText(QStringLiteral("5"));
-    form().edtMiddleChange();
+    form().TakeGradeAtHalf();
     QCOMPARE(column(2).mid(0, 2), (QStringList{"4", "2"}));   // settings alone change nothing
     form().btnCalculate->click();
     QTRY_COMPARE(column(2).mid(0, 2), (QStringList{"6", "3"}));

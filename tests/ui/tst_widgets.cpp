@@ -1,13 +1,13 @@
 // The forms' own controls: spin edit, radio group, the grade combo box,
-// the string grid and the link label's click, and the conversion of font
-// sizes.
+// the grade table view and the link label's click, and the conversion of
+// font sizes.
 #include "design_fonts.h"
+#include "grade_combo.h"
+#include "grade_table_view.h"
 #include "label_click.h"
-#include "middle_combo.h"
 #include "radio_group.h"
 #include "report_edit.h"
 #include "spin_edit.h"
-#include "string_grid.h"
 
 #include <QAccessible>
 #include <QFont>
@@ -59,7 +59,7 @@ void tst_Widgets::spinEditValue()
 {
     QFETCH(QString, text);
     QFETCH(int, value);
-    TSpinEdit edit;
+    SpinEdit edit;
     edit.findChild<QLineEdit *>()->setText(text);
     QCOMPARE(edit.value(), value);
 }
@@ -78,7 +78,7 @@ void tst_Widgets::spinEditTyping()
 {
     QFETCH(QString, typed);
     QFETCH(QString, text);
-    TSpinEdit edit;
+    SpinEdit edit;
     QLineEdit *field = edit.findChild<QLineEdit *>();
     field->clear();
     QTest::keyClicks(field, typed);
@@ -87,8 +87,8 @@ void tst_Widgets::spinEditTyping()
 
 void tst_Widgets::spinEditSteps()
 {
-    TSpinEdit edit;
-    QSignalSpy changes(&edit, &TSpinEdit::changed);
+    SpinEdit edit;
+    QSignalSpy changes(&edit, &SpinEdit::changed);
     edit.setValue(5);
     edit.setValue(5);   // same text: no change
     QCOMPARE(changes.count(), 1);
@@ -123,10 +123,10 @@ void tst_Widgets::radioGroupIndex()
     QFETCH(int, set);
     QFETCH(int, index);
     QFETCH(int, runs);
-    TRadioGroup group;
+    RadioGroup group;
     group.setItems({"a", "b", "c"});
     group.setItemIndex(from);
-    QSignalSpy changes(&group, &TRadioGroup::indexChanged);
+    QSignalSpy changes(&group, &RadioGroup::indexChanged);
     group.setItemIndex(set);
     QCOMPARE(group.itemIndex(), index);
     QCOMPARE(changes.count(), runs);
@@ -155,13 +155,13 @@ void tst_Widgets::radioGroupChoice()
     QFETCH(int, item);
     QFETCH(int, index);
     QFETCH(int, runs);
-    TRadioGroup group;
+    RadioGroup group;
     group.setItems({"a", "b"});
     group.setItemIndex(0);
     group.resize(150, 80);
     group.show();
     QVERIFY(QTest::qWaitForWindowExposed(&group));
-    QSignalSpy changes(&group, &TRadioGroup::indexChanged);
+    QSignalSpy changes(&group, &RadioGroup::indexChanged);
     QRadioButton *button = group.findChildren<QRadioButton *>().at(item);
     if (how == QStringLiteral("click")) {
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
@@ -182,9 +182,9 @@ void tst_Widgets::radioGroupChoice()
 
 void tst_Widgets::comboRefillKeepsTextSilently()
 {
-    TMiddleCombo combo;
+    GradeCombo combo;
     combo.setEditText(QStringLiteral("4+ "));
-    QSignalSpy edits(&combo, &TMiddleCombo::edited);
+    QSignalSpy edits(&combo, &GradeCombo::edited);
     QSignalSpy texts(&combo, &QComboBox::currentTextChanged);
     combo.replaceItems({"1  ", "2  "});
     combo.replaceItems({});
@@ -197,7 +197,7 @@ void tst_Widgets::comboRefillKeepsTextSilently()
 
 void tst_Widgets::reportTextFollowsTheLinesWhenShown()
 {
-    TReportEdit report;
+    ReportEdit report;
     report.appendLine(QStringLiteral("  Notenkalkulation"));
     report.appendLine(QString());
     report.appendLine(QStringLiteral("  1      57,5 -   60,0"));
@@ -213,7 +213,7 @@ void tst_Widgets::reportTextFollowsTheLinesWhenShown()
 
 void tst_Widgets::gridCells()
 {
-    TStringGrid grid;
+    GradeTableView grid;
     grid.setColCount(4);
     grid.setRowCount(3);
     grid.setCell(0, 0, QStringLiteral("Note"));
@@ -244,7 +244,7 @@ void tst_Widgets::gridCells()
 
 void tst_Widgets::gridGeometry()
 {
-    TStringGrid grid;
+    GradeTableView grid;
     grid.setColCount(4);
     grid.setRowCount(7);
     const QList<int> widths{55, 55, 55, 300};
@@ -258,7 +258,7 @@ void tst_Widgets::gridGeometry()
     QCOMPARE(grid.gridRowHeight(0), 24);
     QCOMPARE(grid.gridRowHeight(6), 24);
     QCOMPARE(grid.gridLineWidth(), 1);
-    QCOMPARE(TStringGrid::fixedColor(grid.palette()), grid.palette().color(QPalette::Button));
+    QCOMPARE(GradeTableView::fixedColor(grid.palette()), grid.palette().color(QPalette::Button));
     grid.resize(300, 200);
     QCOMPARE(grid.grab().size(), QSize(300, 200));   // the picture copy's outer size
 }

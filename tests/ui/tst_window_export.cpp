@@ -8,7 +8,7 @@
 #include "pdf_export.h"
 #include "preview_actions.h"
 #include "print_grid.h"
-#include "printable_string_grid.h"
+#include "printable_grade_table.h"
 #include "printer_canvas.h"
 #include "table_copy.h"
 
@@ -144,7 +144,7 @@ void tst_WindowExport::pdfAtEachPrintSize()
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))),
              qPrintable(info));
     const QString text = Run(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
-    const PrintableStringGrid table(*form().tblResult);
+    const PrintableGradeTable table(*form().tblResult);
     for (int row = 0; row < table.RowCount(); ++row)
         for (int col = 0; col < table.ColCount(); ++col)
             QVERIFY2(text.contains(table.Cell(col, row).trimmed()), qPrintable(table.Cell(col, row)));
@@ -278,7 +278,7 @@ void tst_WindowExport::previewShowsThePdfPage()
 void tst_WindowExport::copyTable()
 {
     calculate60();
-    TStringGrid *grid = form().tblResult;
+    GradeTableView *grid = form().tblResult;
     const QModelIndex index = grid->model()->index(0, 2);
     grid->setFocus();
     grid->setCurrentIndex(index);
@@ -299,7 +299,7 @@ void tst_WindowExport::copyTable()
     QCOMPARE(lines[0], QStringLiteral("Note\tVon\tBis\tAnmerkungen"));
     QCOMPARE(lines[1], QStringLiteral("1\t50,5\t60,0\tsehr gut"));
     QCOMPARE(lines[6], QStringLiteral("6\t0,0\t10,0\t"));
-    const TableCopy copy = BuildTableCopy(PrintableStringGrid(*grid), ',');
+    const TableCopy copy = BuildTableCopy(PrintableGradeTable(*grid), ',');
     QCOMPARE(data->text(), copy.text);
     QCOMPARE(data->html(), copy.html);
     QVERIFY(boxes.isEmpty());

@@ -6,7 +6,7 @@
 #include "ui_fixture.h"
 
 #include "print_size.h"
-#include "printable_string_grid.h"
+#include "printable_grade_table.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -82,7 +82,7 @@ void tst_WindowOutput::calculate60()
 
 QLineEdit *tst_WindowOutput::typeIntoCell(int col, int row, const QString &text)
 {
-    TStringGrid *grid = form().tblResult;
+    GradeTableView *grid = form().tblResult;
     const QModelIndex index = grid->model()->index(row - 1, col - 1);
     grid->setFocus();
     grid->setCurrentIndex(index);
@@ -159,12 +159,12 @@ void tst_WindowOutput::printSizeItems()
 void tst_WindowOutput::printReadsTheTableAsShown()
 {
     calculate60();
-    TStringGrid *grid = form().tblResult;
+    GradeTableView *grid = form().tblResult;
     grid->horizontalHeader()->resizeSection(2, 180);   // as a drag of the last column's edge
     QLineEdit *editor = typeIntoCell(3, 2, QStringLiteral("nachschreiben"));
     QVERIFY(editor);
 
-    const PrintableStringGrid table(*grid);
+    const PrintableGradeTable table(*grid);
     QCOMPARE(table.Cell(3, 2), QStringLiteral("nachschreiben"));
     QCOMPARE(QApplication::focusWidget(), editor);   // the editor stays open
     QCOMPARE(table.Cell(0, 0), QStringLiteral("Note"));
@@ -281,7 +281,7 @@ void tst_WindowOutput::copyText()
 void tst_WindowOutput::copyPicture()
 {
     calculate60();
-    TStringGrid *grid = form().tblResult;
+    GradeTableView *grid = form().tblResult;
     grid->horizontalHeader()->resizeSection(0, 90);   // as a drag of "Von"'s right edge
     // The visible part of the first grade's remark, inside its lines.
     const QModelIndex remark = grid->model()->index(0, 2);

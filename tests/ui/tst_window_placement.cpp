@@ -32,10 +32,10 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Expose && !client && frmZensurex && watched == frmZensurex->windowHandle()
-            && frmZensurex->windowHandle()->isExposed()) {
-            client = frmZensurex->windowHandle()->geometry();
-            frame = ReportedFrame(*frmZensurex);
+        if (event->type() == QEvent::Expose && !client && mainWindow && watched == mainWindow->windowHandle()
+            && mainWindow->windowHandle()->isExposed()) {
+            client = mainWindow->windowHandle()->geometry();
+            frame = ReportedFrame(*mainWindow);
         }
         return false;
     }

@@ -3,8 +3,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 
+#include "about_dialog.h"
 #include "program.h"
-#include "uabout.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -94,9 +94,9 @@ void UiFixture::startTest()
 void UiFixture::createForms()
 {
     CreateForms();
-    frmZensurex->show();
-    QApplication::setActiveWindow(frmZensurex);
-    QVERIFY(QTest::qWaitForWindowActive(frmZensurex));
+    mainWindow->show();
+    QApplication::setActiveWindow(mainWindow);
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow));
 }
 
 void UiFixture::startAgain()

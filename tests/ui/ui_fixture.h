@@ -8,7 +8,7 @@
 #pragma once
 
 #include "message_box.h"
-#include "umain.h"
+#include "main_window.h"
 
 #include <QMessageBox>
 #include <QObject>
@@ -64,7 +64,7 @@ protected:
     QList<ShownInputBox> inputBoxes;  // every input box shown during the test
     QStringList unexpected;           // boxes and dialogs nobody expected
 
-    TfrmZensurex &form() { return *frmZensurex; }
+    MainWindow &form() { return *mainWindow; }
     // The store file of this test's settings folder.
     QString storePath() const;
     // Starts the program again on the same settings folder; the window

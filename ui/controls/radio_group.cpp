@@ -7,13 +7,13 @@
 
 namespace zensurex {
 
-TRadioGroup::TRadioGroup(QWidget *parent) : QGroupBox(parent)
+RadioGroup::RadioGroup(QWidget *parent) : QGroupBox(parent)
 {
     // Not idClicked: an assistive tool checks an item without a click.
-    connect(&group_, &QButtonGroup::idToggled, this, &TRadioGroup::buttonToggled);
+    connect(&group_, &QButtonGroup::idToggled, this, &RadioGroup::buttonToggled);
 }
 
-QStringList TRadioGroup::items() const
+QStringList RadioGroup::items() const
 {
     QStringList texts;
     for (const QRadioButton *button : buttons_)
@@ -21,7 +21,7 @@ QStringList TRadioGroup::items() const
     return texts;
 }
 
-void TRadioGroup::setItems(const QStringList &items)
+void RadioGroup::setItems(const QStringList &items)
 {
     qDeleteAll(buttons_);
     buttons_.clear();
@@ -35,7 +35,7 @@ void TRadioGroup::setItems(const QStringList &items)
     arrangeButtons();
 }
 
-void TRadioGroup::setItemIndex(int index)
+void RadioGroup::setItemIndex(int index)
 {
     index = std::clamp(index, -1, static_cast<int>(buttons_.size()) - 1);
     if (index == index_)
@@ -54,7 +54,7 @@ void TRadioGroup::setItemIndex(int index)
 
 // setItemIndex records the index before it checks the item, so a change by
 // the program runs indexChanged() there, once.
-void TRadioGroup::buttonToggled(int index, bool checked)
+void RadioGroup::buttonToggled(int index, bool checked)
 {
     if (!checked || index == index_)
         return;
@@ -62,7 +62,7 @@ void TRadioGroup::buttonToggled(int index, bool checked)
     emit indexChanged();
 }
 
-void TRadioGroup::resizeEvent(QResizeEvent *event)
+void RadioGroup::resizeEvent(QResizeEvent *event)
 {
     QGroupBox::resizeEvent(event);
     arrangeButtons();
@@ -70,7 +70,7 @@ void TRadioGroup::resizeEvent(QResizeEvent *event)
 
 // Items share the height below the caption evenly, as the classic radio
 // group lays them out; the combo box beside "Eingabe 50%" relies on it.
-void TRadioGroup::arrangeButtons()
+void RadioGroup::arrangeButtons()
 {
     if (buttons_.isEmpty())
         return;

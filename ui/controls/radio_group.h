@@ -13,13 +13,13 @@ class QRadioButton;
 
 namespace zensurex {
 
-class TRadioGroup : public QGroupBox {
+class RadioGroup : public QGroupBox {
     Q_OBJECT
     Q_PROPERTY(QStringList items READ items WRITE setItems)
     Q_PROPERTY(int itemIndex READ itemIndex WRITE setItemIndex)
 
 public:
-    explicit TRadioGroup(QWidget *parent = nullptr);
+    explicit RadioGroup(QWidget *parent = nullptr);
 
     QStringList items() const;
     void setItems(const QStringList &items);

@@ -2,24 +2,24 @@
 
 namespace zensurex {
 
-TReportEdit::TReportEdit(QWidget *parent) : QPlainTextEdit(parent)
+ReportEdit::ReportEdit(QWidget *parent) : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::NoWrap);
 }
 
-void TReportEdit::clearLines()
+void ReportEdit::clearLines()
 {
     lines_.clear();
     refreshText();
 }
 
-void TReportEdit::appendLine(const QString &line)
+void ReportEdit::appendLine(const QString &line)
 {
     lines_ << line;
     refreshText();
 }
 
-void TReportEdit::refreshText()
+void ReportEdit::refreshText()
 {
     if (isVisible())
         setPlainText(lines_.join(u'\n'));
@@ -27,7 +27,7 @@ void TReportEdit::refreshText()
         textStale_ = true;
 }
 
-void TReportEdit::showEvent(QShowEvent *event)
+void ReportEdit::showEvent(QShowEvent *event)
 {
     if (textStale_) {
         textStale_ = false;

@@ -10,11 +10,11 @@
 
 namespace zensurex {
 
-class TReportEdit : public QPlainTextEdit {
+class ReportEdit : public QPlainTextEdit {
     Q_OBJECT
 
 public:
-    explicit TReportEdit(QWidget *parent = nullptr);
+    explicit ReportEdit(QWidget *parent = nullptr);
 
     QStringList lines() const { return lines_; }
     void clearLines();

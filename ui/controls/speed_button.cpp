@@ -12,13 +12,13 @@ constexpr int CaptionSpacing = 4;
 
 } // namespace
 
-TSpeedButton::TSpeedButton(QWidget *parent) : QToolButton(parent)
+SpeedButton::SpeedButton(QWidget *parent) : QToolButton(parent)
 {
     setAutoRaise(true);
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 }
 
-void TSpeedButton::paintEvent(QPaintEvent *)
+void SpeedButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
     QStyleOptionToolButton option;

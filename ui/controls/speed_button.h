@@ -6,11 +6,11 @@
 
 namespace zensurex {
 
-class TSpeedButton : public QToolButton {
+class SpeedButton : public QToolButton {
     Q_OBJECT
 
 public:
-    explicit TSpeedButton(QWidget *parent = nullptr);
+    explicit SpeedButton(QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -11,23 +11,23 @@
 
 namespace zensurex {
 
-TSpinEdit::TSpinEdit(QWidget *parent) : QAbstractSpinBox(parent)
+SpinEdit::SpinEdit(QWidget *parent) : QAbstractSpinBox(parent)
 {
     lineEdit()->setText(QStringLiteral("0"));
-    connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::changed);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::changed);
 }
 
-int TSpinEdit::value() const
+int SpinEdit::value() const
 {
     return WholeNumberOrZero(text().toStdString());
 }
 
-void TSpinEdit::setValue(int value)
+void SpinEdit::setValue(int value)
 {
     lineEdit()->setText(QString::number(value));
 }
 
-void TSpinEdit::stepBy(int steps)
+void SpinEdit::stepBy(int steps)
 {
     // Stops at the ends of the integer range instead of wrapping round.
     const long long next = static_cast<long long>(value()) + steps;
@@ -35,7 +35,7 @@ void TSpinEdit::stepBy(int steps)
     selectAll();
 }
 
-QValidator::State TSpinEdit::validate(QString &input, int &) const
+QValidator::State SpinEdit::validate(QString &input, int &) const
 {
     const QString separator = QLocale().decimalPoint();
     const bool typeable = std::all_of(input.cbegin(), input.cend(), [&](QChar c) {
@@ -44,12 +44,12 @@ QValidator::State TSpinEdit::validate(QString &input, int &) const
     return typeable ? QValidator::Acceptable : QValidator::Invalid;
 }
 
-QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
+QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
 {
     return StepUpEnabled | StepDownEnabled;
 }
 
-void TSpinEdit::keyPressEvent(QKeyEvent *event)
+void SpinEdit::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();

@@ -8,12 +8,12 @@
 
 namespace zensurex {
 
-class TSpinEdit : public QAbstractSpinBox {
+class SpinEdit : public QAbstractSpinBox {
     Q_OBJECT
     Q_PROPERTY(int value READ value WRITE setValue)
 
 public:
-    explicit TSpinEdit(QWidget *parent = nullptr);
+    explicit SpinEdit(QWidget *parent = nullptr);
 
     int value() const;
     // Writes the number as text; changed() follows when the text differs.

@@ -1,70 +1,43 @@
 // The window's print and copy commands and its print-size items.
-#include "umain.h"
+#include "main_window.h"
 
 #include "copy_commands.h"
 #include "message_box.h"
 #include "output_platform.h"
 #include "print_command.h"
 #include "print_size.h"
-#include "printable_string_grid.h"
-
-#include <array>
+#include "printable_grade_table.h"
 
 namespace zensurex {
 
-namespace {
-
-// In the order of PrintSizeItems.
-std::array<QAction *, PrintSizeItems.size()> PrintSizeActions(TfrmZensurex &form)
+std::array<QAction *, PrintSizeItems.size()> MainWindow::PrintSizeActions() const
 {
-    return {form.mniPrintFullPage, form.mniPrintBig, form.mniPrintMiddle, form.mniPrintSmall};
+    return {mniPrintFullPage, mniPrintBig, mniPrintMiddle, mniPrintSmall};
 }
 
-} // namespace
-
-void TfrmZensurex::SetPrintSize(double value)
+void MainWindow::SetPrintSize(double value)
 {
     PrintSize = value;
     const auto marks = PrintSizeMarks(value);
-    const auto actions = PrintSizeActions(*this);
+    const auto actions = PrintSizeActions();
     for (std::size_t i = 0; i < actions.size(); ++i) {
         actions[i]->setChecked(marks[i]);
         actions[i]->setText(QString::fromUtf8(PrintSizeItems[i].caption));
     }
 }
 
-void TfrmZensurex::mniPrintFullPageClick()
+void MainWindow::Print()
 {
-    SetPrintSize(PrintSizeItems[0].value);
-}
-
-void TfrmZensurex::mniPrintBigClick()
-{
-    SetPrintSize(PrintSizeItems[1].value);
-}
-
-void TfrmZensurex::mniPrintMiddleClick()
-{
-    SetPrintSize(PrintSizeItems[2].value);
-}
-
-void TfrmZensurex::mniPrintSmallClick()
-{
-    SetPrintSize(PrintSizeItems[3].value);
-}
-
-void TfrmZensurex::btnPrintClick()
-{
-    PrintResultTable(PrintableStringGrid(*tblResult), PrintSize, *OpenDefaultPrinter(),
+    PrintResultTable(PrintableGradeTable(*tblResult), PrintSize, *OpenDefaultPrinter(),
                      [](const std::string &text) { ShowInformation(QString::fromStdString(text)); });
 }
 
-void TfrmZensurex::mniCopyClick()
+void MainWindow::CopyReport()
 {
     CopyReportText(txtPrint->lines(), *OpenSystemClipboard());
 }
 
-void TfrmZensurex::mniCopyPictureClick()
+void MainWindow::CopyPicture()
 {
     // Qt sizes only the page in front; a result page never shown yet would
     // give a picture of a few pixels.

@@ -1,12 +1,12 @@
-// TfrmZensurex and the Notenspiegel: its window, which grades by the key announced.
-#include "umain.h"
+// MainWindow and the Notenspiegel: its window, which grades by the key announced.
+#include "main_window.h"
 
 #include "message_box.h"
 #include "notenspiegel.h"
 
 namespace zensurex {
 
-void TfrmZensurex::mniNotenspiegelClick()
+void MainWindow::ShowNotenspiegel()
 {
     if (!LastCalculation)
         OfferToCalculate();
@@ -14,18 +14,18 @@ void TfrmZensurex::mniNotenspiegelClick()
         notenspiegel_ = new NotenspiegelWindow(*this);
         if (const std::optional<CalculatedKey> key = CurrentKey())
             notenspiegel_->SetKey(*key);
-        connect(this, &TfrmZensurex::keyChanged, notenspiegel_, &NotenspiegelWindow::SetKey);
+        connect(this, &MainWindow::keyChanged, notenspiegel_, &NotenspiegelWindow::SetKey);
     }
     notenspiegel_->ShowBeside();
 }
 
-void TfrmZensurex::OfferToCalculate()
+void MainWindow::OfferToCalculate()
 {
     if (AskYesNo(QStringLiteral("Berechnen"), QStringLiteral("Wollen Sie die Punkteverteilung nun berechnen?")))
         btnCalculate->click();
 }
 
-bool TfrmZensurex::CloseNotenspiegel()
+bool MainWindow::CloseNotenspiegel()
 {
     return !notenspiegel_ || !notenspiegel_->isVisible() || notenspiegel_->close();
 }

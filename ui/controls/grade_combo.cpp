@@ -1,4 +1,4 @@
-#include "middle_combo.h"
+#include "grade_combo.h"
 
 #include <QCompleter>
 #include <QLineEdit>
@@ -14,13 +14,13 @@ public:
     using QValidator::QValidator;
     State validate(QString &input, int &) const override
     {
-        return input.size() <= TMiddleCombo::MaxTypedLength ? Acceptable : Invalid;
+        return input.size() <= GradeCombo::MaxTypedLength ? Acceptable : Invalid;
     }
 };
 
 } // namespace
 
-TMiddleCombo::TMiddleCombo(QWidget *parent) : QComboBox(parent)
+GradeCombo::GradeCombo(QWidget *parent) : QComboBox(parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
@@ -29,11 +29,11 @@ TMiddleCombo::TMiddleCombo(QWidget *parent) : QComboBox(parent)
     completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     completer->setCaseSensitivity(Qt::CaseSensitive);
     setCompleter(completer);
-    connect(lineEdit(), &QLineEdit::textEdited, this, &TMiddleCombo::edited);
-    connect(this, &QComboBox::textActivated, this, &TMiddleCombo::edited);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &GradeCombo::edited);
+    connect(this, &QComboBox::textActivated, this, &GradeCombo::edited);
 }
 
-void TMiddleCombo::replaceItems(const QStringList &items)
+void GradeCombo::replaceItems(const QStringList &items)
 {
     const QString text = currentText();
     const QSignalBlocker blocker(this);

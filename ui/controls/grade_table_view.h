@@ -1,9 +1,10 @@
-// The forms' string grid: a table of text cells whose row 0 (the header)
-// and column 0 are fixed: drawn in the button colour, not editable, never
-// scrolled away. Cells are addressed (col, row) over the whole grid, fixed
-// ones included, as the engine's cell operations count them. Printing reads
-// the geometry, font and colours through the accessors below; grab() gives
-// the on-screen picture of the grid's outer size.
+// The view of a grade table (the result and the user's own key): text
+// cells whose row 0 (the header) and column 0 are fixed: drawn in the
+// button colour, not editable, never scrolled away. Cells are addressed
+// (col, row) over the whole grid, fixed ones included, as the engine's
+// cell operations count them. Printing reads the geometry, font and
+// colours through the accessors below; grab() gives the on-screen picture
+// of the grid's outer size.
 #pragma once
 
 #include <QTableView>
@@ -12,7 +13,7 @@ namespace zensurex {
 
 class GradeTableModel;
 
-class TStringGrid : public QTableView {
+class GradeTableView : public QTableView {
     Q_OBJECT
     Q_PROPERTY(int colCount READ colCount WRITE setColCount)
     Q_PROPERTY(int rowCount READ rowCount WRITE setRowCount)
@@ -21,7 +22,7 @@ public:
     static constexpr int DefaultColWidth = 64;
     static constexpr int DefaultRowHeight = 24;
 
-    explicit TStringGrid(QWidget *parent = nullptr);
+    explicit GradeTableView(QWidget *parent = nullptr);
 
     GradeTableModel &gradeModel() const { return *model_; }
 

@@ -1,6 +1,6 @@
 // The window's print preview, PDF file and spreadsheet copy: the result
 // table drawn or copied as the print and copy commands see it.
-#include "umain.h"
+#include "main_window.h"
 
 #include "decimal_separator.h"
 #include "file_dialogs.h"
@@ -9,7 +9,7 @@
 #include "output_platform.h"
 #include "pdf_export.h"
 #include "print_command.h"
-#include "printable_string_grid.h"
+#include "printable_grade_table.h"
 #include "preview_actions.h"
 #include "printer_canvas.h"
 #include "table_copy.h"
@@ -36,7 +36,7 @@ std::unique_ptr<QPrinter> PreviewPrinter(const QPrinterInfo &info)
 
 } // namespace
 
-void TfrmZensurex::mniPrintPreviewClick()
+void MainWindow::ShowPrintPreview()
 {
     const QPrinterInfo queue = QPrinterInfo::defaultPrinter();
     const bool hasDefault = !queue.isNull();
@@ -47,7 +47,7 @@ void TfrmZensurex::mniPrintPreviewClick()
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *target) {
         RunGuarded([&] {
             PrinterCanvas canvas(*target);
-            DrawResultTable(PrintableStringGrid(*tblResult), PrintSize, canvas);
+            DrawResultTable(PrintableGradeTable(*tblResult), PrintSize, canvas);
         });
     });
     if (QAction *setup = PreviewPageSetupAction(dialog))
@@ -57,7 +57,7 @@ void TfrmZensurex::mniPrintPreviewClick()
         print->disconnect(&dialog);
         connect(print, &QAction::triggered, &dialog, [this, &dialog] {
             RunGuarded([&] {
-                btnPrintClick();
+                Print();
                 dialog.accept();
             });
         });
@@ -65,19 +65,19 @@ void TfrmZensurex::mniPrintPreviewClick()
     ShowDialog(dialog);
 }
 
-void TfrmZensurex::mniSavePdfClick()
+void MainWindow::SavePdf()
 {
     const std::optional<QString> fileName =
         AskSaveFileName(this, PdfDialogText, PdfFolder, QString::fromUtf8(DefaultPdfName));
     if (!fileName)
         return;
-    SaveResultPdf(PrintableStringGrid(*tblResult), PrintSize, *fileName);
+    SaveResultPdf(PrintableGradeTable(*tblResult), PrintSize, *fileName);
     PdfFolder = QFileInfo(*fileName).absolutePath();
 }
 
-void TfrmZensurex::mniCopyTableClick()
+void MainWindow::CopyTable()
 {
-    CopyTable(PrintableStringGrid(*tblResult), LocaleDecimalSeparator(), *OpenSystemClipboard());
+    zensurex::CopyTable(PrintableGradeTable(*tblResult), LocaleDecimalSeparator(), *OpenSystemClipboard());
 }
 
 } // namespace zensurex

@@ -1,4 +1,4 @@
-// A TStringGrid as the printout reads it: the cells as the user sees them
+// A GradeTableView as the printout reads it: the cells as the user sees them
 // now (edited texts, dragged widths), the grid's font in whole points and
 // its colours as drawn on paper, light whatever the screen's theme.
 #pragma once
@@ -9,12 +9,12 @@
 
 namespace zensurex {
 
-class TStringGrid;
+class GradeTableView;
 
-class PrintableStringGrid final : public PrintableGrid {
+class PrintableGradeTable final : public PrintableGrid {
 public:
     // Commits a cell editor that is still open, so that its text prints.
-    explicit PrintableStringGrid(TStringGrid &grid);
+    explicit PrintableGradeTable(GradeTableView &grid);
 
     int ColCount() const override;
     int RowCount() const override;
@@ -29,7 +29,7 @@ public:
     int GridLineWidth() const override;
 
 private:
-    const TStringGrid &grid_;
+    const GradeTableView &grid_;
     const QPalette paper_;
 };
 

@@ -1,6 +1,6 @@
-// TfrmZensurex and the engine: the settings a key is made from, and the
+// MainWindow and the engine: the settings a key is made from, and the
 // key, the report and the user table shown as the engine computed them.
-#include "umain.h"
+#include "main_window.h"
 
 #include "calculation.h"
 #include "class_results.h"
@@ -20,7 +20,7 @@ void ShowMessages(const std::vector<std::string> &messages)
 }
 
 // The grid's rows below its header as given, one empty row at least.
-void ShowRows(TStringGrid &grid, const UserTable &rows, int cols)
+void ShowRows(GradeTableView &grid, const UserTable &rows, int cols)
 {
     grid.setColCount(cols);
     grid.gradeModel().setGradeRows(rows);
@@ -28,7 +28,7 @@ void ShowRows(TStringGrid &grid, const UserTable &rows, int cols)
 
 } // namespace
 
-KeySettings TfrmZensurex::ReadKeySettings() const
+KeySettings MainWindow::ReadKeySettings() const
 {
     KeySettings settings;
     settings.maxPoints = edtMaxPoints->value();
@@ -48,7 +48,7 @@ KeySettings TfrmZensurex::ReadKeySettings() const
     return settings;
 }
 
-void TfrmZensurex::Calculate()
+void MainWindow::Calculate()
 {
     const KeySettings settings = ReadKeySettings();
     const KeyResult result = CalculateKey(settings, tblUserDefined->gradeModel().gradeRows());
@@ -72,7 +72,7 @@ void TfrmZensurex::Calculate()
         throw EngineError(*result.error);
 }
 
-void TfrmZensurex::PrefillUserTable()
+void MainWindow::PrefillUserTable()
 {
     const UserTablePrefill prefill = zensurex::PrefillUserTable(ReadKeySettings());
     ShowMessages(prefill.messages);
@@ -81,12 +81,12 @@ void TfrmZensurex::PrefillUserTable()
         throw EngineError(*prefill.error);
 }
 
-void TfrmZensurex::ResetResultTable()
+void MainWindow::ResetResultTable()
 {
     ShowRows(*tblResult, TableRows({}), 4);
 }
 
-std::optional<CalculatedKey> TfrmZensurex::CurrentKey() const
+std::optional<CalculatedKey> MainWindow::CurrentKey() const
 {
     if (!LastCalculation)
         return std::nullopt;
@@ -95,7 +95,7 @@ std::optional<CalculatedKey> TfrmZensurex::CurrentKey() const
                          LastCalculation->schemeCaption};
 }
 
-void TfrmZensurex::ScheduleKeyAnnouncement()
+void MainWindow::ScheduleKeyAnnouncement()
 {
     if (keyAnnouncementScheduled_)
         return;

@@ -1,4 +1,4 @@
-#include "string_grid.h"
+#include "grade_table_view.h"
 
 #include "grade_table_model.h"
 
@@ -22,7 +22,7 @@ public:
 
 } // namespace
 
-TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), model_(new GradeTableModel)
+GradeTableView::GradeTableView(QWidget *parent) : QTableView(parent), model_(new GradeTableModel)
 {
     for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
         auto *header = new FixedHeader(orientation, this);
@@ -61,39 +61,39 @@ TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), model_(new Grade
         corner_->installEventFilter(this);
 }
 
-int TStringGrid::colCount() const
+int GradeTableView::colCount() const
 {
     return model_->cols();
 }
 
-void TStringGrid::setColCount(int cols)
+void GradeTableView::setColCount(int cols)
 {
     model_->setCols(cols);
 }
 
-int TStringGrid::rowCount() const
+int GradeTableView::rowCount() const
 {
     return model_->rows();
 }
 
-void TStringGrid::setRowCount(int rows)
+void GradeTableView::setRowCount(int rows)
 {
     model_->setRows(rows);
 }
 
-QString TStringGrid::cell(int col, int row) const
+QString GradeTableView::cell(int col, int row) const
 {
     return model_->cell(col, row);
 }
 
-void TStringGrid::setCell(int col, int row, const QString &text)
+void GradeTableView::setCell(int col, int row, const QString &text)
 {
     model_->setCell(col, row, text);
     if (col == 0 && row == 0 && corner_)
         corner_->update();
 }
 
-void TStringGrid::commitOpenEditor()
+void GradeTableView::commitOpenEditor()
 {
     if (state() != EditingState)
         return;
@@ -101,14 +101,14 @@ void TStringGrid::commitOpenEditor()
         commitData(editor);
 }
 
-int TStringGrid::gridColWidth(int col) const
+int GradeTableView::gridColWidth(int col) const
 {
     if (col == 0)
         return firstColWidth_;
     return horizontalHeader()->sectionSize(col - 1);
 }
 
-void TStringGrid::setGridColWidth(int col, int width)
+void GradeTableView::setGridColWidth(int col, int width)
 {
     if (col == 0) {
         firstColWidth_ = width;
@@ -118,22 +118,22 @@ void TStringGrid::setGridColWidth(int col, int width)
     }
 }
 
-int TStringGrid::gridRowHeight(int) const
+int GradeTableView::gridRowHeight(int) const
 {
     return DefaultRowHeight;
 }
 
-QColor TStringGrid::color(const QPalette &palette)
+QColor GradeTableView::color(const QPalette &palette)
 {
     return palette.color(QPalette::Base);
 }
 
-QColor TStringGrid::fixedColor(const QPalette &palette)
+QColor GradeTableView::fixedColor(const QPalette &palette)
 {
     return palette.color(QPalette::Button);
 }
 
-bool TStringGrid::eventFilter(QObject *watched, QEvent *event)
+bool GradeTableView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != corner_ || event->type() != QEvent::Paint)
         return QTableView::eventFilter(watched, event);

@@ -8,13 +8,13 @@
 
 namespace zensurex {
 
-class TMiddleCombo : public QComboBox {
+class GradeCombo : public QComboBox {
     Q_OBJECT
 
 public:
     static constexpr int MaxTypedLength = 3;
 
-    explicit TMiddleCombo(QWidget *parent = nullptr);
+    explicit GradeCombo(QWidget *parent = nullptr);
 
     // New list entries; the text stays as it was.
     void replaceItems(const QStringList &items);

@@ -1,4 +1,4 @@
-#include "uabout.h"
+#include "about_dialog.h"
 
 #include "design_colors.h"
 #include "design_fonts.h"
@@ -9,13 +9,13 @@
 
 namespace zensurex {
 
-TfrmAbout *frmAbout = nullptr;
+AboutDialog *aboutDialog = nullptr;
 
-TfrmAbout &AboutDialog()
+AboutDialog &SharedAboutDialog()
 {
-    if (!frmAbout)
-        frmAbout = new TfrmAbout;
-    return *frmAbout;
+    if (!aboutDialog)
+        aboutDialog = new AboutDialog;
+    return *aboutDialog;
 }
 
 QImage LoadLogo()
@@ -24,18 +24,18 @@ QImage LoadLogo()
     return reader.read();
 }
 
-TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent, Qt::Tool)
+AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent, Qt::Tool)
 {
     setupUi(this);
     ApplyDesignFontSizes(this);
     FollowSystemPalette(this);
     setFixedSize(size());
-    connect(btnClose, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnCloseClick(); }); });
-    connect(btnEmail, &QToolButton::clicked, this, [this] { RunGuarded([this] { btnEmailClick(); }); });
-    connect(btnWebsite, &QToolButton::clicked, this, [this] { RunGuarded([this] { btnWebsiteClick(); }); });
+    Wire(btnClose, &QPushButton::clicked, this, &AboutDialog::reject);
+    Wire(btnEmail, &QToolButton::clicked, this, &AboutDialog::WriteEmail);
+    Wire(btnWebsite, &QToolButton::clicked, this, &AboutDialog::OpenWebsite);
 }
 
-void TfrmAbout::SetAboutTexts(const QString &name, const QString &version, const QString &website, const QString &email)
+void AboutDialog::SetAboutTexts(const QString &name, const QString &version, const QString &website, const QString &email)
 {
     labName->setText(name);
     labName->adjustSize();
@@ -45,24 +45,18 @@ void TfrmAbout::SetAboutTexts(const QString &name, const QString &version, const
     btnWebsite->setToolTip(website);
 }
 
-void TfrmAbout::btnCloseClick()
-{
-    reject();
-}
-
-// The buttons open the address their tool tip shows.
-void TfrmAbout::btnEmailClick()
+void AboutDialog::WriteEmail()
 {
     WriteAboutEmail(SystemLinkPlatform(), btnEmail->toolTip());
 }
 
-void TfrmAbout::btnWebsiteClick()
+void AboutDialog::OpenWebsite()
 {
     OpenAboutWebsite(SystemLinkPlatform(), btnWebsite->toolTip());
 }
 
 // The logo is read when the dialog is first shown, not at program start.
-void TfrmAbout::showEvent(QShowEvent *event)
+void AboutDialog::showEvent(QShowEvent *event)
 {
     if (imgLogo->pixmap().isNull())
         imgLogo->setPixmap(QPixmap::fromImage(LoadLogo()));

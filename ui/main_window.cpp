@@ -1,0 +1,221 @@
+#include "main_window.h"
+
+#include "about_dialog.h"
+#include "app_hint.h"
+#include "appinfo.h"
+#include "control_states.h"
+#include "design_colors.h"
+#include "design_fonts.h"
+#include "favorites.h"
+#include "grade_scale.h"
+#include "guarded.h"
+#include "help_text.h"
+#include "key_preview.h"
+#include "label_click.h"
+#include "link_commands.h"
+#include "message_box.h"
+#include "settings_store.h"
+
+#include <QSignalBlocker>
+
+namespace zensurex {
+
+MainWindow *mainWindow = nullptr;
+
+namespace {
+
+const QStringList ResultHeader{"Note", "Von", "Bis", "Anmerkungen"};
+const QList<int> ResultColWidths{55, 55, 55, 300};
+const QStringList UserDefinedHeader{"Note", "Von", "Bis"};
+const QList<int> UserDefinedColWidths{55, 55, 55};
+
+void SetHeader(GradeTableView *grid, const QStringList &texts, const QList<int> &widths)
+{
+    for (int col = 0; col < texts.size(); ++col) {
+        grid->setCell(col, 0, texts[col]);
+        grid->setGridColWidth(col, widths[col]);
+    }
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+{
+    setupUi(this);
+    ApplyDesignFontSizes(this);
+    FollowSystemPalette(this);
+    // Only the tabs show the hand; the pages keep their own cursors.
+    pcMain->tabBar()->setCursor(Qt::PointingHandCursor);
+    pcHelp->tabBar()->setCursor(Qt::PointingHandCursor);
+    labUpdateLink->adjustSize();
+    FillHelpTextWhenShown(memoEinleitung, QStringLiteral("einleitung"));
+    FillHelpTextWhenShown(memoEigeneEingabe, QStringLiteral("eigene_eingabe"));
+    FillHelpTextWhenShown(memoGleichverteilt, QStringLiteral("gleichverteilt"));
+
+    hint_ = new ApplicationHint(this);
+    new KeyPreview(this, {btnCalculate, btnPrint, btnClose, btnOrderBooks}, btnClose);
+    wireHandlers();
+    RunGuarded([this] { SetUp(); });
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::wireHandlers()
+{
+    Wire(btnCalculate, &QPushButton::clicked, this, &MainWindow::Calculate);
+    Wire(mniCalculate, &QAction::triggered, this, &MainWindow::Calculate);
+    Wire(edtMaxPoints, &SpinEdit::enterPressed, this, &MainWindow::Calculate);
+    Wire(btnClose, &QPushButton::clicked, this, &MainWindow::close);
+    Wire(mniExit, &QAction::triggered, this, &MainWindow::close);
+    Wire(btnHelpInput, &QPushButton::clicked, this, &MainWindow::ShowMaxPointsHelp);
+    Wire(mniInformationen, &QAction::triggered, this, &MainWindow::ShowAbout);
+    Wire(mniDocumentation, &QAction::triggered, this, &MainWindow::ShowDocumentation);
+    Wire(edtMiddle, &GradeCombo::edited, this, &MainWindow::TakeGradeAtHalf);
+    Wire(rdbCalcType, &RadioGroup::indexChanged, this, &MainWindow::SchemeOrDistributionChanged);
+    Wire(rdbMarkType, &RadioGroup::indexChanged, this, &MainWindow::SchemeOrDistributionChanged);
+    Wire(edtMaxPoints, &SpinEdit::changed, this, &MainWindow::UpdateControlStates);
+    for (QCheckBox *box : {cbxMiddleSteps, cbxMaxValue, cbxMinValue, cbxAdditionalSteps, cbxAdditionalSteps_1plus,
+                           cbxAdditionalSteps_6plus})
+        Wire(box, &QCheckBox::toggled, this, &MainWindow::UpdateControlStates);
+    Wire(pcMain, &QTabWidget::currentChanged, this, &MainWindow::PageChanged);
+    Wire(btnPrint, &QPushButton::clicked, this, &MainWindow::Print);
+    Wire(mniPrint, &QAction::triggered, this, &MainWindow::Print);
+    const auto printSizes = PrintSizeActions();
+    for (std::size_t i = 0; i < printSizes.size(); ++i)
+        Wire(printSizes[i], &QAction::triggered, this, &MainWindow::SetPrintSize, PrintSizeItems[i].value);
+    Wire(mniCopy, &QAction::triggered, this, &MainWindow::CopyReport);
+    Wire(mniCopyPicture, &QAction::triggered, this, &MainWindow::CopyPicture);
+    Wire(mniPrintPreview, &QAction::triggered, this, &MainWindow::ShowPrintPreview);
+    Wire(mniSavePdf, &QAction::triggered, this, &MainWindow::SavePdf);
+    Wire(mniCopyTable, &QAction::triggered, this, &MainWindow::CopyTable);
+    Wire(mniWebsite, &QAction::triggered, this, &MainWindow::OpenWebsite);
+    Wire(btnWebsite, &QToolButton::clicked, this, &MainWindow::OpenWebsite);
+    Wire(mniDownloadUpdate, &QAction::triggered, this, &MainWindow::OpenUpdatePage);
+    Wire(new LabelClick(labUpdateLink), &LabelClick::clicked, this, &MainWindow::OpenUpdatePage);
+    Wire(btnOrderBooks, &QPushButton::clicked, this, &MainWindow::OpenBookShop);
+    Wire(mniOrderBooks, &QAction::triggered, this, &MainWindow::OpenBookShop);
+    Wire(mniEmail, &QAction::triggered, this, &MainWindow::WriteEmail);
+    Wire(btnEmail, &QToolButton::clicked, this, &MainWindow::WriteEmail);
+    Wire(mniAddToFavorites, &QAction::triggered, this, &MainWindow::AddFavorite);
+    Wire(mniRemoveFavorite, &QAction::triggered, this, &MainWindow::RemoveFavorite);
+    const std::array favorites{mniFavoriteItem1, mniFavoriteItem2, mniFavoriteItem3, mniFavoriteItem4,
+                               mniFavoriteItem5, mniFavoriteItem6, mniFavoriteItem7, mniFavoriteItem8,
+                               mniFavoriteItem9, mniFavoriteItem10};
+    for (int slot = 1; slot <= static_cast<int>(favorites.size()); ++slot)
+        Wire(favorites[slot - 1], &QAction::triggered, this, &MainWindow::OpenFavorite, slot);
+    Wire(mniNotenspiegel, &QAction::triggered, this, &MainWindow::ShowNotenspiegel);
+    const QAbstractItemModel *result = tblResult->model();
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(result, signal, this, &MainWindow::ScheduleKeyAnnouncement);
+    connect(result, &QAbstractItemModel::dataChanged, this, &MainWindow::ScheduleKeyAnnouncement);
+    connect(result, &QAbstractItemModel::headerDataChanged, this, &MainWindow::ScheduleKeyAnnouncement);   // labels
+    connect(result, &QAbstractItemModel::modelReset, this, &MainWindow::ScheduleKeyAnnouncement);
+}
+
+void MainWindow::SetUp()
+{
+    IdleStatusText = QString::fromUtf8(appinfo::TitleLine);
+    settingsWindow = &settings_;
+    LoadSettings();
+
+    edtMiddle->setEditText(MiddleGradeText);
+    ShowPage(pcMain, 0);
+    ShowPage(pcHelp, 0);
+    SetHeader(tblResult, ResultHeader, ResultColWidths);
+    SetHeader(tblUserDefined, UserDefinedHeader, UserDefinedColWidths);
+    labName->setText(QString::fromUtf8(appinfo::TitleLine));
+    labName->adjustSize();
+    pnlStatusBar->showMessage(IdleStatusText);
+    ResetResultTable();
+    SetPrintSize(PrintSize);
+    UpdateControlStates();
+    RefreshFavoritesMenu();
+
+    connect(hint_, &ApplicationHint::hintChanged, this, [this] { RunGuarded([this] { DisplayHint(); }); });
+}
+
+void MainWindow::ShowPage(QTabWidget *pageControl, int index)
+{
+    const QSignalBlocker blocker(pageControl);
+    pageControl->setCurrentIndex(index);
+}
+
+void MainWindow::UpdateControlStates()
+{
+    ControlStateInput input;
+    input.markType = rdbMarkType->itemIndex();
+    input.calcType = rdbCalcType->itemIndex();
+    input.additionalStepsChecked = cbxAdditionalSteps->isChecked();
+    input.maxValueChecked = cbxMaxValue->isChecked();
+    input.minValueChecked = cbxMinValue->isChecked();
+    const ControlStates states = ComputeControlStates(input);
+    cbxMiddleSteps->setEnabled(states.middleStepsEnabled);
+    cbxAdditionalSteps->setEnabled(states.additionalStepsEnabled);
+    cbxAdditionalSteps_1plus->setEnabled(states.onePlusEnabled);
+    cbxAdditionalSteps_6plus->setEnabled(states.sixPlusEnabled);
+    edtMaxValue->setEnabled(states.maxValueEnabled);
+    edtMinValue->setEnabled(states.minValueEnabled);
+    edtMiddle->setEnabled(states.middleComboEnabled);
+    gbxOptions->setVisible(states.optionsVisible);
+    gbxUserDefined->setVisible(states.userDefinedVisible);
+    RefillMiddleGrades();
+}
+
+void MainWindow::RefillMiddleGrades()
+{
+    const std::optional<GradeScale> scale = BuildGradeScale(ReadKeySettings());
+    if (!scale)
+        ShowInformation(QString::fromUtf8(NoSchemeText));
+    QStringList labels;
+    for (int position = 1; scale && position <= scale->count(); ++position)
+        labels << QString::fromStdString(scale->at(position).str());
+    edtMiddle->replaceItems(labels);
+    MiddleGradeText = edtMiddle->currentText();
+}
+
+void MainWindow::DisplayHint()
+{
+    QString text = hint_->hint();
+    if (text.isEmpty())
+        text = IdleStatusText;
+    const qsizetype bar = text.indexOf(u'|');
+    pnlStatusBar->showMessage(bar < 0 ? text : text.mid(bar + 1));
+}
+
+void MainWindow::ShowMaxPointsHelp()
+{
+    ShowInformation(QStringLiteral("Geben Sie hier die maximale Punktzahl ein. \r\nDezimalzahlen sind nicht möglich!"));
+}
+
+void MainWindow::ShowAbout()
+{
+    AboutDialog &about = SharedAboutDialog();
+    about.SetAboutTexts(QString::fromUtf8(appinfo::Name), QString::fromUtf8(appinfo::Version), WebsiteAddress(),
+                        EmailAddress());
+    about.exec();
+}
+
+void MainWindow::ShowDocumentation()
+{
+    ShowPage(pcMain, 2);
+}
+
+void MainWindow::TakeGradeAtHalf()
+{
+    MiddleGradeText = edtMiddle->currentText();
+}
+
+void MainWindow::SchemeOrDistributionChanged()
+{
+    UpdateControlStates();
+    PrefillUserTable();
+}
+
+void MainWindow::PageChanged()
+{
+    if (pcMain->currentIndex() != 1 || tblResult->rowCount() >= 3)
+        return;
+    OfferToCalculate();
+}
+
+} // namespace zensurex

@@ -1,0 +1,136 @@
+// MainWindow: it owns every control (from main_window.ui), the fields
+// MiddleGradeText, IdleStatusText and PrintSize, and connects each
+// control's signal to a short command named for what it does. The engine
+// gets the settings as values and gives back what it computed; the
+// control-state rules, the hint, the key preview and the message boxes
+// live in their own files.
+#pragma once
+
+#include "calculated_key.h"
+#include "form_settings.h"
+#include "key_result.h"
+#include "key_settings.h"
+#include "print_size.h"
+#include "ui_main_window.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <optional>
+
+namespace zensurex {
+
+class ApplicationHint;
+class NotenspiegelWindow;
+
+// What the last calculation that passed its checks was made for.
+struct KeyCalculation {
+    int maxPoints = 0;
+    Scheme scheme = Scheme::None;
+    QString schemeCaption;   // the rdbMarkType item chosen then
+};
+
+class MainWindow : public QMainWindow, public Ui::MainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    QString MiddleGradeText;
+    QString IdleStatusText;
+    double PrintSize = 1;
+    QString PdfFolder;   // where the last PDF file went; empty before the first
+
+    std::optional<KeyCalculation> LastCalculation;
+
+    // Brings a page to the front by program: the tab widget stays silent,
+    // so PageChanged does not run.
+    void ShowPage(QTabWidget *pageControl, int index);
+
+    void UpdateControlStates();
+    void RefillMiddleGrades();
+    void DisplayHint();
+
+    // The commands of the buttons, menus and fields, each named for what it
+    // does and connected through Wire, so that its body runs inside RunGuarded.
+    // The key, the report and the result page, or the messages why not (main_window_key.cpp).
+    void Calculate();
+    void ShowMaxPointsHelp();
+    void ShowAbout();
+    void ShowDocumentation();
+    // Keeps the grade at 50 % the user typed or chose in edtMiddle.
+    void TakeGradeAtHalf();
+    // Another scheme or distribution: the controls that apply, and the own
+    // key's table filled for it.
+    void SchemeOrDistributionChanged();
+    // The user brought a page to the front; the result page offers to
+    // calculate while it holds no key.
+    void PageChanged();
+
+    // Printing, print size and copying (main_window_output.cpp).
+    void SetPrintSize(double value);
+    void Print();
+    void CopyReport();
+    void CopyPicture();
+
+    // Print preview, PDF file and spreadsheet copy (main_window_export.cpp).
+    void ShowPrintPreview();
+    void SavePdf();
+    void CopyTable();
+
+    // Link commands, in main_window_links.cpp.
+    void OpenWebsite();
+    void OpenUpdatePage();
+    void OpenBookShop();
+    void WriteEmail();
+
+    // The class's grades by the key just calculated (main_window_notenspiegel.cpp).
+    void ShowNotenspiegel();
+    // The result table as it stands now, with the last calculation's
+    // maximum and scheme; nullopt before the first calculation.
+    std::optional<CalculatedKey> CurrentKey() const;
+    // "Berechnen": asks whether to calculate now, and does when the user agrees.
+    void OfferToCalculate();
+    // False when the user chose to keep the Notenspiegel open.
+    bool CloseNotenspiegel();
+
+    // The menu "&Favoriten" (main_window_settings.cpp).
+    void AddFavorite();
+    void RemoveFavorite();
+    void OpenFavorite(int slot);   // slot 1 to 10, the items mniFavoriteItem1 to mniFavoriteItem10
+
+signals:
+    // The key after any change of the result table (a calculation, an
+    // edited cell), once per burst of changes; never before the first
+    // calculation.
+    void keyChanged(const CalculatedKey &key);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // The controls' start values and the stored settings; runs once, from the constructor.
+    void SetUp();
+    void wireHandlers();
+    // In the order of PrintSizeItems.
+    std::array<QAction *, PrintSizeItems.size()> PrintSizeActions() const;
+
+    // The engine's side of the window (main_window_key.cpp): the settings read
+    // once per command, and what the engine computed shown as it is.
+    KeySettings ReadKeySettings() const;
+    void PrefillUserTable();
+    void ResetResultTable();
+    void ScheduleKeyAnnouncement();
+
+    bool keyAnnouncementScheduled_ = false;
+
+    ApplicationHint *hint_;
+    FormSettings settings_{*this};   // settingsWindow while the window exists
+    NotenspiegelWindow *notenspiegel_ = nullptr;   // made at its first use
+};
+
+// The main window, from program start to program end.
+extern MainWindow *mainWindow;
+
+} // namespace zensurex
