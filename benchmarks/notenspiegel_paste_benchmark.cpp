@@ -1,9 +1,9 @@
 // A class pasted into the Notenspiegel until the list has painted its
 // grades again: 40 and 1,000 students, offscreen, graded by the 51-row
 // tenths key. Run by scripts/bench.
+#include "main_window.h"
 #include "notenspiegel.h"
 #include "program.h"
-#include "umain.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -47,7 +47,7 @@ QString PastedClass(int students)
 
 void PasteAndPaint(benchmark::State &state)
 {
-    TfrmZensurex &form = *frmZensurex;
+    MainWindow &form = *mainWindow;
     NotenspiegelWindow &window = *form.findChild<NotenspiegelWindow *>();
     const QString text = PastedClass(static_cast<int>(state.range(0)));
     PaintCounter counter(window.tblScores->viewport());
@@ -82,13 +82,13 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     zensurex::InitialiseApplication(app);
     zensurex::CreateForms();
-    zensurex::TfrmZensurex &form = *zensurex::frmZensurex;
+    zensurex::MainWindow &form = *zensurex::mainWindow;
     form.edtMaxPoints->setValue(100);
     form.rdbMarkType->setItemIndex(3);   // 1.0, 1.1, ... 6.0: 51 grades
     form.rdbCalcType->setItemIndex(0);
     form.show();
-    form.btnCalculateClick();
-    form.mniNotenspiegelClick();
+    form.Calculate();
+    form.ShowNotenspiegel();
     auto *window = form.findChild<zensurex::NotenspiegelWindow *>();
     if (!window || !QTest::qWaitForWindowExposed(window))
         return 1;
