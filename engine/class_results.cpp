@@ -23,8 +23,8 @@ std::vector<Band> ReadableBands(const GradeKey &key)
     std::vector<Band> bands;
     bands.reserve(key.rows.size());
     for (std::size_t i = 0; i < key.rows.size(); ++i) {
-        const std::optional<long double> from = ReadCellNumber(key.rows[i].from, key.decimalSeparator);
-        const std::optional<long double> to = ReadCellNumber(key.rows[i].to, key.decimalSeparator);
+        const std::optional<long double> from = ReadTableNumber(key.rows[i].from, key.decimalSeparator);
+        const std::optional<long double> to = ReadTableNumber(key.rows[i].to, key.decimalSeparator);
         if (from && to)
             bands.push_back({*from, *to, static_cast<int>(i)});
     }
@@ -151,13 +151,13 @@ void AppendRun(std::vector<PointRun> &runs, std::int64_t first, std::int64_t las
 
 } // namespace
 
-GradeKey ReadGradeKey(const std::vector<RowCells> &table, int maxPoints, Scheme scheme, char decimalSeparator)
+GradeKey ReadGradeKey(const std::vector<GradeRowText> &table, int maxPoints, Scheme scheme, char decimalSeparator)
 {
     GradeKey key;
     key.maxPoints = maxPoints;
     key.scheme = scheme;
     key.decimalSeparator = decimalSeparator;
-    for (const RowCells &row : table) {
+    for (const GradeRowText &row : table) {
         if (!row.label.empty() || !row.from.empty() || !row.to.empty())
             key.rows.push_back(row);
     }
@@ -203,7 +203,7 @@ ClassResults EvaluateClass(const GradeKey &key, const std::vector<ScoreLine> &sc
     const bool runsDownward = RunsDownward(bands);
     std::vector<std::optional<GradeValue>> values;
     std::vector<bool> failing;
-    for (const RowCells &row : key.rows) {
+    for (const GradeRowText &row : key.rows) {
         values.push_back(LabelValue(row.label, key.scheme));
         failing.push_back(IsFailing(row.label, key.scheme));
     }

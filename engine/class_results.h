@@ -1,7 +1,7 @@
 // A whole class graded by the key just calculated: each score's grade, the
 // Notenspiegel, the averages, the share below "ausreichend" and the gaps
 // and overlaps of the key. The window and zensurex-calc both read the
-// result table through here, edited cells included.
+// result table through here, edited texts included.
 #pragma once
 
 #include "grade_range.h"
@@ -16,9 +16,9 @@
 namespace zensurex {
 
 // The key of one calculation: its rows in table order, its maximum points
-// and its scheme, read with the separator the cells were written with.
+// and its scheme, read with the separator its texts were written with.
 struct GradeKey {
-    std::vector<RowCells> rows;
+    std::vector<GradeRowText> rows;
     int maxPoints = 0;
     Scheme scheme = Scheme::SchoolGrades;
     char decimalSeparator = ',';
@@ -26,7 +26,7 @@ struct GradeKey {
 
 // The result table's rows below the header, as they stand; the reset
 // table's empty row is none.
-GradeKey ReadGradeKey(const std::vector<RowCells> &table, int maxPoints, Scheme scheme, char decimalSeparator);
+GradeKey ReadGradeKey(const std::vector<GradeRowText> &table, int maxPoints, Scheme scheme, char decimalSeparator);
 
 enum class ScoreStatus {
     Graded,

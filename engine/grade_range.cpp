@@ -9,7 +9,7 @@ void RangeWriter::operator()(const GradeLabel &label, double from, double to)
     ranges_.push_back({label, from, to, FormatBound(from, separator_), FormatBound(to, separator_)});
 }
 
-RowCells CellsOf(const GradeRange &range)
+GradeRowText TextOf(const GradeRange &range)
 {
     return {range.label.str(), range.fromText, range.toText};
 }

@@ -29,14 +29,14 @@ private:
     char separator_;
 };
 
-// The cells of a grade row as the user sees and may edit them.
-struct RowCells {
+// A grade row as text, as the user sees and may edit it.
+struct GradeRowText {
     std::string label;
     std::string from;   // "Von"
     std::string to;     // "Bis"
-    friend bool operator==(const RowCells &, const RowCells &) = default;
+    friend bool operator==(const GradeRowText &, const GradeRowText &) = default;
 };
 
-RowCells CellsOf(const GradeRange &range);
+GradeRowText TextOf(const GradeRange &range);
 
 } // namespace zensurex

@@ -24,7 +24,7 @@ struct KeyResult {
     std::optional<std::string> error;    // for the error box; ends the command
 };
 
-// The user-defined table's rows below the header, cells as they stand.
-using UserTable = std::vector<RowCells>;
+// The user-defined table's rows below the header, as the user left them.
+using UserTable = std::vector<GradeRowText>;
 
 } // namespace zensurex

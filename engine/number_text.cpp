@@ -184,7 +184,7 @@ std::string FormatBound(double value, char decimalSeparator)
     return std::string(begin, end);
 }
 
-std::optional<long double> ReadCellNumber(std::string_view text, char decimalSeparator)
+std::optional<long double> ReadTableNumber(std::string_view text, char decimalSeparator)
 {
     std::size_t first = 0;
     std::size_t last = text.size();

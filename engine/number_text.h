@@ -25,14 +25,14 @@ inline int WholeNumberOrZero(std::string_view text) { return ParseWholeNumber(te
 // "%6.1f" with the given decimal separator: "  50,5", "  -0,5", "1000,0".
 std::string FormatBound(double value, char decimalSeparator);
 
-// A cell of a grid: a decimal number with the given separator, optional
+// A number in a table: a decimal number with the given separator, optional
 // sign and exponent, blanks around; nullopt otherwise, also beyond the
 // extended range.
-std::optional<long double> ReadCellNumber(std::string_view text, char decimalSeparator);
-// The user-defined table's reading of a cell: -1 where ReadCellNumber has none.
-inline long double ParseCellNumber(std::string_view text, char decimalSeparator)
+std::optional<long double> ReadTableNumber(std::string_view text, char decimalSeparator);
+// The user-defined table's reading of a number: -1 where ReadTableNumber has none.
+inline long double ParseTableNumber(std::string_view text, char decimalSeparator)
 {
-    return ReadCellNumber(text, decimalSeparator).value_or(-1);
+    return ReadTableNumber(text, decimalSeparator).value_or(-1);
 }
 
 } // namespace zensurex

@@ -106,7 +106,7 @@ std::optional<Points> ReadPoints(std::string_view text)
     }
     // The syntax is a subset of the cell reader's: only the range can fail there.
     const bool comma = text.find(',') != std::string_view::npos;
-    const std::optional<long double> value = ReadCellNumber(text, comma ? ',' : '.');
+    const std::optional<long double> value = ReadTableNumber(text, comma ? ',' : '.');
     points.value = value ? *value
                          : (points.negative ? -1 : 1) * std::numeric_limits<long double>::infinity();
     return points;

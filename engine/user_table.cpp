@@ -48,7 +48,7 @@ UserTable TableRows(const std::vector<GradeRange> &ranges)
     UserTable table;
     table.reserve(ranges.size());
     for (const GradeRange &range : ranges)
-        table.push_back(CellsOf(range));
+        table.push_back(TextOf(range));
     return table;
 }
 
@@ -56,10 +56,10 @@ void DistributeUserTable(const KeySettings &settings, const UserTable &table, co
                          KeyResult &result)
 {
     const int maxPoints = settings.maxPoints;
-    static const RowCells missingRow;
+    static const GradeRowText missingRow;
     const auto value = [&](int col, int row) {
-        const RowCells &cells = row <= static_cast<int>(table.size()) ? table[row - 1] : missingRow;
-        return ParseCellNumber(col == 1 ? cells.from : cells.to, settings.decimalSeparator);
+        const GradeRowText &cells = row <= static_cast<int>(table.size()) ? table[row - 1] : missingRow;
+        return ParseTableNumber(col == 1 ? cells.from : cells.to, settings.decimalSeparator);
     };
 
     RangeWriter write(result.ranges, settings.decimalSeparator);

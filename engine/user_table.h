@@ -20,7 +20,7 @@ struct UserTablePrefill {
 };
 UserTablePrefill PrefillUserTable(const KeySettings &settings);
 
-// The table the window shows for ranges: their cells, or the empty row of
+// The table the window shows for ranges: their texts, or the empty row of
 // a table without any.
 UserTable TableRows(const std::vector<GradeRange> &ranges);
 

@@ -38,7 +38,7 @@ bool LoadTableFile(const std::string &path, UserTable &table)
 std::string TableText(const UserTable &table)
 {
     std::string text;
-    for (const RowCells &row : table)
+    for (const GradeRowText &row : table)
         text += row.label + '\t' + row.from + '\t' + row.to + '\n';
     return text;
 }

@@ -2,18 +2,19 @@
 
 namespace zensurex {
 
-ControlStates ComputeControlStates(const ControlStateInput &input)
+ControlStates ComputeControlStates(const KeySettings &settings)
 {
     ControlStates states;
-    states.middleStepsEnabled = input.markType == 0;
-    states.additionalStepsEnabled = input.markType == 0;
-    states.onePlusEnabled = input.additionalStepsChecked && states.additionalStepsEnabled;
+    states.middleStepsEnabled = settings.scheme == Scheme::SchoolGrades;
+    states.additionalStepsEnabled = settings.scheme == Scheme::SchoolGrades;
+    states.onePlusEnabled = settings.plusMinusGrades && states.additionalStepsEnabled;
     states.sixPlusEnabled = states.onePlusEnabled;
-    states.maxValueEnabled = input.maxValueChecked;
-    states.minValueEnabled = input.minValueChecked;
-    states.middleComboEnabled = input.calcType == 1;
-    states.optionsVisible = input.calcType < 2;   // also with no kind selected (-1)
-    states.userDefinedVisible = input.calcType == 2;
+    states.maxValueEnabled = settings.bonusPoints.has_value();
+    states.minValueEnabled = settings.minimumPoints.has_value();
+    states.middleComboEnabled = settings.distribution == Distribution::Anchored;
+    // Also with no kind chosen.
+    states.optionsVisible = settings.distribution != Distribution::UserDefined;
+    states.userDefinedVisible = settings.distribution == Distribution::UserDefined;
     return states;
 }
 

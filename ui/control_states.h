@@ -3,15 +3,9 @@
 // stand. The rules only enable and show; they never change a value.
 #pragma once
 
-namespace zensurex {
+#include "key_settings.h"
 
-struct ControlStateInput {
-    int markType = 0;                 // rdbMarkType, -1 when none selected
-    int calcType = 0;                 // rdbCalcType, -1 when none selected
-    bool additionalStepsChecked = false;
-    bool maxValueChecked = false;
-    bool minValueChecked = false;
-};
+namespace zensurex {
 
 struct ControlStates {
     bool middleStepsEnabled = false;      // cbxMiddleSteps
@@ -25,6 +19,6 @@ struct ControlStates {
     bool userDefinedVisible = false;      // gbxUserDefined
 };
 
-ControlStates ComputeControlStates(const ControlStateInput &input);
+ControlStates ComputeControlStates(const KeySettings &settings);
 
 } // namespace zensurex

@@ -142,13 +142,7 @@ void MainWindow::ShowPage(QTabWidget *pageControl, int index)
 
 void MainWindow::UpdateControlStates()
 {
-    ControlStateInput input;
-    input.markType = rdbMarkType->itemIndex();
-    input.calcType = rdbCalcType->itemIndex();
-    input.additionalStepsChecked = cbxAdditionalSteps->isChecked();
-    input.maxValueChecked = cbxMaxValue->isChecked();
-    input.minValueChecked = cbxMinValue->isChecked();
-    const ControlStates states = ComputeControlStates(input);
+    const ControlStates states = ComputeControlStates(ReadKeySettings());
     cbxMiddleSteps->setEnabled(states.middleStepsEnabled);
     cbxAdditionalSteps->setEnabled(states.additionalStepsEnabled);
     cbxAdditionalSteps_1plus->setEnabled(states.onePlusEnabled);

@@ -28,7 +28,7 @@ inline std::vector<std::string> ShownRows(const std::vector<GradeRange> &ranges)
 {
     const auto trimmed = [](std::string text) { return text.erase(0, text.find_first_not_of(' ')); };
     std::vector<std::string> rows;
-    for (const RowCells &cells : TableRows(ranges))
+    for (const GradeRowText &cells : TableRows(ranges))
         rows.push_back(cells.label + '|' + trimmed(cells.from) + '|' + trimmed(cells.to));
     return rows;
 }

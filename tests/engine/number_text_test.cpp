@@ -79,7 +79,7 @@ class CellNumberTest : public testing::TestWithParam<CellCase> {};
 TEST_P(CellNumberTest, ReadsLocaleNumbersOtherwiseMinusOne)
 {
     const CellCase &c = GetParam();
-    EXPECT_EQ(ParseCellNumber(c.text, c.separator), c.value) << '"' << c.text << "\" with '" << c.separator << '\'';
+    EXPECT_EQ(ParseTableNumber(c.text, c.separator), c.value) << '"' << c.text << "\" with '" << c.separator << '\'';
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,7 +112,7 @@ TEST(CellNumberTest, AgreesWithFullConversion)
         std::replace(plain.begin(), plain.end(), ',', '.');
         long double expected = 0;
         std::from_chars(plain.data(), plain.data() + plain.size(), expected);
-        EXPECT_EQ(ParseCellNumber(text, ','), expected) << text;
+        EXPECT_EQ(ParseTableNumber(text, ','), expected) << text;
     }
 }
 

@@ -58,16 +58,16 @@ void GradeTableModel::setCols(int cols)
         endRemoveColumns();
 }
 
-std::vector<RowCells> GradeTableModel::gradeRows() const
+std::vector<GradeRowText> GradeTableModel::gradeRows() const
 {
-    std::vector<RowCells> rows;
+    std::vector<GradeRowText> rows;
     rows.reserve(cells_.size());
     for (int row = 1; row < this->rows(); ++row)
         rows.push_back({cell(0, row).toStdString(), cell(1, row).toStdString(), cell(2, row).toStdString()});
     return rows;
 }
 
-void GradeTableModel::setGradeRows(const std::vector<RowCells> &rows)
+void GradeTableModel::setGradeRows(const std::vector<GradeRowText> &rows)
 {
     beginResetModel();
     cells_.resize(1 + std::max<std::size_t>(rows.size(), 1));
@@ -76,7 +76,7 @@ void GradeTableModel::setGradeRows(const std::vector<RowCells> &rows)
         cells.assign(cols_, QString());
         if (row > rows.size())
             continue;
-        const RowCells &grade = rows[row - 1];
+        const GradeRowText &grade = rows[row - 1];
         const QString texts[] = {QString::fromStdString(grade.label), QString::fromStdString(grade.from),
                                  QString::fromStdString(grade.to)};
         std::copy_n(texts, std::min(cols_, 3), cells.begin());

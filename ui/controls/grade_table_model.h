@@ -26,10 +26,10 @@ public:
     void setCols(int cols);   // at least 1; new cells are empty
 
     // The rows below the header: label, "Von", "Bis".
-    std::vector<RowCells> gradeRows() const;
+    std::vector<GradeRowText> gradeRows() const;
     // Replaces the rows below the header in one change, one empty row when
     // there are none; further columns (remarks) become empty.
-    void setGradeRows(const std::vector<RowCells> &rows);
+    void setGradeRows(const std::vector<GradeRowText> &rows);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
