@@ -1,34 +1,10 @@
 // F5 to a filled table: Calculate on the real window until the
 // result table has painted its rows, offscreen, with 51 rows of tenths.
 // Run by scripts/bench.
-#include "program.h"
-#include "main_window.h"
-
-#include <QApplication>
-#include <QEvent>
-#include <QSettings>
-#include <QTemporaryDir>
-#include <QTest>
-
-#include <benchmark/benchmark.h>
+#include "window_benchmark.h"
 
 namespace zensurex {
 namespace {
-
-// Counts the paints of the result table's cells.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 void CalculateAndPaint(benchmark::State &state, int calcType)
 {
@@ -59,22 +35,5 @@ BENCHMARK_CAPTURE(CalculateAndPaint, Tenths_UserDefined, 2)->Unit(benchmark::kMi
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Paints as soon as the loop is idle, not at the platform's next frame
-    // (5 ms by default), which would hide the program's own time.
-    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
-    QTemporaryDir settings;   // the window's start and close touch no real settings
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    QApplication app(argc, argv);
-    zensurex::InitialiseApplication(app);
-    zensurex::CreateForms();
-    zensurex::mainWindow->show();
-    if (!QTest::qWaitForWindowExposed(zensurex::mainWindow))
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    zensurex::mainWindow->hide();   // leaves without saving
-    zensurex::DestroyForms();
-    return 0;
+    return zensurex::RunWindowBenchmarks(argc, argv, [](zensurex::MainWindow &window) { return &window; });
 }
