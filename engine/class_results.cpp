@@ -276,7 +276,34 @@ std::string GradeText(const GradeKey &key, const ScoreGrade &grade)
     return "keine Note";
 }
 
-std::vector<SummaryItem> ClassSummary(const GradeKey &key, const ClassResults &results)
+namespace {
+
+// The notice when the rule finds too many of the graded failing, else none.
+// The counts are widened before multiplying: exact for every int.
+std::optional<std::string> NoticeText(NoticeRule rule, std::int64_t failing, std::int64_t graded)
+{
+    switch (rule) {
+    case NoticeRule::MoreThanThird:
+        if (failing * 3 > graded)
+            return "Mehr als ein Drittel der Arbeiten ist schlechter als ausreichend.";
+        break;
+    case NoticeRule::MoreThanThirtyPercent:
+        if (failing * 10 > graded * 3)
+            return "Mehr als 30 % der Arbeiten sind schlechter als ausreichend.";
+        break;
+    case NoticeRule::MoreThanHalf:
+        if (failing * 2 > graded)
+            return "Mehr als die Hälfte der Arbeiten ist schlechter als ausreichend.";
+        break;
+    case NoticeRule::Never:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::vector<SummaryItem> ClassSummary(const GradeKey &key, const ClassResults &results, NoticeRule notice)
 {
     const char separator = key.decimalSeparator;
     std::vector<SummaryItem> items;
@@ -292,8 +319,8 @@ std::vector<SummaryItem> ClassSummary(const GradeKey &key, const ClassResults &r
                          std::to_string(results.failing) + " von " + std::to_string(results.graded) + " (" +
                              percent.RoundedQuotient(static_cast<std::uint64_t>(results.graded), 1, separator) +
                              " %)"});
-        if (3 * static_cast<std::int64_t>(results.failing) > results.graded)
-            items.push_back({"Hinweis", "Mehr als ein Drittel der Arbeiten ist schlechter als ausreichend."});
+        if (const std::optional<std::string> text = NoticeText(notice, results.failing, results.graded))
+            items.push_back({"Hinweis", *text});
     }
     items.push_back({"In einer Lücke", std::to_string(results.inGap)});
     items.push_back({"Nicht bewertet", std::to_string(results.notGraded)});
@@ -302,12 +329,12 @@ std::vector<SummaryItem> ClassSummary(const GradeKey &key, const ClassResults &r
     return items;
 }
 
-std::vector<std::string> ClassResultLines(const GradeKey &key, const ClassResults &results)
+std::vector<std::string> ClassResultLines(const GradeKey &key, const ClassResults &results, NoticeRule notice)
 {
     std::vector<std::string> lines{"Notenspiegel"};
     for (std::size_t i = 0; i < key.rows.size(); ++i)
         lines.push_back(std::string(TrimBlanks(key.rows[i].label)) + '\t' + std::to_string(results.counts[i]));
-    for (const SummaryItem &item : ClassSummary(key, results))
+    for (const SummaryItem &item : ClassSummary(key, results, notice))
         lines.push_back(item.label + '\t' + item.value);
     return lines;
 }

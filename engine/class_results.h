@@ -6,6 +6,7 @@
 
 #include "grade_range.h"
 #include "key_settings.h"
+#include "notice_rule.h"
 #include "score_lines.h"
 
 #include <cstdint>
@@ -80,11 +81,13 @@ struct SummaryItem {
     friend bool operator==(const SummaryItem &, const SummaryItem &) = default;
 };
 // The summary: "Bewertet" to "Überschneidungen im Schlüssel", the lines
-// that do not apply left out.
-std::vector<SummaryItem> ClassSummary(const GradeKey &key, const ClassResults &results);
+// that do not apply left out; "Hinweis" as the rule says.
+std::vector<SummaryItem> ClassSummary(const GradeKey &key, const ClassResults &results,
+                                      NoticeRule notice = NoticeRule::MoreThanThird);
 
 // The text block: "Notenspiegel", a line per key row (label TAB count),
 // then a line per summary item (label TAB value).
-std::vector<std::string> ClassResultLines(const GradeKey &key, const ClassResults &results);
+std::vector<std::string> ClassResultLines(const GradeKey &key, const ClassResults &results,
+                                          NoticeRule notice = NoticeRule::MoreThanThird);
 
 } // namespace zensurex

@@ -229,6 +229,61 @@ INSTANTIATE_TEST_SUITE_P(
                      "Überschneidungen im Schlüssel\tkeine"}}),
     [](const auto &info) { return info.param.name; });
 
+struct NoticeCase {
+    const char *name;
+    NoticeRule rule;
+    int failing;
+    int graded;
+    std::string notice;   // empty: no "Hinweis" line
+};
+
+class NoticeTest : public testing::TestWithParam<NoticeCase> {};
+
+TEST_P(NoticeTest, WarnsOnlyAboveTheRulesShare)
+{
+    ClassResults results;
+    results.failing = GetParam().failing;
+    results.graded = GetParam().graded;
+    std::string notice;
+    for (const SummaryItem &item : ClassSummary(Sixty, results, GetParam().rule)) {
+        if (item.label == "Hinweis")
+            notice = item.value;
+    }
+    EXPECT_EQ(notice, GetParam().notice);
+}
+
+const std::string Third = "Mehr als ein Drittel der Arbeiten ist schlechter als ausreichend.";
+const std::string ThirtyPercent = "Mehr als 30 % der Arbeiten sind schlechter als ausreichend.";
+const std::string Half = "Mehr als die Hälfte der Arbeiten ist schlechter als ausreichend.";
+constexpr int Most = std::numeric_limits<int>::max();   // 3 * 715827882 + 1
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, NoticeTest,
+    testing::Values(NoticeCase{"ThirdAtThreshold", NoticeRule::MoreThanThird, 3, 9, ""},
+                    NoticeCase{"ThirdAbove", NoticeRule::MoreThanThird, 4, 9, Third},
+                    NoticeCase{"ThirdFractionalBelow", NoticeRule::MoreThanThird, 2, 7, ""},
+                    NoticeCase{"ThirdFractionalAbove", NoticeRule::MoreThanThird, 3, 7, Third},
+                    NoticeCase{"ThirtyPercentAtThreshold", NoticeRule::MoreThanThirtyPercent, 3, 10, ""},
+                    NoticeCase{"ThirtyPercentAbove", NoticeRule::MoreThanThirtyPercent, 4, 10, ThirtyPercent},
+                    NoticeCase{"ThirtyPercentFractionalBelow", NoticeRule::MoreThanThirtyPercent, 2, 7, ""},
+                    NoticeCase{"ThirtyPercentFractionalAbove", NoticeRule::MoreThanThirtyPercent, 3, 7,
+                               ThirtyPercent},
+                    NoticeCase{"HalfAtThreshold", NoticeRule::MoreThanHalf, 5, 10, ""},
+                    NoticeCase{"HalfAbove", NoticeRule::MoreThanHalf, 6, 10, Half},
+                    NoticeCase{"HalfFractionalBelow", NoticeRule::MoreThanHalf, 3, 7, ""},
+                    NoticeCase{"HalfFractionalAbove", NoticeRule::MoreThanHalf, 4, 7, Half},
+                    NoticeCase{"NeverEvenWhenAllFail", NoticeRule::Never, 10, 10, ""},
+                    NoticeCase{"HugeThirdAtThreshold", NoticeRule::MoreThanThird, 715827882, Most, ""},
+                    NoticeCase{"HugeThirdAbove", NoticeRule::MoreThanThird, 715827883, Most, Third},
+                    NoticeCase{"HugeThirtyPercentAtThreshold", NoticeRule::MoreThanThirtyPercent, 644245094, Most,
+                               ""},
+                    NoticeCase{"HugeThirtyPercentAbove", NoticeRule::MoreThanThirtyPercent, 644245095, Most,
+                               ThirtyPercent},
+                    NoticeCase{"HugeHalfAtThreshold", NoticeRule::MoreThanHalf, 1073741823, Most, ""},
+                    NoticeCase{"HugeHalfAbove", NoticeRule::MoreThanHalf, 1073741824, Most, Half},
+                    NoticeCase{"HugeNever", NoticeRule::Never, Most, Most, ""}),
+    [](const auto &info) { return info.param.name; });
+
 struct CheckCase {
     const char *name;
     GradeKey key;
