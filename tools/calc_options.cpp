@@ -25,6 +25,8 @@ const char *const CalcUsageText =
     "  --show-table           print the user-defined table instead of calculating\n"
     "  --scores FILE          grade these scores (one per line, points or name and points)\n"
     "  --grades               with --scores: print every score's grade before the summary\n"
+    "  --notice RULE          with --scores: the share below ausreichend that gets a notice:\n"
+    "                         third, 30 (%), half, off (default third)\n"
     "  --decimal-separator C  ',' or '.' (default from LC_ALL, LC_NUMERIC, LANG)\n";
 
 namespace {
@@ -35,6 +37,19 @@ int IndexInRange(std::string_view option, std::string_view text, int lowest, int
     if (!value || *value < lowest || *value > highest)
         throw UsageError(std::string(option) + " takes " + std::to_string(lowest) + " to " + std::to_string(highest));
     return *value;
+}
+
+NoticeRule NoticeRuleOption(std::string_view text)
+{
+    if (text == "third")
+        return NoticeRule::MoreThanThird;
+    if (text == "30")
+        return NoticeRule::MoreThanThirtyPercent;
+    if (text == "half")
+        return NoticeRule::MoreThanHalf;
+    if (text == "off")
+        return NoticeRule::Never;
+    throw UsageError("--notice takes third, 30, half or off");
 }
 
 } // namespace
@@ -85,6 +100,8 @@ CalcOptions ParseCalcOptions(std::span<const char *const> args)
                 options.tableFile = std::string(value);
             } else if (option == "--scores") {
                 options.scoresFile = std::string(value);
+            } else if (option == "--notice") {
+                options.notice = NoticeRuleOption(value);
             } else if (option == "--prefill") {
                 options.prefillPoints = WholeNumberOrZero(value);
             } else if (option == "--decimal-separator") {

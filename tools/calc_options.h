@@ -3,6 +3,7 @@
 #pragma once
 
 #include "key_settings.h"
+#include "notice_rule.h"
 
 #include <optional>
 #include <span>
@@ -19,6 +20,7 @@ struct CalcOptions {
     bool showTable = false;
     std::optional<std::string> scoresFile;   // the class's scores, graded after the calculation
     bool showGrades = false;                 // every score's grade before the class block
+    NoticeRule notice = NoticeRule::MoreThanThird;
 };
 
 class UsageError : public std::runtime_error {

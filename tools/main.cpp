@@ -51,7 +51,7 @@ std::string ClassResultsText(const KeyResult &result, const CalcOptions &options
             text += scores[i].name + '\t' + scores[i].points + '\t' + GradeText(key, results.grades[i]) + '\n';
     }
     text += '\n';
-    for (const std::string &line : ClassResultLines(key, results))
+    for (const std::string &line : ClassResultLines(key, results, options.notice))
         text += line + '\n';
     return text;
 }

@@ -74,6 +74,25 @@ check scores-no-block-after-message 0 "" $'Meldung: Sie haben eine ungültige ma
 check scores-no-block-after-error 1 $'\n  Notenkalkulation mit Note 1 bei 50%...\n\n  1       55,0 -   60,0\n' $'Fehler: Gleitkommadivision durch Null.\n' \
     -- LANG=de_DE.UTF-8 -- --kind 1 --grade-at-half 1 --bonus 5 --scores "$work/scores"
 
+# The notice rule changes the notice line alone. 4 of 7 fail: above every
+# share; 4 of 13: above 30 % (3,9) but not above a third (4,33).
+printf '0\n0\n0\n0\n60\n60\n60\n' >"$work/seven"
+printf '0\n0\n0\n0\n60\n60\n60\n60\n60\n60\n60\n60\n60\n' >"$work/thirteen"
+seven=$sixty_de$'\nNotenspiegel\n1\t3\n2\t0\n3\t0\n4\t0\n5\t0\n6\t4\nBewertet\t7\nDurchschnitt Punkte\t25,71\nNotendurchschnitt\t3,86\nSchlechter als ausreichend\t4 von 7 (57,1 %)\n'
+thirteen=$sixty_de$'\nNotenspiegel\n1\t9\n2\t0\n3\t0\n4\t0\n5\t0\n6\t4\nBewertet\t13\nDurchschnitt Punkte\t41,54\nNotendurchschnitt\t2,54\nSchlechter als ausreichend\t4 von 13 (30,8 %)\n'
+after_notice=$'In einer Lücke\t0\nNicht bewertet\t0\nLücken im Schlüssel\tkeine\nÜberschneidungen im Schlüssel\tkeine\n'
+third_notice=$'Hinweis\tMehr als ein Drittel der Arbeiten ist schlechter als ausreichend.\n'
+percent_notice=$'Hinweis\tMehr als 30 % der Arbeiten sind schlechter als ausreichend.\n'
+half_notice=$'Hinweis\tMehr als die Hälfte der Arbeiten ist schlechter als ausreichend.\n'
+check notice-default-third 0 "$seven$third_notice$after_notice" "" -- LANG=de_DE.UTF-8 -- --scores "$work/seven"
+check notice-third 0 "$seven$third_notice$after_notice" "" -- LANG=de_DE.UTF-8 -- --scores "$work/seven" --notice third
+check notice-30 0 "$seven$percent_notice$after_notice" "" -- LANG=de_DE.UTF-8 -- --scores "$work/seven" --notice 30
+check notice-half 0 "$seven$half_notice$after_notice" "" -- LANG=de_DE.UTF-8 -- --scores "$work/seven" --notice half
+check notice-off 0 "$seven$after_notice" "" -- LANG=de_DE.UTF-8 -- --notice off --scores "$work/seven"
+check notice-third-not-above 0 "$thirteen$after_notice" "" -- LANG=de_DE.UTF-8 -- --scores "$work/thirteen" --notice third
+check notice-30-above 0 "$thirteen$percent_notice$after_notice" "" -- LANG=de_DE.UTF-8 -- --scores "$work/thirteen" --notice 30
+check notice-last-wins 0 "$thirteen$after_notice" "" -- LANG=de_DE.UTF-8 -- --notice 30 --notice half --scores "$work/thirteen"
+
 check usage-equals-form 2 "" usage -- -- --points=60
 check usage-positional 2 "" usage -- -- 60
 check usage-unknown 2 "" usage -- -- --hilfe
@@ -87,6 +106,10 @@ check usage-table-missing 2 "" usage -- -- --table "$work/none"
 check usage-scores-missing 2 "" usage -- -- --scores "$work/none"
 check usage-scores-directory 2 "" usage -- -- --scores "$work"
 check usage-grades-alone 2 "" usage -- -- --grades
+check usage-notice-unknown 2 "" usage -- -- --notice quarter --scores "$work/seven"
+check usage-notice-percent-sign 2 "" usage -- -- --notice 30%
+check usage-notice-german 2 "" usage -- -- --notice Drittel
+check usage-notice-missing-value 2 "" usage -- -- --notice
 
 # Asked for, the usage goes to stdout whole, as an error shows it after its
 # first line; nothing after the request is read.
