@@ -2,11 +2,33 @@
 
 #include "registry_ini.h"
 
+#include <iterator>
+
 namespace zensurex {
 
 namespace {
 
 const QString kSection = QStringLiteral("Notenspiegel");
+const QString kNoticeRule = QStringLiteral("Hinweisregel");
+
+// The stored text of each rule, in the enum's order.
+const QString kNoticeRuleTexts[] = {QStringLiteral("Drittel"), QStringLiteral("30Prozent"),
+                                    QStringLiteral("Haelfte"), QStringLiteral("nie")};
+
+QString NoticeRuleText(NoticeRule rule)
+{
+    return kNoticeRuleTexts[static_cast<int>(rule)];
+}
+
+// An unknown or damaged text gives the rule the program always had.
+NoticeRule NoticeRuleFromText(const QString &text)
+{
+    for (int i = 0; i < static_cast<int>(std::size(kNoticeRuleTexts)); ++i) {
+        if (text == kNoticeRuleTexts[i])
+            return static_cast<NoticeRule>(i);
+    }
+    return NoticeRule::MoreThanThird;
+}
 
 } // namespace
 
@@ -25,6 +47,7 @@ NotenspiegelPlace LoadNotenspiegelPlace()
         place.geometry = QRect(*left, *top, *width, *height);
     place.listFolder = store.ReadString(kSection, QStringLiteral("ListenOrdner"), QString());
     place.pdfFolder = store.ReadString(kSection, QStringLiteral("PdfOrdner"), QString());
+    place.noticeRule = NoticeRuleFromText(store.ReadString(kSection, kNoticeRule, QString()));
     return place;
 }
 
@@ -39,6 +62,7 @@ void SaveNotenspiegelPlace(const NotenspiegelPlace &place)
     }
     store.WriteString(kSection, QStringLiteral("ListenOrdner"), place.listFolder);
     store.WriteString(kSection, QStringLiteral("PdfOrdner"), place.pdfFolder);
+    store.WriteString(kSection, kNoticeRule, NoticeRuleText(place.noticeRule));
     store.Commit();
 }
 

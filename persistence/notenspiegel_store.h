@@ -1,7 +1,9 @@
 // What the Notenspiegel window keeps between runs, in a section of its own
-// beside the settings and the favorites: its place on the screen and the
-// folders last used. Never the class's names or points.
+// beside the settings and the favorites: its place on the screen, the
+// folders last used and the notice rule. Never the class's names or points.
 #pragma once
+
+#include "notice_rule.h"
 
 #include <QRect>
 #include <QString>
@@ -14,6 +16,7 @@ struct NotenspiegelPlace {
     std::optional<QRect> geometry;   // outer position and size; none before the first close
     QString listFolder;              // where the last CSV file was opened or saved
     QString pdfFolder;               // where the last PDF file was saved
+    NoticeRule noticeRule = NoticeRule::MoreThanThird;
 };
 
 NotenspiegelPlace LoadNotenspiegelPlace();
