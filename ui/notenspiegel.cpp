@@ -57,6 +57,10 @@ NotenspiegelWindow::NotenspiegelWindow(QWidget &owner) : QWidget(&owner, Qt::Win
     });
 
     place_ = LoadNotenspiegelPlace();
+    // The items stand in the rule's order.
+    cbxNoticeRule->setCurrentIndex(static_cast<int>(place_.noticeRule));
+    connect(cbxNoticeRule, &QComboBox::currentIndexChanged, this,
+            [this](int index) { RunGuarded([&] { SetNoticeRule(index); }); });
     Regrade();
 }
 
@@ -113,6 +117,13 @@ void NotenspiegelWindow::SetKey(const CalculatedKey &key)
 {
     key_ = key;
     RunGuarded([this] { Regrade(); });
+}
+
+void NotenspiegelWindow::SetNoticeRule(int index)
+{
+    // Kept with the place, so it is saved when the window closes.
+    place_.noticeRule = static_cast<NoticeRule>(index);
+    ShowResults();
 }
 
 void NotenspiegelWindow::ScheduleRegrade()
@@ -190,7 +201,7 @@ NotenspiegelPage NotenspiegelWindow::Page() const
         QStringLiteral("Punkteverteilung für %1 Punkte, Notenschema %2").arg(key.maxPoints).arg(key_->schemeCaption);
     for (std::size_t i = 0; i < key.rows.size(); ++i)
         page.counts << GradeCount{QString::fromStdString(key.rows[i].label).trimmed(), results_.counts[i]};
-    page.summary = ClassSummary(key, results_);
+    page.summary = ClassSummary(key, results_, place_.noticeRule);
     return page;
 }
 
@@ -198,7 +209,7 @@ QStringList NotenspiegelWindow::SummaryLines() const
 {
     QStringList lines;
     if (key_) {
-        for (const std::string &line : ClassResultLines(key_->key, results_))
+        for (const std::string &line : ClassResultLines(key_->key, results_, place_.noticeRule))
             lines << QString::fromStdString(line);
     }
     return lines;

@@ -61,6 +61,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The notice changes, the grades do not.
+    void SetNoticeRule(int index);
     void ScheduleRegrade();
     void ShowResults();
     void ShowSummary(const std::vector<SummaryItem> &summary);

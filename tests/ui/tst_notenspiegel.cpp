@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace zensurex;
@@ -51,6 +52,8 @@ private slots:
     void gapIsMarkedInWordsAndColour();
     void followsRecalculationAndEditedCells();
     void summaryAndCopy();
+    void noticeFollowsTheChosenRule_data();
+    void noticeFollowsTheChosenRule();
     void summaryIsReadByScreenReaders();
     void copyTable();
     void csvRoundTrip_data();
@@ -308,6 +311,73 @@ void tst_Notenspiegel::summaryAndCopy()
     QCOMPARE(window_->chtCounts->accessibleDescription(), QStringLiteral("1: 1, 2: 0, 3: 0, 4: 0, 5: 2, 6: 1"));
     window_->btnCopy->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+void tst_Notenspiegel::noticeFollowsTheChosenRule_data()
+{
+    QTest::addColumn<int>("rule");   // the box's item
+    QTest::addColumn<QString>("scores");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("notice");   // the value of the "Hinweis" line, empty for none
+
+    const QString fourOfSeven = QStringLiteral("0\n0\n0\n0\n60\n60\n60\n");
+    const QString fourOfThirteen = fourOfSeven + QStringLiteral("60\n").repeated(6);
+    QTest::newRow("third") << 0 << fourOfSeven << "Drittel"
+                           << "Mehr als ein Drittel der Arbeiten ist schlechter als ausreichend.";
+    QTest::newRow("third, 4 of 13 is not above") << 0 << fourOfThirteen << "Drittel" << "";
+    QTest::newRow("30 %, 4 of 13 is above") << 1 << fourOfThirteen << "30Prozent"
+                                            << "Mehr als 30 % der Arbeiten sind schlechter als ausreichend.";
+    QTest::newRow("half") << 2 << fourOfSeven << "Haelfte"
+                          << "Mehr als die Hälfte der Arbeiten ist schlechter als ausreichend.";
+    QTest::newRow("half, 4 of 13 is not above") << 2 << fourOfThirteen << "Haelfte" << "";
+    QTest::newRow("never") << 3 << fourOfSeven << "nie" << "";
+}
+
+void tst_Notenspiegel::noticeFollowsTheChosenRule()
+{
+    QFETCH(int, rule);
+    QFETCH(QString, scores);
+    QFETCH(QString, stored);
+    QFETCH(QString, notice);
+    const QString line = QStringLiteral("Hinweis\t") + notice;
+    // The notice stands after the share, in the window, the copy and the next start alike.
+    const auto checkNotice = [&] {
+        const QStringList lines = window_->SummaryLines();
+        const qsizetype share = lines.indexOf(QRegularExpression(QStringLiteral("^Schlechter als ausreichend\t.*")));
+        QVERIFY(share > 0);
+        QCOMPARE(lines.filter(QStringLiteral("Hinweis")), notice.isEmpty() ? QStringList() : QStringList{line});
+        if (!notice.isEmpty())
+            QCOMPARE(lines.at(share + 1), line);
+        QCOMPARE(shownSummary().filter(QStringLiteral("Hinweis:")),
+                 notice.isEmpty() ? QStringList() : QStringList{QStringLiteral("Hinweis: ") + notice});
+        window_->btnCopy->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    };
+
+    calculate(60);
+    open();
+    QCOMPARE(window_->cbxNoticeRule->currentIndex(), 0);
+    QCOMPARE(window_->labNoticeRule->buddy(), window_->cbxNoticeRule);
+    window_->PasteText(scores);
+    // Away and back, so that every row sees a change of the box.
+    window_->cbxNoticeRule->setCurrentIndex(rule == 3 ? 0 : 3);
+    window_->cbxNoticeRule->setCurrentIndex(rule);
+    checkNotice();
+    if (QTest::currentTestFailed())
+        return;
+    window_->setWindowModified(false);
+    window_->close();
+    QFile store(storePath());
+    QVERIFY(store.open(QIODevice::ReadOnly));
+    const QByteArray text = store.readAll();
+    QVERIFY2(text.contains(("Hinweisregel=" + stored + '\n').toUtf8()), text.constData());
+
+    startAgain();
+    calculate(60);
+    open();
+    QCOMPARE(window_->cbxNoticeRule->currentIndex(), rule);
+    window_->PasteText(scores);
+    checkNotice();
 }
 
 void tst_Notenspiegel::summaryIsReadByScreenReaders()
