@@ -1,6 +1,7 @@
 #include "class_list_csv.h"
 
 #include "score_lines.h"
+#include "text_encoding.h"
 
 #include <optional>
 
@@ -130,8 +131,9 @@ QByteArray WriteClassListCsv(const QList<ClassListRow> &rows, QChar decimalSepar
 
 QList<QStringList> ReadCsvRecords(const QByteArray &bytes)
 {
-    // Invalid bytes become replacement characters; nothing else is lost.
-    QString text = QString::fromUtf8(bytes);
+    // Excel's plain CSV is Windows-1252; only a BOM'd file keeps broken
+    // bytes, as replacement characters.
+    QString text = QString::fromStdString(FileTextAsUtf8({bytes.constData(), static_cast<std::size_t>(bytes.size())}));
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     const std::optional<QChar> separator = FindSeparator(text);

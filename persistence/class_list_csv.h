@@ -24,7 +24,8 @@ QByteArray WriteClassListCsv(const QList<ClassListRow> &rows, QChar decimalSepar
 // The records of a CSV file, fields unquoted, in file order, blank lines
 // and a header line included (the class-results rules judge those). The
 // separator is ";", TAB or ",", found from the file; "," only when no field
-// holds a decimal comma. With or without BOM; CR LF, LF or CR line ends;
+// holds a decimal comma. UTF-8 with or without BOM; without a BOM, bytes
+// that are not UTF-8 make the file Windows-1252. CR LF, LF or CR line ends;
 // quoted fields may hold separators, quotes ("") and line breaks.
 QList<QStringList> ReadCsvRecords(const QByteArray &bytes);
 

@@ -5,6 +5,7 @@
 #include "class_results.h"
 #include "engine_error.h"
 #include "table_file.h"
+#include "text_encoding.h"
 #include "user_table.h"
 
 #include <cstdio>
@@ -74,9 +75,10 @@ int main(int argc, char **argv)
     UserTable table(1);   // the reset table: one empty row
     if (options.tableFile && !LoadTableFile(*options.tableFile, table))
         return UsageFailure("cannot read " + *options.tableFile);
-    std::string scoresText;
-    if (options.scoresFile && !ReadWholeFile(*options.scoresFile, scoresText))
+    std::string scoresBytes;
+    if (options.scoresFile && !ReadWholeFile(*options.scoresFile, scoresBytes))
         return UsageFailure("cannot read " + *options.scoresFile);
+    const std::string scoresText = FileTextAsUtf8(scoresBytes);
 
     int status = 0;
     std::string output;

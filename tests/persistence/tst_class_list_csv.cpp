@@ -132,8 +132,20 @@ void tst_ClassListCsv::read_data()
     QTest::newRow("unclosed quote takes the rest")
         << QByteArray("Anna;1\n\"Ben;2\nCem;3\n") << Records{{"Anna", "1"}, {"Ben;2\nCem;3\n"}};
     QTest::newRow("BOM dropped") << Bom + QByteArray("Name;Punkte\n") << Records{{"Name", "Punkte"}};
-    QTest::newRow("bytes that are not UTF-8")
-        << QByteArray("J\xFCrgen;1\n\xC3;\xFF\xFE\n")
+    QTest::newRow("bytes that are not UTF-8: Windows-1252")
+        << QByteArray("J\xFCrgen;1\n\xC3;\xFF\xFE\n") << Records{{"Jürgen", "1"}, {"Ã", "ÿþ"}};
+    QTest::newRow("Windows-1252 from Excel")
+        << QByteArray("Name;Punkte\r\nM\xFCller;12,5\r\n\x84Sch\xF6n\x93;3\r\n")
+        << Records{{"Name", "Punkte"}, {"Müller", "12,5"}, {"„Schön“", "3"}};
+    QTest::newRow("UTF-8 without BOM that is Windows-1252 too")
+        << QByteArray("M\xC3\xBCller;1\n") << Records{{"Müller", "1"}};
+    QTest::newRow("UTF-8 with BOM") << Bom + QByteArray("Müller;1\n") << Records{{"Müller", "1"}};
+    QTest::newRow("one bad byte makes the whole file Windows-1252")
+        << QByteArray("Müller;1\nJ\xFCrgen;2\n") << Records{{"MÃ¼ller", "1"}, {"Jürgen", "2"}};
+    QTest::newRow("undefined Windows-1252 bytes as C1 controls")
+        << QByteArray("\x81\x8D;\x8F\x90\x9D\n") << Records{{"\u0081\u008D", "\u008F\u0090\u009D"}};
+    QTest::newRow("BOM keeps bytes that are not UTF-8 as replacements")
+        << Bom + QByteArray("J\xFCrgen;1\n\xC3;\xFF\xFE\n")
         << Records{{"J\uFFFDrgen", "1"}, {"\uFFFD", "\uFFFD\uFFFD"}};
 }
 

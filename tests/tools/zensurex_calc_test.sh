@@ -64,6 +64,10 @@ check no-scheme-message 0 $'\n  Gleichverteilte Notenkalkulation...\n\n' $'Meldu
 printf 'Name;Punkte;Note\r\nAnna Maria;60;1\r\n;\r\n"Ben";50,25\r\nCarl;x\r\n;12.5\r\n' >"$work/scores"
 check scores-with-grades 0 "$sixty_de"$'Anna Maria\t60\t1\n"Ben"\t50,25\t2 (Lücke)\nCarl\tx\tnicht lesbar\n\t12.5\t5\n\nNotenspiegel\n1\t1\n2\t1\n3\t0\n4\t0\n5\t1\n6\t0\nBewertet\t3\nDurchschnitt Punkte\t40,92\nNotendurchschnitt\t2,67\nSchlechter als ausreichend\t1 von 3 (33,3 %)\nIn einer Lücke\t1\nNicht bewertet\t1\nLücken im Schlüssel\tkeine\nÜberschneidungen im Schlüssel\tkeine\n' "" \
     -- LANG=de_DE.UTF-8 -- --scores "$work/scores" --grades
+# Excel's plain CSV: Windows-1252 without BOM; names come out as UTF-8.
+printf 'Name;Punkte\r\nM\374ller;60\r\n\204G\366\337\223;40\r\n' >"$work/cp1252scores"
+check scores-windows-1252 0 "$sixty_de"$'Müller\t60\t1\n„Göß“\t40\t3\n\nNotenspiegel\n1\t1\n2\t0\n3\t1\n4\t0\n5\t0\n6\t0\nBewertet\t2\nDurchschnitt Punkte\t50,00\nNotendurchschnitt\t2,00\nSchlechter als ausreichend\t0 von 2 (0,0 %)\nIn einer Lücke\t0\nNicht bewertet\t0\nLücken im Schlüssel\tkeine\nÜberschneidungen im Schlüssel\tkeine\n' "" \
+    -- LANG=de_DE.UTF-8 -- --scores "$work/cp1252scores" --grades
 printf '37,5\n0\n46\n' >"$work/gapscores"
 check scores-key-with-gaps 0 $'\n  Benutzerdefinierte Verteilung\n\n  1       51,5 -   60,0\n  2       42,5 -   50,5\n  3       33,5 -   41,5\n  4       24,5 -   32,5\n  5       12,5 -   23,5\n  6        0,5 -   11,5\n\nNotenspiegel\n1\t0\n2\t1\n3\t1\n4\t0\n5\t0\n6\t1\nBewertet\t3\nDurchschnitt Punkte\t27,83\nNotendurchschnitt\t3,67\nSchlechter als ausreichend\t1 von 3 (33,3 %)\nIn einer Lücke\t1\nNicht bewertet\t0\nLücken im Schlüssel\t0,0; 12,0; 24,0; 33,0; 42,0; 51,0\nÜberschneidungen im Schlüssel\tkeine\n' "" \
     -- LANG=de_DE.UTF-8 -- --kind 2 --table "$work/table" --scores "$work/gapscores"

@@ -467,6 +467,8 @@ void tst_Notenspiegel::opensForeignFiles_data()
     QTest::newRow("comma separated, dot decimals")
         << QByteArray("Name,Punkte,Note\r\n\"Müller, Anna\",50.5,1\r\n") << QStringList{"Müller, Anna", ""}
         << QStringList{"1", ""};
+    QTest::newRow("Windows-1252 from Excel") << QByteArray("Name;Punkte\r\nM\xFCller;60\r\n")
+                                             << QStringList{"Müller", ""} << QStringList{"1", ""};
     QTest::newRow("one column of decimal commas") << QByteArray("12,5\n40,5\n") << QStringList{"", "", ""}
                                                   << QStringList{"5", "2", ""};
 }
