@@ -22,18 +22,19 @@ int UsageFailure(const std::string &reason)
     return 2;
 }
 
-void PrintMessages(const std::vector<std::string> &messages)
+// Prints the information boxes as they come and keeps them with the run's.
+void TellMessages(const std::vector<std::string> &said, std::vector<std::string> &messages)
 {
-    for (const std::string &text : messages)
+    for (const std::string &text : said)
         std::fprintf(stderr, "Meldung: %s\n", text.c_str());
+    messages.insert(messages.end(), said.begin(), said.end());
 }
 
 // The prefill's table, or the error that ended it.
 UserTable Prefilled(const KeySettings &settings, std::vector<std::string> &messages)
 {
     UserTablePrefill prefill = PrefillUserTable(settings);
-    PrintMessages(prefill.messages);
-    messages.insert(messages.end(), prefill.messages.begin(), prefill.messages.end());
+    TellMessages(prefill.messages, messages);
     if (prefill.error)
         throw EngineError(*prefill.error);
     return TableRows(prefill.ranges);
@@ -96,8 +97,7 @@ int main(int argc, char **argv)
             output = TableText(table);
         } else {
             const KeyResult result = CalculateKey(options.settings, table);
-            PrintMessages(result.messages);
-            messages.insert(messages.end(), result.messages.begin(), result.messages.end());
+            TellMessages(result.messages, messages);
             for (const std::string &line : result.report)
                 output += line + '\n';
             if (result.error)

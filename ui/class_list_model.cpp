@@ -70,7 +70,7 @@ bool ClassListModel::clearCells(const QModelIndexList &cells)
     return cleared;
 }
 
-ClassResults ClassListModel::grade(const std::optional<GradeKey> &key)
+ClassResults ClassListModel::grade(const GradeKey *key)
 {
     keepOneEmptyRowAtEnd();
     std::vector<ScoreLine> scores;

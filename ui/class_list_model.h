@@ -33,8 +33,8 @@ public:
     bool clearCells(const QModelIndexList &cells);
 
     // Grades every filled row by the key, or empties the grades without
-    // one, and keeps one empty row at the end. Returns the class's results.
-    ClassResults grade(const std::optional<GradeKey> &key);
+    // one (null), and keeps one empty row at the end. Returns the class's results.
+    ClassResults grade(const GradeKey *key);
     // How a grade in a gap is marked besides "(Lücke)" and the tool tip.
     void setGapColours(const QBrush &background, const QBrush &text);
 

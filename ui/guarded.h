@@ -35,4 +35,21 @@ void Wire(Sender *sender, Signal signal, Receiver *receiver, Result (Owner::*han
                      [receiver, handler, args...] { RunGuarded([&] { (receiver->*handler)(args...); }); });
 }
 
+// Runs the body inside the boundary once the events queued now are
+// handled: once for any number of calls until then.
+template <class Body>
+void RunOnceQueued(QObject *context, bool &scheduled, Body body)
+{
+    if (scheduled)
+        return;
+    scheduled = true;
+    QMetaObject::invokeMethod(
+        context,
+        [&scheduled, body] {
+            scheduled = false;
+            RunGuarded(body);
+        },
+        Qt::QueuedConnection);
+}
+
 } // namespace zensurex

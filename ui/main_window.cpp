@@ -142,7 +142,8 @@ void MainWindow::ShowPage(QTabWidget *pageControl, int index)
 
 void MainWindow::UpdateControlStates()
 {
-    const ControlStates states = ComputeControlStates(ReadKeySettings());
+    const KeySettings settings = ReadKeySettings();
+    const ControlStates states = ComputeControlStates(settings);
     cbxMiddleSteps->setEnabled(states.middleStepsEnabled);
     cbxAdditionalSteps->setEnabled(states.additionalStepsEnabled);
     cbxAdditionalSteps_1plus->setEnabled(states.onePlusEnabled);
@@ -152,12 +153,12 @@ void MainWindow::UpdateControlStates()
     edtMiddle->setEnabled(states.middleComboEnabled);
     gbxOptions->setVisible(states.optionsVisible);
     gbxUserDefined->setVisible(states.userDefinedVisible);
-    RefillMiddleGrades();
+    RefillMiddleGrades(settings);
 }
 
-void MainWindow::RefillMiddleGrades()
+void MainWindow::RefillMiddleGrades(const KeySettings &settings)
 {
-    const std::optional<GradeScale> scale = BuildGradeScale(ReadKeySettings());
+    const std::optional<GradeScale> scale = BuildGradeScale(settings);
     if (!scale)
         ShowInformation(QString::fromUtf8(NoSchemeText));
     QStringList labels;

@@ -48,8 +48,9 @@ public:
     // so PageChanged does not run.
     void ShowPage(QTabWidget *pageControl, int index);
 
+    // Enables and shows the option controls for the settings as they stand,
+    // then offers the scale's grades for the grade at 50 %.
     void UpdateControlStates();
-    void RefillMiddleGrades();
     void DisplayHint();
 
     // The commands of the buttons, menus and fields, each named for what it
@@ -119,6 +120,7 @@ private:
     // The engine's side of the window (main_window_key.cpp): the settings read
     // once per command, and what the engine computed shown as it is.
     KeySettings ReadKeySettings() const;
+    void RefillMiddleGrades(const KeySettings &settings);
     void PrefillUserTable();
     void ResetResultTable();
     void ScheduleKeyAnnouncement();

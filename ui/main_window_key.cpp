@@ -6,8 +6,9 @@
 #include "class_results.h"
 #include "decimal_separator.h"
 #include "engine_error.h"
-#include "message_box.h"
 #include "grade_table_model.h"
+#include "guarded.h"
+#include "message_box.h"
 #include "user_table.h"
 
 namespace zensurex {
@@ -97,18 +98,11 @@ std::optional<CalculatedKey> MainWindow::CurrentKey() const
 
 void MainWindow::ScheduleKeyAnnouncement()
 {
-    if (keyAnnouncementScheduled_)
-        return;
     // An edit arrives cell by cell: announce once, after the burst.
-    keyAnnouncementScheduled_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            keyAnnouncementScheduled_ = false;
-            if (const std::optional<CalculatedKey> key = CurrentKey())
-                emit keyChanged(*key);
-        },
-        Qt::QueuedConnection);
+    RunOnceQueued(this, keyAnnouncementScheduled_, [this] {
+        if (const std::optional<CalculatedKey> key = CurrentKey())
+            emit keyChanged(*key);
+    });
 }
 
 } // namespace zensurex

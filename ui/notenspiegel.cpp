@@ -128,16 +128,12 @@ void NotenspiegelWindow::SetNoticeRule(int index)
 
 void NotenspiegelWindow::ScheduleRegrade()
 {
-    if (regradeScheduled_)
-        return;
-    regradeScheduled_ = true;
-    QMetaObject::invokeMethod(this, [this] { RunGuarded([this] { Regrade(); }); }, Qt::QueuedConnection);
+    RunOnceQueued(this, regradeScheduled_, [this] { Regrade(); });
 }
 
 void NotenspiegelWindow::Regrade()
 {
-    regradeScheduled_ = false;
-    results_ = classList_.grade(key_ ? std::optional<GradeKey>(key_->key) : std::nullopt);
+    results_ = classList_.grade(key_ ? &key_->key : nullptr);
     ShowResults();
 }
 
