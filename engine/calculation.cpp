@@ -5,6 +5,8 @@
 #include "grade_scale.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace zensurex {
 namespace {
@@ -18,27 +20,44 @@ std::string KindHeading(const KeySettings &settings)
         return "Notenkalkulation mit Note " + settings.gradeAtHalfShown + " bei 50%...";
     case Distribution::UserDefined:
         return "Benutzerdefinierte Verteilung";
+    case Distribution::PercentKey:
+        return PercentKeyHeading(settings.percentTemplate);
     case Distribution::None:
         break;
     }
     return {};
 }
 
-void Distribute(const KeySettings &settings, const UserTable &table, KeyResult &result)
+void Distribute(const KeySettings &settings, const UserTable &table, const PercentTable &percents,
+                KeyResult &result)
 {
     if (settings.distribution == Distribution::None)
         return;
-    const std::optional<GradeScale> scale = BuildGradeScale(settings);
+    const std::optional<GradeScale> scale = BuildGradeScale(WithTemplateScale(settings));
     if (!scale) {
         result.messages.push_back(NoSchemeText);
         return;
     }
-    DistributePoints(settings, table, *scale, result);
+    if (settings.distribution == Distribution::PercentKey)
+        DistributePercentKey(settings, percents, *scale, result);
+    else
+        DistributePoints(settings, table, *scale, result);
+}
+
+// A percentage key gives no grade rather than being too small, and its
+// percentages are checked before anything changes.
+std::optional<std::string> RefusalOf(const KeySettings &settings, const PercentTable &percents)
+{
+    if (settings.distribution == Distribution::PercentKey)
+        return PercentKeyFault(settings, percents);
+    if (IsMaxPointsTooSmall(settings))
+        return "Die maximale Punktzahl ist für Ihre Einstellungen zu klein gewählt!";
+    return std::nullopt;
 }
 
 } // namespace
 
-KeyResult CalculateKey(const KeySettings &settings, const UserTable &table)
+KeyResult CalculateKey(const KeySettings &settings, const UserTable &table, const PercentTable &percents)
 {
     KeyResult result;
     try {
@@ -46,14 +65,14 @@ KeyResult CalculateKey(const KeySettings &settings, const UserTable &table)
             result.messages.push_back("Sie haben eine ungültige maximale Punktzahl eingegeben!");
             return result;
         }
-        if (IsMaxPointsTooSmall(settings)) {
-            result.messages.push_back("Die maximale Punktzahl ist für Ihre Einstellungen zu klein gewählt!");
+        if (std::optional<std::string> refusal = RefusalOf(settings, percents)) {
+            result.messages.push_back(std::move(*refusal));
             return result;
         }
         result.passedChecks = true;
         result.report = {"", "  " + KindHeading(settings), ""};
         result.ranges.reserve(GradeScale::Capacity);
-        Distribute(settings, table, result);
+        Distribute(settings, table, percents, result);
     } catch (const EngineError &error) {
         result.error = error.what();
     }
@@ -73,6 +92,8 @@ std::string ReportLine(const GradeRange &range)
     out = std::copy(range.fromText.begin(), range.fromText.end(), out);
     out = std::copy_n(" - ", 3, out);
     std::copy(range.toText.begin(), range.toText.end(), out);
+    if (!range.reachable)
+        line += std::string(" (") + UnreachableText + ")";
     return line;
 }
 

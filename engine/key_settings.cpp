@@ -9,7 +9,12 @@ Scheme SchemeFromIndex(int index)
 
 Distribution DistributionFromIndex(int index)
 {
-    return index >= 0 && index <= 2 ? static_cast<Distribution>(index) : Distribution::None;
+    return index >= 0 && index <= 3 ? static_cast<Distribution>(index) : Distribution::None;
+}
+
+PercentTemplate PercentTemplateFromIndex(int index)
+{
+    return index >= 1 && index <= 2 ? static_cast<PercentTemplate>(index) : PercentTemplate::Own;
 }
 
 } // namespace zensurex

@@ -12,11 +12,17 @@ namespace zensurex {
 enum class Scheme { None = -1, SchoolGrades = 0, UpperSchoolPoints = 1, UniversityGrades = 2, Tenths = 3 };
 
 // The kind of distribution, numbered like Scheme.
-enum class Distribution { None = -1, Equal = 0, Anchored = 1, UserDefined = 2 };
+enum class Distribution { None = -1, Equal = 0, Anchored = 1, UserDefined = 2, PercentKey = 3 };
+
+// Where a percentage key's percentages come from: the teacher's own table
+// or a printed one, which also fixes the scale. The values are the stored
+// numbers and the order of the choices on screen.
+enum class PercentTemplate { Own = 0, Ihk = 1, UpperSchool = 2 };
 
 // A stored or chosen number as a scheme or kind; any other number is None.
 Scheme SchemeFromIndex(int index);
 Distribution DistributionFromIndex(int index);
+PercentTemplate PercentTemplateFromIndex(int index);   // any other number is Own
 
 struct KeySettings {
     int maxPoints = 0;
@@ -33,6 +39,8 @@ struct KeySettings {
     std::string gradeAtHalf = "4+ ";
     std::string gradeAtHalfShown = "4+ ";
     char decimalSeparator = ',';       // of every number the key shows
+    PercentTemplate percentTemplate = PercentTemplate::Own;
+    bool roundNearest = false;         // a percentage key's lower bounds to the nearest half point
 };
 
 } // namespace zensurex
