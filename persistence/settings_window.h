@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zensurex {
 
@@ -17,6 +18,7 @@ enum class IntegerField {
     WindowWidth,
     MaxValue,    // value of edtMaxValue
     MinValue,    // value of edtMinValue
+    PercentTemplate, // item index of cmbPercentTemplate
 };
 
 enum class CheckBox {
@@ -26,6 +28,7 @@ enum class CheckBox {
     AdditionalSteps6Plus, // cbxAdditionalSteps_6plus
     MaxValue,             // cbxMaxValue
     MinValue,             // cbxMinValue
+    RoundNearest,         // cbxRoundNearest
 };
 
 class SettingsWindow {
@@ -34,6 +37,7 @@ public:
 
     // Spin edits: the integer in the field's text, 0 when the text is not an
     // integer. Radio groups: the selected index, -1 when none is selected.
+    // The percentage key's template: the index of the chosen item.
     // Window height and width: the outer size in device-independent pixels,
     // the frame included where the window manager reports one; reading and
     // then setting the same numbers must leave the window's size unchanged.
@@ -42,7 +46,8 @@ public:
     // change as it answers the user: a spin edit when its text changes; a
     // radio group takes an index below -1 as -1 and one past its last item
     // as the last item, and answers when the selection moves to an item
-    // (setting -1 runs nothing). The window takes a size it can
+    // (setting -1 runs nothing); the template's choice takes an index
+    // outside its items as the first. The window takes a size it can
     // show: at least what its layout needs, at most the screen.
     virtual void SetIntegerValue(IntegerField field, int value) = 0;
 
@@ -54,6 +59,11 @@ public:
     virtual void SetMiddleGradeText(const std::string &text) = 0;
     virtual std::string MiddleComboText() const = 0;           // edtMiddle
     virtual void SetMiddleComboText(const std::string &text) = 0;
+
+    // The teacher's own percentages, one per grade of the scale, as typed;
+    // a list for another scale leaves the window's own.
+    virtual std::vector<std::string> OwnPercents() const = 0;
+    virtual void SetOwnPercents(const std::vector<std::string> &percents) = 0;
 
     // The print scale factor, the field PrintSize; the window set-up marks
     // the matching print-size menu item.

@@ -19,12 +19,14 @@ struct CheckTarget {
     CheckBox box;
     bool fallback;
 };
+struct OwnPercentsTarget {};
 struct PrintSizeTarget {};
 struct PdfFolderTarget {};
 
 struct StoredValue {
     const char *name;
-    std::variant<MiddleGradeTarget, IntegerTarget, CheckTarget, PrintSizeTarget, PdfFolderTarget> target;
+    std::variant<MiddleGradeTarget, IntegerTarget, CheckTarget, OwnPercentsTarget, PrintSizeTarget, PdfFolderTarget>
+        target;
     bool inFavorites;
 };
 
@@ -44,6 +46,11 @@ constexpr StoredValue kStoredValues[] = {
     {"Sechs_Plus", CheckTarget{CheckBox::AdditionalSteps6Plus, false}, true},
     {"Bonuspunkte", CheckTarget{CheckBox::MaxValue, false}, true},
     {"Mindestpunkte", CheckTarget{CheckBox::MinValue, false}, true},
+    // After the scale, which a printed key's template sets and the own
+    // percentages must match.
+    {"Prozentvorlage", IntegerTarget{IntegerField::PercentTemplate, 0}, true},
+    {"Prozent_Runden", CheckTarget{CheckBox::RoundNearest, false}, true},
+    {"Prozente", OwnPercentsTarget{}, true},
     {"Druckgroesse", PrintSizeTarget{}, false},
     {"PDF_Ordner", PdfFolderTarget{}, false},
 };
@@ -86,6 +93,9 @@ void SaveValues(const SettingsWindow &window, RegistryIni &store, const QString 
                             [&](const QString &name, const CheckTarget &target) {
                                 store.WriteBool(section, name, window.IsChecked(target.box));
                             },
+                            [&](const QString &name, OwnPercentsTarget) {
+                                store.WriteString(section, name, JoinPercents(window.OwnPercents()));
+                            },
                             [&](const QString &name, PrintSizeTarget) {
                                 store.WriteString(section, name, FormatPrintSize(window.PrintSize(), QLocale::system()));
                             },
@@ -114,6 +124,10 @@ std::string LoadValues(SettingsWindow &window, const RegistryIni &store, const Q
                             [&](const QString &name, const CheckTarget &target) {
                                 window.SetChecked(target.box, store.ReadBool(section, name, target.fallback));
                             },
+                            [&](const QString &name, OwnPercentsTarget) {
+                                // Nothing stored is a list for no scale: the window keeps its own.
+                                window.SetOwnPercents(SplitPercents(store.ReadString(section, name, {})));
+                            },
                             [&](const QString &name, PrintSizeTarget) {
                                 window.SetPrintSize(ParsePrintSize(store.ReadString(section, name, {}), QLocale::system()));
                             },
@@ -122,6 +136,40 @@ std::string LoadValues(SettingsWindow &window, const RegistryIni &store, const Q
                             },
                         });
     return grade;
+}
+
+QString JoinPercents(const std::vector<std::string> &percents)
+{
+    QString text;
+    for (std::size_t i = 0; i < percents.size(); ++i) {
+        if (i > 0)
+            text += u';';
+        for (const QChar c : QString::fromStdString(percents[i])) {
+            if (c == u';' || c == u'\\')
+                text += u'\\';
+            text += c;
+        }
+    }
+    return text;
+}
+
+std::vector<std::string> SplitPercents(const QString &text)
+{
+    std::vector<std::string> percents(1);
+    QString field;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\\' && i + 1 < text.size()) {
+            field += text[++i];
+        } else if (text[i] == u';') {
+            percents.back() = field.toStdString();
+            percents.emplace_back();
+            field.clear();
+        } else {
+            field += text[i];
+        }
+    }
+    percents.back() = field.toStdString();
+    return percents;
 }
 
 QString FormatPrintSize(double value, const QLocale &locale)

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 namespace zensurex {
 
@@ -31,6 +32,12 @@ void SaveValues(const SettingsWindow &window, RegistryIni &store, const QString 
 // MiddleGradeText, so the stored grade is returned for the caller to apply
 // after them.
 std::string LoadValues(SettingsWindow &window, const RegistryIni &store, const QString &section, Holder holder);
+
+// The own percentages as one stored text: ";" between them, a backslash
+// before a ";" or a backslash inside one, so that any cell's text comes
+// back as it was.
+QString JoinPercents(const std::vector<std::string> &percents);
+std::vector<std::string> SplitPercents(const QString &text);
 
 // The print size in general form (up to 15 significant digits) with the
 // locale's decimal separator and no group separators.

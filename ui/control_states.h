@@ -1,5 +1,5 @@
 // The control-state rules of the settings page: which option controls are
-// enabled and which of the two groups is shown, from the settings as they
+// enabled and which of the groups beside them is shown, from the settings as they
 // stand. The rules only enable and show; they never change a value.
 #pragma once
 
@@ -17,6 +17,8 @@ struct ControlStates {
     bool middleComboEnabled = false;      // edtMiddle
     bool optionsVisible = false;          // gbxOptions
     bool userDefinedVisible = false;      // gbxUserDefined
+    bool percentKeyVisible = false;       // gbxPercentKey
+    bool schemeEnabled = false;           // rdbMarkType; a printed percentage key fixes the scale
 };
 
 ControlStates ComputeControlStates(const KeySettings &settings);

@@ -38,6 +38,7 @@ QCheckBox *CheckBoxOf(const MainWindow &form, CheckBox box)
     case CheckBox::AdditionalSteps6Plus: return form.cbxAdditionalSteps_6plus;
     case CheckBox::MaxValue: return form.cbxMaxValue;
     case CheckBox::MinValue: return form.cbxMinValue;
+    case CheckBox::RoundNearest: return form.cbxRoundNearest;
     }
     return nullptr;
 }
@@ -58,6 +59,8 @@ int FormSettings::IntegerValue(IntegerField field) const
         return edit->value();
     if (const RadioGroup *group = RadioGroupOf(form_, field))
         return group->itemIndex();
+    if (field == IntegerField::PercentTemplate)
+        return form_.cmbPercentTemplate->currentIndex();
     const QSize outer = outerSize_->size();
     return field == IntegerField::WindowHeight ? outer.height() : outer.width();
 }
@@ -68,6 +71,8 @@ void FormSettings::SetIntegerValue(IntegerField field, int value)
         edit->setValue(value);
     else if (RadioGroup *group = RadioGroupOf(form_, field))
         group->setItemIndex(value);
+    else if (field == IntegerField::PercentTemplate)
+        form_.cmbPercentTemplate->setCurrentIndex(value >= 0 && value < form_.cmbPercentTemplate->count() ? value : 0);
     else if (field == IntegerField::WindowHeight)
         outerSize_->request({outerSize_->size().width(), value});
     else
@@ -82,6 +87,16 @@ bool FormSettings::IsChecked(CheckBox box) const
 void FormSettings::SetChecked(CheckBox box, bool checked)
 {
     CheckBoxOf(form_, box)->setChecked(checked);
+}
+
+std::vector<std::string> FormSettings::OwnPercents() const
+{
+    return form_.OwnPercents();
+}
+
+void FormSettings::SetOwnPercents(const std::vector<std::string> &percents)
+{
+    form_.SetOwnPercents(percents);
 }
 
 std::string FormSettings::MiddleGradeText() const

@@ -24,6 +24,9 @@ public:
     bool IsChecked(CheckBox box) const override;
     void SetChecked(CheckBox box, bool checked) override;
 
+    std::vector<std::string> OwnPercents() const override;
+    void SetOwnPercents(const std::vector<std::string> &percents) override;
+
     std::string MiddleGradeText() const override;
     void SetMiddleGradeText(const std::string &text) override;
     std::string MiddleComboText() const override;

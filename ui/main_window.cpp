@@ -28,6 +28,8 @@ const QStringList ResultHeader{"Note", "Von", "Bis", "Anmerkungen"};
 const QList<int> ResultColWidths{55, 55, 55, 300};
 const QStringList UserDefinedHeader{"Note", "Von", "Bis"};
 const QList<int> UserDefinedColWidths{55, 55, 55};
+const QStringList PercentKeyHeader{"Note", "ab %"};
+const QList<int> PercentKeyColWidths{55, 70};
 
 void SetHeader(GradeTableView *grid, const QStringList &texts, const QList<int> &widths)
 {
@@ -73,6 +75,7 @@ void MainWindow::wireHandlers()
     Wire(edtMiddle, &GradeCombo::edited, this, &MainWindow::TakeGradeAtHalf);
     Wire(rdbCalcType, &RadioGroup::indexChanged, this, &MainWindow::SchemeOrDistributionChanged);
     Wire(rdbMarkType, &RadioGroup::indexChanged, this, &MainWindow::SchemeOrDistributionChanged);
+    Wire(cmbPercentTemplate, &QComboBox::currentIndexChanged, this, &MainWindow::ChoosePercentTemplate);
     Wire(edtMaxPoints, &SpinEdit::changed, this, &MainWindow::UpdateControlStates);
     for (QCheckBox *box : {cbxMiddleSteps, cbxMaxValue, cbxMinValue, cbxAdditionalSteps, cbxAdditionalSteps_1plus,
                            cbxAdditionalSteps_6plus})
@@ -123,6 +126,7 @@ void MainWindow::SetUp()
     ShowPage(pcHelp, 0);
     SetHeader(tblResult, ResultHeader, ResultColWidths);
     SetHeader(tblUserDefined, UserDefinedHeader, UserDefinedColWidths);
+    SetHeader(tblPercentKey, PercentKeyHeader, PercentKeyColWidths);
     labName->setText(QString::fromUtf8(appinfo::TitleLine));
     labName->adjustSize();
     pnlStatusBar->showMessage(IdleStatusText);
@@ -153,6 +157,11 @@ void MainWindow::UpdateControlStates()
     edtMiddle->setEnabled(states.middleComboEnabled);
     gbxOptions->setVisible(states.optionsVisible);
     gbxUserDefined->setVisible(states.userDefinedVisible);
+    gbxPercentKey->setVisible(states.percentKeyVisible);
+    rdbMarkType->setEnabled(states.schemeEnabled);
+    cmbPercentTemplate->setToolTip(cmbPercentTemplate->property("itemHints").toStringList().value(
+        cmbPercentTemplate->currentIndex()));
+    ShowPercentTable(settings);
     RefillMiddleGrades(settings);
 }
 
@@ -202,8 +211,14 @@ void MainWindow::TakeGradeAtHalf()
 
 void MainWindow::SchemeOrDistributionChanged()
 {
+    ShowTemplateScale();
     UpdateControlStates();
     PrefillUserTable();
+}
+
+void MainWindow::ChoosePercentTemplate()
+{
+    SchemeOrDistributionChanged();
 }
 
 void MainWindow::PageChanged()

@@ -10,6 +10,7 @@
 #include "form_settings.h"
 #include "key_result.h"
 #include "key_settings.h"
+#include "percent_key.h"
 #include "print_size.h"
 #include "ui_main_window.h"
 
@@ -62,9 +63,11 @@ public:
     void ShowDocumentation();
     // Keeps the grade at 50 % the user typed or chose in edtMiddle.
     void TakeGradeAtHalf();
-    // Another scheme or distribution: the controls that apply, and the own
-    // key's table filled for it.
+    // Another scheme or distribution: the scale a printed percentage key
+    // fixes, the controls that apply, and the own key's table filled for it.
     void SchemeOrDistributionChanged();
+    // Another percentage key template: as another scheme.
+    void ChoosePercentTemplate();
     // The user brought a page to the front; the result page offers to
     // calculate while it holds no key.
     void PageChanged();
@@ -96,6 +99,12 @@ public:
     // False when the user chose to keep the Notenspiegel open.
     bool CloseNotenspiegel();
 
+    // The teacher's own percentages, one per grade of the scale, as typed,
+    // also while a printed key is shown; a list for another scale is left
+    // out (main_window_percent.cpp).
+    PercentTable OwnPercents() const;
+    void SetOwnPercents(const PercentTable &percents);
+
     // The menu "&Favoriten" (main_window_settings.cpp).
     void AddFavorite();
     void RemoveFavorite();
@@ -124,8 +133,18 @@ private:
     void PrefillUserTable();
     void ResetResultTable();
     void ScheduleKeyAnnouncement();
+    // The percentage key's table for the settings: the own percentages,
+    // from equal steps when the scale is new, or a printed key's, read-only.
+    void ShowPercentTable(const KeySettings &settings);
+    // A printed percentage key's scale into the scheme controls, silently.
+    void ShowTemplateScale();
 
     bool keyAnnouncementScheduled_ = false;
+    // The own percentages and the labels they were typed for; the table
+    // holds the current ones while it shows them.
+    std::vector<std::string> ownLabels_;
+    PercentTable ownPercents_;
+    PercentTemplate shownTemplate_ = PercentTemplate::Own;
 
     ApplicationHint *hint_;
     FormSettings settings_{*this};   // settingsWindow while the window exists

@@ -46,13 +46,16 @@ KeySettings MainWindow::ReadKeySettings() const
     settings.gradeAtHalf = MiddleGradeText.toStdString();
     settings.gradeAtHalfShown = edtMiddle->currentText().toStdString();
     settings.decimalSeparator = LocaleDecimalSeparator();
+    settings.percentTemplate = PercentTemplateFromIndex(cmbPercentTemplate->currentIndex());
+    settings.roundNearest = cbxRoundNearest->isChecked();
     return settings;
 }
 
 void MainWindow::Calculate()
 {
     const KeySettings settings = ReadKeySettings();
-    const KeyResult result = CalculateKey(settings, tblUserDefined->gradeModel().gradeRows());
+    tblPercentKey->commitOpenEditor();   // F5 while typing a percentage takes it
+    const KeyResult result = CalculateKey(settings, tblUserDefined->gradeModel().gradeRows(), OwnPercents());
     if (result.passedChecks) {
         ShowPage(pcMain, 1);
         LastCalculation = KeyCalculation{settings.maxPoints, settings.scheme,

@@ -43,6 +43,7 @@ int FakeWindow::IntegerValue(IntegerField field) const
     case IntegerField::WindowWidth: return values_.width;
     case IntegerField::MaxValue: return values_.maxValue;
     case IntegerField::MinValue: return values_.minValue;
+    case IntegerField::PercentTemplate: return values_.percentTemplate;
     }
     return 0;
 }
@@ -56,13 +57,22 @@ void FakeWindow::SetIntegerValue(IntegerField field, int value)
             UpdateControlStates();
         }
         break;
-    case IntegerField::CalcType: SelectRadio(values_.calcType, value, 2); break;
+    case IntegerField::CalcType: SelectRadio(values_.calcType, value, 3); break;
     case IntegerField::MarkType: SelectRadio(values_.markType, value, 3); break;
     case IntegerField::WindowHeight: values_.height = value; break;
     case IntegerField::WindowWidth: values_.width = value; break;
     case IntegerField::MaxValue: values_.maxValue = value; break;
     case IntegerField::MinValue: values_.minValue = value; break;
+    case IntegerField::PercentTemplate: values_.percentTemplate = value >= 0 && value <= 2 ? value : 0; break;
     }
+}
+
+// The window's own scale has as many grades as the list the test last set
+// directly; a list for another scale is left out.
+void FakeWindow::SetOwnPercents(const std::vector<std::string> &percents)
+{
+    if (percents.size() == values_.ownPercents.size())
+        values_.ownPercents = percents;
 }
 
 void FakeWindow::SelectRadio(int &selected, int value, int last)

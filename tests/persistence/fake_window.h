@@ -22,7 +22,9 @@ struct Shown {
     int width = 472;
     int maxValue = 10;
     int minValue = 10;
-    std::array<bool, 6> checks{};  // in the order of CheckBox
+    int percentTemplate = 0;
+    std::array<bool, 7> checks{};  // in the order of CheckBox
+    std::vector<std::string> ownPercents{};
     std::string middleGradeText;
     double printSize = 0;
     friend bool operator==(const Shown &, const Shown &) = default;
@@ -70,6 +72,8 @@ public:
     void SetMiddleGradeText(const std::string &text) override { values_.middleGradeText = text; }
     std::string MiddleComboText() const override { return comboText; }
     void SetMiddleComboText(const std::string &text) override { comboText = text; }
+    std::vector<std::string> OwnPercents() const override { return values_.ownPercents; }
+    void SetOwnPercents(const std::vector<std::string> &percents) override;
     double PrintSize() const override { return values_.printSize; }
     void SetPrintSize(double value) override { values_.printSize = value; }
     std::string PdfFolder() const override { return pdfFolder; }

@@ -40,7 +40,9 @@ protected:
 // A favorite's settings, different from the first-run values everywhere.
 Shown Favorite()
 {
-    return {45, 1, 0, 525, 472, 12, 3, {1, 0, 1, 1, 1, 1}, "3- ", 1};
+    return {.maxPoints = 45, .calcType = 1, .markType = 0, .height = 525, .width = 472, .maxValue = 12, .minValue = 3,
+            .percentTemplate = 2, .checks = {1, 0, 1, 1, 1, 1, 1}, .ownPercents = {"80", "33,3", "0"},
+            .middleGradeText = "3- ", .printSize = 1};
 }
 
 TEST_F(FavoritesTest, FirstRunListsNoItems)
@@ -64,12 +66,15 @@ TEST_F(FavoritesTest, AddAsksNameAndPositionAndListsTheSlot)
 
     const auto disk = StoreOnDisk();
     disk->beginGroup(QStringLiteral("item3"));
-    EXPECT_EQ(disk->childKeys().size(), 13);
+    EXPECT_EQ(disk->childKeys().size(), 16);
     EXPECT_EQ(disk->value("Name").toString(), "Klasse 7a, Mathe");
     EXPECT_EQ(disk->value("RW").toString(), "3- ");
     EXPECT_EQ(disk->value("Punkte").toString(), "45");
     EXPECT_EQ(disk->value("Zwischennoten").toString(), "1");
     EXPECT_EQ(disk->value("PlusMinus").toString(), "0");
+    EXPECT_EQ(disk->value("Prozentvorlage").toString(), "2");
+    EXPECT_EQ(disk->value("Prozent_Runden").toString(), "1");
+    EXPECT_EQ(disk->value("Prozente").toString(), "80;33,3;0");
     disk->endGroup();
     EXPECT_TRUE(disk->childKeys().isEmpty());  // the settings are not written
 }
@@ -89,6 +94,9 @@ TEST_F(FavoritesTest, LoadPutsTheValuesIntoTheControlsGradeLast)
     Add("Klasse 5", "2");
 
     FakeWindow other;
+    Shown sameScale;   // the own percentages are kept for a scale of as many grades
+    sameScale.ownPercents.resize(Favorite().ownPercents.size());
+    other.show(sameScale);
     other.SetPrintSize(0.5);
     LoadFavorite(2);
     Shown expected = Favorite();

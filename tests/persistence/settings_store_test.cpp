@@ -56,7 +56,8 @@ TEST_F(SettingsStoreTest, SaveWritesEveryValueAsText)
         {"RW", "4+ "}, {"Punkte", "0"}, {"Muster", "0"}, {"Notentyp", "0"}, {"Height", "525"},
         {"Width", "472"}, {"Bonuspunkte_Value", "10"}, {"Mindestpunkte_Value", "10"}, {"Zwischennoten", "0"},
         {"PlusMinus", "1"}, {"Eins_Plus", "0"}, {"Sechs_Plus", "0"}, {"Bonuspunkte", "0"},
-        {"Mindestpunkte", "0"}, {"Druckgroesse", printSize}, {"PDF_Ordner", "/home/lehrer/Klasse 7b, Mathe"},
+        {"Mindestpunkte", "0"}, {"Prozentvorlage", "0"}, {"Prozent_Runden", "0"}, {"Prozente", ""},
+        {"Druckgroesse", printSize}, {"PDF_Ordner", "/home/lehrer/Klasse 7b, Mathe"},
     };
     EXPECT_EQ(disk->allKeys().size(), std::size(expected));
     for (const auto &[name, text] : expected) {
@@ -85,9 +86,12 @@ struct RoundTripCase {
 };
 
 Shown Values(int maxPoints, int calcType, int markType, int height, int width, int maxValue, int minValue,
-             std::array<bool, 6> checks, double printSize)
+             std::array<bool, 7> checks, double printSize, int percentTemplate = 0,
+             std::vector<std::string> ownPercents = {})
 {
-    return {maxPoints, calcType, markType, height, width, maxValue, minValue, checks, "2  ", printSize};
+    return {.maxPoints = maxPoints, .calcType = calcType, .markType = markType, .height = height, .width = width,
+            .maxValue = maxValue, .minValue = minValue, .percentTemplate = percentTemplate, .checks = checks,
+            .ownPercents = std::move(ownPercents), .middleGradeText = "2  ", .printSize = printSize};
 }
 
 class SettingsRoundTrip : public StoreTest, public ::testing::WithParamInterface<RoundTripCase> {};
@@ -101,6 +105,9 @@ TEST_P(SettingsRoundTrip, CloseAndStartBringBackEveryValue)
     SaveSettings();
 
     FakeWindow next;
+    Shown sameScale;   // the own percentages are kept for a scale of as many grades
+    sameScale.ownPercents.resize(row.values.ownPercents.size());
+    next.show(sameScale);
     LoadSettings();
     Shown expected = row.values;
     expected.middleGradeText = row.comboText;
@@ -116,7 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "-5", -5},
         RoundTripCase{"cleared_points_field", Values(0, 0, 3, 525, 472, 10, 10, {}, 0.5), "3-4", "", 0},
         RoundTripCase{"print_size_off_the_menu", Values(60, -1, -1, 525, 472, 10, 10, {0, 1, 0, 0, 0, 0}, 0.6), "",
-                      "60", 60}),
+                      "60", 60},
+        RoundTripCase{"percentage_key", Values(50, 3, 0, 525, 472, 10, 10, {0, 0, 0, 0, 0, 0, 1}, 1, 1,
+                                               {"87,5", "75.25", "6;0", "a\\b;", "", "0"}),
+                      "4  ", "50", 50}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct StoredTextCase {
@@ -145,7 +155,10 @@ INSTANTIATE_TEST_SUITE_P(
         StoredTextCase{"points_beyond_32_bits", "Punkte=4294967356", [](Shown &) {}},
         StoredTextCase{"points_a_list_not_a_text", "Punkte=4,5", [](Shown &) {}},
         StoredTextCase{"points_bytes_not_a_text", "Punkte=@ByteArray(45)", [](Shown &) {}},
-        StoredTextCase{"kind_past_the_last_choice", "Muster=7", [](Shown &s) { s.calcType = 2; }},
+        StoredTextCase{"kind_past_the_last_choice", "Muster=7", [](Shown &s) { s.calcType = 3; }},
+        StoredTextCase{"template_past_the_last_choice_is_the_own", "Prozentvorlage=3", [](Shown &) {}},
+        StoredTextCase{"template_printed", "Prozentvorlage=2", [](Shown &s) { s.percentTemplate = 2; }},
+        StoredTextCase{"own_percentages_for_another_scale_left_out", "Prozente=90;0", [](Shown &) {}},
         StoredTextCase{"kind_negative_selects_none", "Muster=-5", [](Shown &s) { s.calcType = -1; }},
         StoredTextCase{"scheme_past_the_last_choice", "Notentyp=9", [](Shown &s) { s.markType = 3; }},
         StoredTextCase{"plus_minus_2_is_on", "PlusMinus=2", [](Shown &) {}},

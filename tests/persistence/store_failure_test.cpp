@@ -27,7 +27,8 @@ class StoreFailureTest : public StoreTest {
 protected:
     Shown Saved()
     {
-        Shown saved{45, 1, 1, 600, 700, 12, 3, {1, 0, 1, 0, 1, 1}, "3- ", 0.5};
+        Shown saved{.maxPoints = 45, .calcType = 1, .markType = 1, .height = 600, .width = 700, .maxValue = 12,
+                    .minValue = 3, .checks = {1, 0, 1, 0, 1, 1}, .middleGradeText = "3- ", .printSize = 0.5};
         window.show(saved);
         window.comboText = saved.middleGradeText;
         return saved;

@@ -63,7 +63,8 @@ std::vector<GradeRowText> GradeTableModel::gradeRows() const
     std::vector<GradeRowText> rows;
     rows.reserve(cells_.size());
     for (int row = 1; row < this->rows(); ++row)
-        rows.push_back({cell(0, row).toStdString(), cell(1, row).toStdString(), cell(2, row).toStdString()});
+        rows.push_back({cell(0, row).toStdString(), cell(1, row).toStdString(), cell(2, row).toStdString(),
+                        cell(3, row).toStdString()});
     return rows;
 }
 
@@ -78,8 +79,8 @@ void GradeTableModel::setGradeRows(const std::vector<GradeRowText> &rows)
             continue;
         const GradeRowText &grade = rows[row - 1];
         const QString texts[] = {QString::fromStdString(grade.label), QString::fromStdString(grade.from),
-                                 QString::fromStdString(grade.to)};
-        std::copy_n(texts, std::min(cols_, 3), cells.begin());
+                                 QString::fromStdString(grade.to), QString::fromStdString(grade.remark)};
+        std::copy_n(texts, std::min<int>(cols_, std::size(texts)), cells.begin());
     }
     endResetModel();
 }
@@ -118,7 +119,7 @@ QVariant GradeTableModel::headerData(int section, Qt::Orientation orientation, i
 
 Qt::ItemFlags GradeTableModel::flags(const QModelIndex &) const
 {
-    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | (editable_ ? Qt::ItemIsEditable : Qt::NoItemFlags);
 }
 
 } // namespace zensurex

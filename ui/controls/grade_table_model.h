@@ -25,10 +25,13 @@ public:
     void setRows(int rows);   // at least 1; new cells are empty
     void setCols(int cols);   // at least 1; new cells are empty
 
-    // The rows below the header: label, "Von", "Bis".
+    // Read-only cells can still be selected and copied.
+    void setEditable(bool editable) { editable_ = editable; }
+
+    // The rows below the header: label, "Von", "Bis", remark.
     std::vector<GradeRowText> gradeRows() const;
     // Replaces the rows below the header in one change, one empty row when
-    // there are none; further columns (remarks) become empty.
+    // there are none; columns past the remark become empty.
     void setGradeRows(const std::vector<GradeRowText> &rows);
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -39,6 +42,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
+    bool editable_ = true;
     int cols_ = 2;
     std::vector<std::vector<QString>> cells_{2, std::vector<QString>(2)};
 };
