@@ -135,6 +135,10 @@ printf 'Anna\t57\nBen\t30\nCarl\t11,5\nDora\t56,5\n' >"$work/points-scores"
 check percent-oberstufe-scores 0 $'\n  Prozentschlüssel Oberstufe\n\n  15      57,0 -   60,0\n  14      54,0 -   56,5\n  13      51,0 -   53,5\n  12      48,0 -   50,5\n  11      45,0 -   47,5\n  10      42,0 -   44,5\n   9      39,0 -   41,5\n   8      36,0 -   38,5\n   7      33,0 -   35,5\n   6      30,0 -   32,5\n   5      27,0 -   29,5\n   4      24,0 -   26,5\n   3      20,0 -   23,5\n   2      16,5 -   19,5\n   1      12,0 -   16,0\n   0       0,0 -   11,5\nAnna\t57\t15\nBen\t30\t6\nCarl\t11,5\t0\nDora\t56,5\t14\n\nNotenspiegel\n15\t1\n14\t1\n13\t0\n12\t0\n11\t0\n10\t0\n9\t0\n8\t0\n7\t0\n6\t1\n5\t0\n4\t0\n3\t0\n2\t0\n1\t0\n0\t1\nBewertet\t4\nDurchschnitt Punkte\t38,75\nNotendurchschnitt\t8,75\nSchlechter als ausreichend\t1 von 4 (25,0 %)\n'"$after_notice" "" \
     -- LANG=de_DE.UTF-8 -- --kind 3 --percent-key oberstufe --scheme 0 --scores "$work/points-scores" --grades
 
+# The key for every maximum, both roundings, the printed keys and an own key
+# with hundredths, worked out independently with exact fractions.
+python3 "$(dirname "${BASH_SOURCE[0]}")/percent_key_check.py" "$calc" || failures=$((failures + 1))
+
 check usage-equals-form 2 "" usage -- -- --points=60
 check usage-positional 2 "" usage -- -- 60
 check usage-unknown 2 "" usage -- -- --hilfe
