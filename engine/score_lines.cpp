@@ -1,6 +1,7 @@
 #include "score_lines.h"
 
 #include "number_text.h"
+#include "text_encoding.h"
 #include "text_lines.h"
 
 #include <algorithm>
@@ -114,9 +115,7 @@ std::optional<Points> ReadPoints(std::string_view text)
 
 std::vector<ScoreLine> ParseScoreLines(std::string_view text)
 {
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (text.starts_with(byteOrderMark))
-        text.remove_prefix(byteOrderMark.size());
+    text = WithoutByteOrderMark(text);
     std::vector<ScoreLine> lines;
     lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     bool first = true;

@@ -6,6 +6,8 @@ namespace zensurex {
 
 namespace {
 
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 // Code points of the bytes 0x80 to 0x9F; the rest of the code page is Latin-1.
 constexpr std::array<char16_t, 32> Windows1252Block{
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
@@ -91,9 +93,16 @@ std::string Windows1252ToUtf8(std::string_view bytes)
 std::string FileTextAsUtf8(std::string_view bytes)
 {
     // A BOM says UTF-8 even when bytes after it are broken.
-    if (bytes.starts_with("\xEF\xBB\xBF") || IsValidUtf8(bytes))
+    if (bytes.starts_with(ByteOrderMark) || IsValidUtf8(bytes))
         return std::string(bytes);
     return Windows1252ToUtf8(bytes);
+}
+
+std::string_view WithoutByteOrderMark(std::string_view text)
+{
+    if (text.starts_with(ByteOrderMark))
+        text.remove_prefix(ByteOrderMark.size());
+    return text;
 }
 
 } // namespace zensurex

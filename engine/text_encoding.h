@@ -18,4 +18,7 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 // mark or is valid UTF-8, otherwise read as Windows-1252.
 std::string FileTextAsUtf8(std::string_view bytes);
 
+// The text after a leading UTF-8 byte order mark, or all of it.
+std::string_view WithoutByteOrderMark(std::string_view text);
+
 } // namespace zensurex

@@ -11,7 +11,8 @@ namespace zensurex {
 const char *const CalcUsageText =
     "usage: zensurex-calc [options]\n"
     "  --points TEXT          maximum points (default \"60\")\n"
-    "  --kind N               0 equal, 1 anchored at 50%, 2 user-defined, -1 none (default 0)\n"
+    "  --kind N               0 equal, 1 anchored at 50%, 2 user-defined, 3 percentage key,\n"
+    "                         -1 none (default 0)\n"
     "  --scheme N             grade scheme 0..3, -1 none (default 0)\n"
     "  --middle-steps         intermediate grades\n"
     "  --plus-minus           plus/minus grades\n"
@@ -27,6 +28,9 @@ const char *const CalcUsageText =
     "  --grades               with --scores: print every score's grade before the summary\n"
     "  --notice RULE          with --scores: the share below ausreichend that gets a notice:\n"
     "                         third, 30 (%), half, off (default third)\n"
+    "  --percent-key KEY      with --kind 3: ihk or oberstufe, which set the scale themselves,\n"
+    "                         or FILE: one percentage per grade, alone or label TAB percentage\n"
+    "  --round-nearest        with --kind 3: lower bounds to the nearest half point, not up\n"
     "  --decimal-separator C  ',' or '.' (default from LC_ALL, LC_NUMERIC, LANG)\n";
 
 namespace {
@@ -50,6 +54,19 @@ NoticeRule NoticeRuleOption(std::string_view text)
     if (text == "off")
         return NoticeRule::Never;
     throw UsageError("--notice takes third, 30, half or off");
+}
+
+// A printed key by its name; any other text names the file of an own key.
+void SetPercentKey(CalcOptions &options, std::string_view text)
+{
+    options.settings.percentTemplate = PercentTemplate::Own;
+    options.percentFile.reset();
+    if (text == "ihk")
+        options.settings.percentTemplate = PercentTemplate::Ihk;
+    else if (text == "oberstufe")
+        options.settings.percentTemplate = PercentTemplate::UpperSchool;
+    else
+        options.percentFile = std::string(text);
 }
 
 } // namespace
@@ -78,6 +95,8 @@ CalcOptions ParseCalcOptions(std::span<const char *const> args)
             options.showTable = true;
         } else if (option == "--grades") {
             options.showGrades = true;
+        } else if (option == "--round-nearest") {
+            options.settings.roundNearest = true;
         } else {
             if (i + 1 == args.size())
                 throw UsageError("unknown option or missing value: " + std::string(option));
@@ -85,7 +104,7 @@ CalcOptions ParseCalcOptions(std::span<const char *const> args)
             if (option == "--points") {
                 options.settings.maxPoints = WholeNumberOrZero(value);
             } else if (option == "--kind") {
-                options.settings.distribution = DistributionFromIndex(IndexInRange(option, value, -1, 2));
+                options.settings.distribution = DistributionFromIndex(IndexInRange(option, value, -1, 3));
             } else if (option == "--scheme") {
                 options.settings.scheme = SchemeFromIndex(IndexInRange(option, value, -1, 3));
             } else if (option == "--bonus") {
@@ -102,6 +121,8 @@ CalcOptions ParseCalcOptions(std::span<const char *const> args)
                 options.scoresFile = std::string(value);
             } else if (option == "--notice") {
                 options.notice = NoticeRuleOption(value);
+            } else if (option == "--percent-key") {
+                SetPercentKey(options, value);
             } else if (option == "--prefill") {
                 options.prefillPoints = WholeNumberOrZero(value);
             } else if (option == "--decimal-separator") {
@@ -117,6 +138,13 @@ CalcOptions ParseCalcOptions(std::span<const char *const> args)
         throw UsageError("--table and --prefill exclude each other");
     if (options.showGrades && !options.scoresFile)
         throw UsageError("--grades goes with --scores");
+    const bool percentKeyGiven = options.percentFile || options.settings.percentTemplate != PercentTemplate::Own;
+    if (options.settings.distribution == Distribution::PercentKey) {
+        if (!percentKeyGiven)
+            throw UsageError("--kind 3 needs --percent-key");
+    } else if (percentKeyGiven || options.settings.roundNearest) {
+        throw UsageError("--percent-key and --round-nearest go with --kind 3");
+    }
     options.settings.decimalSeparator = separator.value_or(EnvironmentDecimalSeparator());
     return options;
 }

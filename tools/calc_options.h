@@ -21,6 +21,8 @@ struct CalcOptions {
     std::optional<std::string> scoresFile;   // the class's scores, graded after the calculation
     bool showGrades = false;                 // every score's grade before the class block
     NoticeRule notice = NoticeRule::MoreThanThird;
+    // The teacher's own percentage key; a printed one is settings.percentTemplate.
+    std::optional<std::string> percentFile;
 };
 
 class UsageError : public std::runtime_error {

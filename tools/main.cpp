@@ -44,8 +44,10 @@ UserTable Prefilled(const KeySettings &settings, std::vector<std::string> &messa
 std::string ClassResultsText(const KeyResult &result, const CalcOptions &options, std::string_view scoresText)
 {
     const std::vector<ScoreLine> scores = ParseScoreLines(scoresText);
-    const GradeKey key = ReadGradeKey(TableRows(result.ranges), options.settings.maxPoints, options.settings.scheme,
-                                      options.settings.decimalSeparator);
+    // A printed percentage key grades by its own scale, whatever scheme was asked for.
+    const KeySettings keySettings = WithTemplateScale(options.settings);
+    const GradeKey key = ReadGradeKey(TableRows(result.ranges), keySettings.maxPoints, keySettings.scheme,
+                                      keySettings.decimalSeparator);
     const ClassResults results = EvaluateClass(key, scores);
     std::string text;
     if (options.showGrades) {
@@ -80,6 +82,9 @@ int main(int argc, char **argv)
     if (options.scoresFile && !ReadWholeFile(*options.scoresFile, scoresBytes))
         return UsageFailure("cannot read " + *options.scoresFile);
     const std::string scoresText = FileTextAsUtf8(scoresBytes);
+    PercentTable percents;
+    if (options.percentFile && !LoadPercentFile(*options.percentFile, percents))
+        return UsageFailure("cannot read " + *options.percentFile);
 
     int status = 0;
     std::string output;
@@ -96,7 +101,7 @@ int main(int argc, char **argv)
         if (options.showTable) {
             output = TableText(table);
         } else {
-            const KeyResult result = CalculateKey(options.settings, table);
+            const KeyResult result = CalculateKey(options.settings, table, percents);
             TellMessages(result.messages, messages);
             for (const std::string &line : result.report)
                 output += line + '\n';

@@ -1,5 +1,6 @@
 #include "table_file.h"
 
+#include "text_encoding.h"
 #include "text_lines.h"
 
 #include <cstdio>
@@ -31,6 +32,24 @@ bool LoadTableFile(const std::string &path, UserTable &table)
         const std::size_t tab = line.find('\t');
         table.push_back({"", std::string(line.substr(0, tab)),
                          tab == std::string_view::npos ? std::string() : std::string(line.substr(tab + 1))});
+    }
+    return true;
+}
+
+bool LoadPercentFile(const std::string &path, PercentTable &percents)
+{
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes))
+        return false;
+    const std::string text = FileTextAsUtf8(bytes);
+    std::vector<std::string_view> lines = SplitLines(WithoutByteOrderMark(text));
+    // Only blank lines at the end go: one between grades is an empty percentage the check reports.
+    while (!lines.empty() && lines.back().find_first_not_of(" \t") == std::string_view::npos)
+        lines.pop_back();
+    percents.clear();
+    for (const std::string_view line : lines) {
+        const std::size_t tab = line.rfind('\t');
+        percents.emplace_back(tab == std::string_view::npos ? line : line.substr(tab + 1));
     }
     return true;
 }

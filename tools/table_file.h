@@ -1,8 +1,11 @@
-// The user-defined table as a file for zensurex-calc: UTF-8, one data row
-// per line, the "Von" and "Bis" cell texts separated by a TAB.
+// The tables of zensurex-calc as files. The user-defined table: UTF-8, one
+// data row per line, the "Von" and "Bis" cell texts separated by a TAB. The
+// own percentage key: one grade per line, the percentage alone or after its
+// label and a TAB, in UTF-8 or Windows-1252 as the scores.
 #pragma once
 
 #include "key_result.h"
+#include "percent_key.h"
 
 #include <string>
 
@@ -14,6 +17,11 @@ bool ReadWholeFile(const std::string &path, std::string &contents);
 // Replaces the table's rows with the file's lines; label cells stay empty.
 // Returns false, changing nothing, when the file cannot be read.
 bool LoadTableFile(const std::string &path, UserTable &table);
+
+// Replaces the percentages with the file's, the text after a line's last
+// TAB; blank lines at the end are no grades. Returns false, changing
+// nothing, when the file cannot be read.
+bool LoadPercentFile(const std::string &path, PercentTable &percents);
 
 // One line per row: label TAB Von TAB Bis, the cell texts as they stand.
 std::string TableText(const UserTable &table);

@@ -97,11 +97,60 @@ check notice-third-not-above 0 "$thirteen$after_notice" "" -- LANG=de_DE.UTF-8 -
 check notice-30-above 0 "$thirteen$percent_notice$after_notice" "" -- LANG=de_DE.UTF-8 -- --scores "$work/thirteen" --notice 30
 check notice-last-wins 0 "$thirteen$after_notice" "" -- LANG=de_DE.UTF-8 -- --notice 30 --notice half --scores "$work/thirteen"
 
+# Percentage keys. A printed key brings its scale: the scheme options must not matter.
+check percent-ihk 0 $'\n  Prozentschlüssel IHK\n\n  1       46,0 -   50,0\n  2       40,5 -   45,5\n  3       33,5 -   40,0\n  4       25,0 -   33,0\n  5       15,0 -   24,5\n  6        0,0 -   14,5\n' "" \
+    -- LANG=de_DE.UTF-8 -- --kind 3 --percent-key ihk --points 50 --scheme 2 --plus-minus
+# Six half points for sixteen grades: some grades cannot be reached, and
+# 75 % of 3 (2,25) goes up to 2,5 as a half.
+check percent-oberstufe-nearest 0 $'\n  Prozentschlüssel Oberstufe\n\n  15       3,0 -    3,0\n  14       2,5 -    2,5\n  13       2,5 -    2,0 (nicht erreichbar)\n  12       2,5 -    2,0 (nicht erreichbar)\n  11       2,5 -    2,0 (nicht erreichbar)\n  10       2,0 -    2,0\n   9       2,0 -    1,5 (nicht erreichbar)\n   8       2,0 -    1,5 (nicht erreichbar)\n   7       1,5 -    1,5\n   6       1,5 -    1,0 (nicht erreichbar)\n   5       1,5 -    1,0 (nicht erreichbar)\n   4       1,0 -    1,0\n   3       1,0 -    0,5 (nicht erreichbar)\n   2       1,0 -    0,5 (nicht erreichbar)\n   1       0,5 -    0,5\n   0       0,0 -    0,0\n' "" \
+    -- LANG=de_DE.UTF-8 -- --kind 3 --percent-key oberstufe --round-nearest --points 3 --middle-steps
+
+# The teacher's own percentages; every file gives the same key. Labels are
+# not read, only the text after a line's last TAB.
+printf 'sehr gut\t87,5\r\n75\r\n3\tbefriedigend\t62.5\r\n\204ausreichend\223\t50\r\nmangelhaft\t25\r\nungen\374gend\t0\r\n\r\n \t\r\n' >"$work/percent-mixed"
+{ printf '\357\273\277'; printf '%s\n' 87.5 75 62,5 50 25; printf 0; } >"$work/percent-bom"
+own37=$'\n  Prozentschlüssel\n\n  1       32,5 -   37,0\n  2       28,0 -   32,0\n  3       23,5 -   27,5\n  4       18,5 -   23,0\n  5        9,5 -   18,0\n  6        0,0 -    9,0\n'
+for file in percent-mixed percent-bom; do
+    check "$file" 0 "$own37" "" -- LANG=de_DE.UTF-8 -- --kind 3 --percent-key "$work/$file" --points 37
+done
+
+# Bad percentages: the message alone, as for a bad maximum; no key, no class block.
+bad_percents=(
+    'blank-line-inside|90\n\n70\n50\n30\n0\n|Prozentwert für Note 2   ist keine gültige Zahl'
+    'label-without-percent|1\t90\n2\t80\n3\t70\n4\t50\n5\t30\n6\t\n|Prozentwert für Note 6   ist keine gültige Zahl'
+    'too-few|90\n80\n70\n50\n30\n\n\n|Prozentwert für Note 6   ist keine gültige Zahl'
+    'too-many|90\n80\n70\n60\n50\n30\n0\n|Die Prozenttabelle hat 7 Zeilen, die Notenskala 6 Noten'
+    'rising|90\n95\n70\n50\n30\n0\n|Die Prozentwerte müssen von Note zu Note fallen (Note 2  )'
+    'worst-above-zero|90\n80\n70\n50\n30\n5\n|Die schlechteste Note beginnt bei 0 % (Note 6  )'
+)
+for case in "${bad_percents[@]}"; do
+    IFS='|' read -r name lines message <<<"$case"
+    printf "$lines" >"$work/$name"
+    check "percent-$name" 0 "" "Meldung: $message"$'\n' -- -- --kind 3 --percent-key "$work/$name" --scores "$work/scores"
+done
+
+# Graded by the Oberstufe's points, whatever scheme was asked for: 11,5 is
+# 0 points and below ausreichend.
+printf 'Anna\t57\nBen\t30\nCarl\t11,5\nDora\t56,5\n' >"$work/points-scores"
+check percent-oberstufe-scores 0 $'\n  Prozentschlüssel Oberstufe\n\n  15      57,0 -   60,0\n  14      54,0 -   56,5\n  13      51,0 -   53,5\n  12      48,0 -   50,5\n  11      45,0 -   47,5\n  10      42,0 -   44,5\n   9      39,0 -   41,5\n   8      36,0 -   38,5\n   7      33,0 -   35,5\n   6      30,0 -   32,5\n   5      27,0 -   29,5\n   4      24,0 -   26,5\n   3      20,0 -   23,5\n   2      16,5 -   19,5\n   1      12,0 -   16,0\n   0       0,0 -   11,5\nAnna\t57\t15\nBen\t30\t6\nCarl\t11,5\t0\nDora\t56,5\t14\n\nNotenspiegel\n15\t1\n14\t1\n13\t0\n12\t0\n11\t0\n10\t0\n9\t0\n8\t0\n7\t0\n6\t1\n5\t0\n4\t0\n3\t0\n2\t0\n1\t0\n0\t1\nBewertet\t4\nDurchschnitt Punkte\t38,75\nNotendurchschnitt\t8,75\nSchlechter als ausreichend\t1 von 4 (25,0 %)\n'"$after_notice" "" \
+    -- LANG=de_DE.UTF-8 -- --kind 3 --percent-key oberstufe --scheme 0 --scores "$work/points-scores" --grades
+
+# The key for every maximum, both roundings, the printed keys and an own key
+# with hundredths, worked out independently with exact fractions.
+python3 "$(dirname "${BASH_SOURCE[0]}")/percent_key_check.py" "$calc" || failures=$((failures + 1))
+
 check usage-equals-form 2 "" usage -- -- --points=60
 check usage-positional 2 "" usage -- -- 60
 check usage-unknown 2 "" usage -- -- --hilfe
 check usage-missing-value 2 "" usage -- -- --points
-check usage-kind-range 2 "" usage -- -- --kind 3
+check usage-kind-range 2 "" usage -- -- --kind 4
+check usage-percent-key-missing 2 "" usage -- -- --kind 3 --points 50
+check usage-percent-key-other-kind 2 "" usage -- -- --percent-key ihk
+check usage-percent-key-kind-changed 2 "" usage -- -- --kind 3 --percent-key ihk --kind 1
+check usage-round-nearest-other-kind 2 "" usage -- -- --kind 0 --round-nearest
+check usage-percent-file-missing 2 "" usage -- -- --kind 3 --percent-key ihk --percent-key "$work/none"
+check usage-percent-file-directory 2 "" usage -- -- --kind 3 --percent-key "$work"
+check usage-percent-key-missing-value 2 "" usage -- -- --kind 3 --percent-key
 check usage-long-grade 2 "" usage -- -- --grade-at-half "4+  "
 check usage-long-grade-utf8 2 "" usage -- -- --grade-at-half "äöüß"
 check usage-table-and-prefill 2 "" usage -- -- --table "$work/table" --prefill 60
