@@ -56,8 +56,8 @@ echo "ok: pasted points show the grades of the key"
 # "Eingabe 50%" with a 5 at half the points, then F5 in the main window.
 activate "$win"
 xdotool mousemove --window "$win" 60 81 click 1   # the page "Einstellungen"
-xdotool mousemove --window "$win" 17 249 click 1
-xdotool mousemove --window "$win" 135 249 click 1
+xdotool mousemove --window "$win" 17 236 click 1
+xdotool mousemove --window "$win" 135 236 click 1
 xdotool key ctrl+a
 xdotool type 5
 # A click beside closes the completion list that the typed grade opened.

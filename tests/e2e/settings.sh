@@ -77,7 +77,7 @@ start
 shot "$win" settings-1-first-run
 xdotool mousemove --window "$win" 70 140 click --repeat 3 1
 xdotool type 75
-xdotool mousemove --window "$win" 17 249 click 1    # "Eingabe 50%"
+xdotool mousemove --window "$win" 17 236 click 1    # "Eingabe 50%"
 xdotool mousemove --window "$win" 209 135 click 1   # "1-2, 2-3, 3-4, ..."
 xdotool mousemove --window "$win" 241 199 click 1   # "6+ erreichbar"
 xdotool mousemove --window "$win" 209 319 click 1   # "Bonuspunkte"
@@ -86,7 +86,7 @@ resized() { [ "$(client Width:)x$(client Height:)" = 600x700 ]; }
 wait_until resized || fail "the window did not take the size 600x700"
 size=$(outer_size)
 [ "$size" != 600x700 ] || fail "openbox drew no frame"
-xdotool mousemove --window "$win" 135 249 click --repeat 3 1   # edtMiddle
+xdotool mousemove --window "$win" 135 236 click --repeat 3 1   # edtMiddle
 xdotool type '3- '
 end_with_escape "$win"
 for value in Punkte=75 Muster=1 Notentyp=0 Zwischennoten=1 PlusMinus=1 Eins_Plus=0 Sechs_Plus=1 \

@@ -121,6 +121,7 @@ void tst_MainWindow::controlStates_data()
     QTest::newRow("tenths scheme") << 3 << 0 << true << false << false << QStringList() << true;
     QTest::newRow("anchored kind enables the combo") << 0 << 1 << false << false << false << steps + QStringList{"edtMiddle"} << true;
     QTest::newRow("user-defined kind shows the table") << 0 << 2 << false << false << false << steps << false;
+    QTest::newRow("percentage key shows its table") << 0 << 3 << false << false << false << steps << false;
     QTest::newRow("no kind selected") << 0 << -1 << false << false << false << steps << true;
     QTest::newRow("bonus and minimum points") << 0 << 0 << false << true << true << steps + QStringList{"edtMaxValue", "edtMinValue"} << true;
 }
@@ -153,6 +154,7 @@ void tst_MainWindow::controlStates()
     }
     QCOMPARE(form().gbxOptions->isVisibleTo(form().tabSetup), optionsShown);
     QCOMPARE(form().gbxUserDefined->isVisibleTo(form().tabSetup), calcType == 2);
+    QCOMPARE(form().gbxPercentKey->isVisibleTo(form().tabSetup), calcType == 3);
     // The rules never change a check mark.
     QVERIFY(form().cbxAdditionalSteps_1plus->isChecked());
     QVERIFY(form().cbxMiddleSteps->isChecked());

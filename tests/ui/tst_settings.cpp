@@ -159,7 +159,7 @@ void tst_Settings::storedValues_data()
                                                            << "60" << 1 << "3  " << true << 1.0;
     QTest::newRow("negative points") << QByteArray("[General]\nPunkte=-5\n") << "-5" << 0 << "4+ " << true << 1.0;
     QTest::newRow("points not a number") << QByteArray("[General]\nPunkte=abc\n") << "60" << 0 << "4+ " << true << 1.0;
-    QTest::newRow("kind past the last") << QByteArray("[General]\nMuster=7\n") << "60" << 2 << "4+ " << true << 1.0;
+    QTest::newRow("kind past the last") << QByteArray("[General]\nMuster=7\n") << "60" << 3 << "4+ " << true << 1.0;
     QTest::newRow("negative kind") << QByteArray("[General]\nMuster=-3\n") << "60" << -1 << "4+ " << true << 1.0;
     QTest::newRow("plus/minus 2") << QByteArray("[General]\nPlusMinus=2\n") << "60" << 0 << "4+ " << true << 1.0;
     QTest::newRow("plus/minus ja") << QByteArray("[General]\nPlusMinus=ja\n") << "60" << 0 << "4+ " << true << 1.0;
