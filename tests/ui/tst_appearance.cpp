@@ -205,7 +205,7 @@ void tst_Appearance::printoutOnPaper()
 
 // A control that shows no text of its own (a picture, a field, a table, a
 // page control) still tells a screen reader what it is; a captioned button
-// or group is named by its caption.
+// or group is named by its caption, a caption broken in two lines as one.
 void tst_Appearance::everyControlHasAName()
 {
     startTest();
@@ -230,7 +230,8 @@ void tst_Appearance::everyControlHasAName()
                 continue;
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
             QVERIFY(accessible);
-            QCOMPARE(accessible->text(QAccessible::Name), caption.isEmpty() ? widget->accessibleName() : QString(caption).remove(u'&'));
+            QCOMPARE(accessible->text(QAccessible::Name),
+                     caption.isEmpty() ? widget->accessibleName() : QString(caption).remove(u'&').replace(u'\n', u' '));
         }
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
