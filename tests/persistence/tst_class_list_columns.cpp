@@ -226,7 +226,9 @@ void tst_ClassListColumns::remembered()
 
 void tst_ClassListColumns::keepsTheLatestChoices()
 {
-    const auto file = [](int n) { return Records{{"Name", "Klasse", QStringLiteral("Test %1").arg(n)}, {"A", "7b", "1"}}; };
+    const auto file = [](int n) {
+        return Records{{"Name", "Klasse", QStringLiteral("Test %1").arg(n)}, {"A", "7b", "1"}};
+    };
     QList<RememberedColumns> remembered;
     for (int n = 0; n < RememberedColumnsKept + 5; ++n)
         RememberColumns(remembered, file(n), Choice(true, 0, 2));
@@ -238,8 +240,9 @@ void tst_ClassListColumns::keepsTheLatestChoices()
     RememberColumns(remembered, file(10), Choice(true, 1, 2));
     QCOMPARE(remembered.size(), RememberedColumnsKept);
     QCOMPARE(remembered.first(), (RememberedColumns{HeaderDigest(file(10)), Choice(true, 1, 2)}));
+    const QString digest = HeaderDigest(file(10));
     QCOMPARE(std::count_if(remembered.begin(), remembered.end(),
-                           [&](const RememberedColumns &entry) { return entry.headerDigest == HeaderDigest(file(10)); }),
+                           [&](const RememberedColumns &entry) { return entry.headerDigest == digest; }),
              1);
 
     // A damaged choice for the header line, or one whose columns the file
