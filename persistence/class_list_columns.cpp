@@ -157,7 +157,7 @@ ColumnChoice PreselectColumns(const QList<QStringList> &records, const QList<Rem
     const QString digest = HeaderDigest(records);
     const auto kept = std::find_if(remembered.begin(), remembered.end(),
                                    [&digest](const RememberedColumns &entry) { return entry.headerDigest == digest; });
-    if (kept != remembered.end() && kept->choice.header && ChoiceFits(kept->choice, ColumnCount(records)))
+    if (kept != remembered.end() && ChoiceFits(kept->choice, ColumnCount(records)))
         return kept->choice;
     return GuessColumns(records);
 }

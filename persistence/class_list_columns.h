@@ -42,11 +42,11 @@ bool NeedsColumnChoice(const QList<QStringList> &records);
 // Every column within the file's columnCount, none taken twice.
 bool ChoiceFits(const ColumnChoice &choice, int columnCount);
 // The points column is the last whose cells below the first record mostly
-// read as points, "-" (no grade) and blank cells aside; a column headed
-// "Punkte" wins. The first record is the header when that column's cell
-// there does not read as points. Names come from the columns headed "Name",
-// else "Nachname" and "Vorname", else from the first column that is not
-// mostly points.
+// read as points below 10 000, "-" (no grade) and blank cells aside; a
+// column headed "Punkte" wins. The first record is the header when that
+// column's cell there does not read as points. Names come from the columns
+// headed "Name", else "Nachname" and "Vorname", else from the first column
+// that is not mostly points, else from the first that is not the points.
 ColumnChoice GuessColumns(const QList<QStringList> &records);
 // The choice remembered for the file's header line while it fits the file,
 // else the guess.

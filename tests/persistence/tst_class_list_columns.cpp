@@ -130,6 +130,8 @@ void tst_ClassListColumns::guess_data()
         << Choice(true, 0, 2);
     QTest::newRow("no column of points: the last column, names first")
         << QByteArray("Name;Klasse;Ergebnis\nA;7b;gut\nB;7b;sehr gut\n") << Choice(true, 0, 2);
+    QTest::newRow("numbers only: names from the first column")
+        << QByteArray("Nr;Test 1;Test 2\n1;12;3\n2;10;5\n") << Choice(true, 0, 2);
     QTest::newRow("names after the points") << QByteArray("Punkte;Klasse;Name\n12;7b;A\n10;7b;B\n")
                                             << Choice(true, 2, 0);
 }
