@@ -120,10 +120,15 @@ std::optional<QChar> FindSeparator(const QString &text)
 
 } // namespace
 
+QStringList ClassListHeader()
+{
+    return {QStringLiteral("Name"), QStringLiteral("Punkte"), QStringLiteral("Note")};
+}
+
 QByteArray WriteClassListCsv(const QList<ClassListRow> &rows, QChar decimalSeparator)
 {
     QString text;
-    AppendLine(text, {QStringLiteral("Name"), QStringLiteral("Punkte"), QStringLiteral("Note")});
+    AppendLine(text, ClassListHeader());
     for (const ClassListRow &row : rows)
         AppendLine(text, {row.name, PointsWithSeparator(row.points, decimalSeparator), row.grade});
     return Utf8Bom + text.toUtf8();

@@ -16,6 +16,9 @@ struct ClassListRow {
     bool operator==(const ClassListRow &) const = default;
 };
 
+// The header line WriteClassListCsv writes: "Name", "Punkte", "Note".
+QStringList ClassListHeader();
+
 // Header "Name;Punkte;Note", ";" separated, UTF-8 with BOM, CR LF after
 // every line, fields quoted where RFC 4180 needs it. Points that read as a
 // number are written with decimalSeparator; others as typed.

@@ -1,7 +1,9 @@
 #include "notenspiegel_store.h"
 
+#include "number_text.h"
 #include "registry_ini.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace zensurex {
@@ -10,6 +12,7 @@ namespace {
 
 const QString kSection = QStringLiteral("Notenspiegel");
 const QString kNoticeRule = QStringLiteral("Hinweisregel");
+const QString kColumns = QStringLiteral("Spalten");
 
 // The stored text of each rule, in the enum's order.
 const QString kNoticeRuleTexts[] = {QStringLiteral("Drittel"), QStringLiteral("30Prozent"),
@@ -30,6 +33,50 @@ NoticeRule NoticeRuleFromText(const QString &text)
     return NoticeRule::MoreThanThird;
 }
 
+// One text for all choices, so that a dropped one leaves nothing behind:
+// "digest:name:second:points" each, blank between them, columns counted
+// from 1, second 0 for none.
+QString ColumnsText(const QList<RememberedColumns> &remembered)
+{
+    QStringList entries;
+    for (const RememberedColumns &entry : remembered) {
+        const ColumnChoice &choice = entry.choice;
+        entries << QStringLiteral("%1:%2:%3:%4")
+                       .arg(entry.headerDigest)
+                       .arg(choice.name + 1)
+                       .arg(choice.secondName ? *choice.secondName + 1 : 0)
+                       .arg(choice.points + 1);
+    }
+    return entries.join(u' ');
+}
+
+bool IsDigest(const QString &text)
+{
+    const auto isHexDigit = [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); };
+    return text.size() == 40 && std::all_of(text.begin(), text.end(), isHexDigit);
+}
+
+// A damaged entry is left out: its file gets the guess again.
+QList<RememberedColumns> ColumnsFromText(const QString &text)
+{
+    QList<RememberedColumns> remembered;
+    for (const QString &entry : text.split(u' ', Qt::SkipEmptyParts)) {
+        const QStringList parts = entry.split(u':');
+        if (parts.size() != 4 || !IsDigest(parts[0]))
+            continue;
+        const std::optional<int> name = ParseWholeNumber(parts[1].toStdString());
+        const std::optional<int> second = ParseWholeNumber(parts[2].toStdString());
+        const std::optional<int> points = ParseWholeNumber(parts[3].toStdString());
+        if (!name || !second || !points || *name < 1 || *second < 0 || *points < 1)
+            continue;
+        ColumnChoice choice{true, *name - 1, std::nullopt, *points - 1};
+        if (*second > 0)
+            choice.secondName = *second - 1;
+        remembered << RememberedColumns{parts[0], choice};
+    }
+    return remembered;
+}
+
 } // namespace
 
 NotenspiegelPlace LoadNotenspiegelPlace()
@@ -48,6 +95,7 @@ NotenspiegelPlace LoadNotenspiegelPlace()
     place.listFolder = store.ReadString(kSection, QStringLiteral("ListenOrdner"), QString());
     place.pdfFolder = store.ReadString(kSection, QStringLiteral("PdfOrdner"), QString());
     place.noticeRule = NoticeRuleFromText(store.ReadString(kSection, kNoticeRule, QString()));
+    place.rememberedColumns = ColumnsFromText(store.ReadString(kSection, kColumns, QString()));
     return place;
 }
 
@@ -63,6 +111,9 @@ void SaveNotenspiegelPlace(const NotenspiegelPlace &place)
     store.WriteString(kSection, QStringLiteral("ListenOrdner"), place.listFolder);
     store.WriteString(kSection, QStringLiteral("PdfOrdner"), place.pdfFolder);
     store.WriteString(kSection, kNoticeRule, NoticeRuleText(place.noticeRule));
+    // Only once a choice was made: the store stays as it was for everyone else.
+    if (!place.rememberedColumns.isEmpty())
+        store.WriteString(kSection, kColumns, ColumnsText(place.rememberedColumns));
     store.Commit();
 }
 

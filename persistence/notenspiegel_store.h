@@ -1,8 +1,10 @@
 // What the Notenspiegel window keeps between runs, in a section of its own
 // beside the settings and the favorites: its place on the screen, the
-// folders last used and the notice rule. Never the class's names or points.
+// folders last used, the notice rule and the columns chosen for other
+// programs' exports. Never the class's names or points, nor a header line.
 #pragma once
 
+#include "class_list_columns.h"
 #include "notice_rule.h"
 
 #include <QRect>
@@ -17,6 +19,7 @@ struct NotenspiegelPlace {
     QString listFolder;              // where the last CSV file was opened or saved
     QString pdfFolder;               // where the last PDF file was saved
     NoticeRule noticeRule = NoticeRule::MoreThanThird;
+    QList<RememberedColumns> rememberedColumns;   // the latest first
 };
 
 NotenspiegelPlace LoadNotenspiegelPlace();

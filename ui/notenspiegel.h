@@ -41,8 +41,9 @@ public:
     // The summary block as copied: "Notenspiegel", a line per grade, the summary.
     QStringList SummaryLines() const;
 
-    // The list as a document (notenspiegel_files.cpp). SaveList asks for
-    // the file; false when the user cancelled the dialog.
+    // The list as a document (notenspiegel_files.cpp). OpenList asks for
+    // the columns of another program's export; SaveList asks for the file,
+    // false when the user cancelled the dialog.
     void OpenList();
     bool SaveList();
     // Copying, printing and the PDF file (notenspiegel_output.cpp).

@@ -1,7 +1,10 @@
 // NotenspiegelWindow: the list as a document. Opening and saving CSV files,
-// the question before unsaved changes are dropped, and the window's place.
+// the columns of another program's export, the question before unsaved
+// changes are dropped, and the window's place.
 #include "notenspiegel.h"
 
+#include "class_list_columns.h"
+#include "class_list_import_dialog.h"
 #include "decimal_separator.h"
 #include "engine_error.h"
 #include "file_dialogs.h"
@@ -63,7 +66,17 @@ void NotenspiegelWindow::OpenList()
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw FileError(QStringLiteral("Die Datei konnte nicht gelesen werden"), *fileName, file.errorString());
-    SetRows(ScoreLinesOfFile(ReadCsvRecords(bytes)));
+    QList<QStringList> records = ReadCsvRecords(bytes);
+    if (NeedsColumnChoice(records)) {
+        const std::optional<ColumnChoice> choice =
+            AskColumns(this, records, PreselectColumns(records, place_.rememberedColumns));
+        if (!choice)
+            return;
+        // Kept with the place, so it is saved when the window closes.
+        RememberColumns(place_.rememberedColumns, records, *choice);
+        records = NamePointsRecords(records, *choice);
+    }
+    SetRows(ScoreLinesOfFile(records));
     fileName_ = *fileName;
     place_.listFolder = QFileInfo(*fileName).absolutePath();
     setWindowModified(false);

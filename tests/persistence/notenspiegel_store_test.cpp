@@ -53,5 +53,71 @@ INSTANTIATE_TEST_SUITE_P(Rules, NoticeRuleRoundTrip,
                          ::testing::Values(NoticeRule::MoreThanThird, NoticeRule::MoreThanThirtyPercent,
                                            NoticeRule::MoreThanHalf, NoticeRule::Never));
 
+const QString DigestA = QStringLiteral("da39a3ee5e6b4b0d3255bfef95601890afd80709");
+const QString DigestB = QStringLiteral("0123456789abcdef0123456789abcdef01234567");
+
+const QList<RememberedColumns> TwoChoices{{DigestA, {true, 1, 0, 7}}, {DigestB, {true, 0, std::nullopt, 2}}};
+const QByteArray TwoChoicesText = "Spalten=" + DigestA.toLatin1() + ":2:1:8 " + DigestB.toLatin1() + ":1:0:3\n";
+
+struct ColumnsCase {
+    const char *name;
+    QByteArray storeFile;
+    QList<RememberedColumns> remembered;
+};
+
+class StoredColumns : public StoreTest, public ::testing::WithParamInterface<ColumnsCase> {};
+
+TEST_P(StoredColumns, AreReadOrLeftOut)
+{
+    WriteStoreFile(GetParam().storeFile);
+    EXPECT_EQ(LoadNotenspiegelPlace().rememberedColumns, GetParam().remembered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StoredColumns,
+    ::testing::Values(
+        ColumnsCase{"two_choices", "[Notenspiegel]\n" + TwoChoicesText, TwoChoices},
+        ColumnsCase{"damaged_entries_left_out",
+                    "[Notenspiegel]\nSpalten=kaputt " + DigestA.toLatin1() + ":0:0:3 " + DigestA.toLatin1()
+                        + ":1:-1:3 " + DigestA.toLatin1() + ":1:0 " + DigestA.toLatin1() + ":1:0:3:4 "
+                        + DigestA.toUpper().toLatin1() + ":1:0:3 " + DigestA.left(39).toLatin1() + ":1:0:3 "
+                        + DigestA.toLatin1() + ":x:0:3 " + DigestA.toLatin1() + ":1:0:99999999999 "
+                        + DigestB.toLatin1() + ":1:0:3\n",
+                    {{DigestB, {true, 0, std::nullopt, 2}}}},
+        ColumnsCase{"missing", "[Notenspiegel]\nHinweisregel=nie\n", {}},
+        ColumnsCase{"empty", "[Notenspiegel]\nSpalten=\n", {}},
+        ColumnsCase{"a_list_not_a_text", "[Notenspiegel]\nSpalten=" + DigestA.toLatin1() + ":2:1:8,x\n", {}},
+        ColumnsCase{"bytes_not_a_text", "[Notenspiegel]\nSpalten=@ByteArray(" + DigestA.toLatin1() + ":2:1:8)\n",
+                    {}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+class ColumnChoiceStore : public StoreTest {};
+
+TEST_F(ColumnChoiceStore, ChoicesAreReadBackInTheirOrder)
+{
+    NotenspiegelPlace place;
+    place.rememberedColumns = TwoChoices;
+    SaveNotenspiegelPlace(place);
+    EXPECT_TRUE(StoreFile().contains("\n" + TwoChoicesText)) << StoreFile().constData();
+    EXPECT_EQ(LoadNotenspiegelPlace().rememberedColumns, TwoChoices);
+}
+
+TEST_F(ColumnChoiceStore, ChoicesAddOneLineAndChangeNothingElse)
+{
+    const QByteArray before = "[General]\nMaxPunkte=60\n\n[Notenspiegel]\nBreite=800\nHinweisregel=nie\nHoehe=600\n"
+                              "Links=10\nListenOrdner=/home/lehrer/Klassen\nOben=20\nPdfOrdner=/home/lehrer/PDF\n\n"
+                              "[item1]\nName=Englisch\n";
+    WriteStoreFile(before);
+    NotenspiegelPlace place = LoadNotenspiegelPlace();
+    SaveNotenspiegelPlace(place);
+    EXPECT_EQ(StoreFile(), before);
+
+    place.rememberedColumns = TwoChoices;
+    SaveNotenspiegelPlace(place);
+    QByteArray after = before;
+    after.insert(after.indexOf("\n[item1]"), TwoChoicesText);
+    EXPECT_EQ(StoreFile(), after);
+}
+
 } // namespace
 } // namespace zensurex

@@ -1,9 +1,11 @@
 // The Notenspiegel window: typing and pasting a class's points, the grade
 // column and its gap marks, the counts and summary following every change
-// of the key, the CSV document (saved, reopened, the question before
-// unsaved changes go), and F6 from the main window.
+// of the key, the CSV document (saved, reopened, other programs' exports
+// through the column dialog, the question before unsaved changes go), and
+// F6 from the main window.
 #include "ui_fixture.h"
 
+#include "class_list_import_dialog.h"
 #include "notenspiegel.h"
 #include "score_lines.h"
 
@@ -24,6 +26,21 @@ using namespace zensurex;
 namespace {
 
 const QString Notice = QStringLiteral("Hinweis\tMehr als ein Drittel der Arbeiten ist schlechter als ausreichend.");
+
+const QByteArray PlatformHeader("Vorname,Nachname,ID-Nummer,Institution,Abteilung,E-Mail-Adresse,"
+                                "Test:Klassenarbeit 1 (Punkte),Kurs gesamt (Punkte),Zuletzt aus diesem Kurs geladen\n");
+// A learning platform's grade export: comma separated, decimal points, "-"
+// for no grade, the export time in seconds last.
+const QByteArray PlatformExport =
+    PlatformHeader
+    + "Anna,M\xC3\xBCller,,\"Schule am See, Musterstadt\",7b,anna@schule.example,50.50,50.50,1709543700\n"
+      "Cem,\xC3\x96zdemir,,\"Schule am See, Musterstadt\",7b,cem@schule.example,-,-,1709543700\n"
+      "Ben,Schulz,,\"Schule am See, Musterstadt\",7b,ben@schule.example,12.50,45.00,1709543700\n";
+// A school administration's list as Excel saves it: Windows-1252, ";".
+const QByteArray SchoolExport("Nachname;Vorname;Klasse;Geburtsdatum;Punkte\r\n"
+                              "M\xFCller;Anna;7b;01.02.2011;50,5\r\n"
+                              "\xD6zdemir;Cem;7b;13.11.2010;abwesend\r\n"
+                              "Schulz;;7b;24.06.2011;12,5\r\n");
 
 } // namespace
 
@@ -60,6 +77,10 @@ private slots:
     void csvRoundTrip();
     void opensForeignFiles_data();
     void opensForeignFiles();
+    void opensExportsThroughTheColumnDialog_data();
+    void opensExportsThroughTheColumnDialog();
+    void columnDialogRefusesOneColumnTwiceAndCancels();
+    void columnChoiceIsRememberedForTheSameHeaderLine();
     void unsavedChangesQuestion_data();
     void unsavedChangesQuestion();
     void programCloseAsksToo();
@@ -74,6 +95,11 @@ private:
     // "Bewertet: 4" ..., the summary's lines as the window shows them.
     QStringList shownSummary() const;
     void type(int row, int col, const QString &text);
+    // A file of the test's folder holding the bytes.
+    QString fileWith(const QString &name, const QByteArray &bytes);
+    // Opens the file with "Öffnen…"; the column dialog, if one comes, gets
+    // `act` and then OK, or Abbrechen. The number of column dialogs shown.
+    int openFile(const QString &file, const std::function<void(ClassListImportDialog &)> &act = {}, bool ok = true);
 
     NotenspiegelWindow *window_ = nullptr;
 };
@@ -141,6 +167,34 @@ void tst_Notenspiegel::type(int row, int col, const QString &text)
     editor->selectAll();
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
+}
+
+QString tst_Notenspiegel::fileWith(const QString &name, const QByteArray &bytes)
+{
+    const QString path = files.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+int tst_Notenspiegel::openFile(const QString &file, const std::function<void(ClassListImportDialog &)> &act, bool ok)
+{
+    int shown = 0;
+    answerFileDialogs(file, nullptr, [&](QDialog &dialog) {
+        auto *columns = qobject_cast<ClassListImportDialog *>(&dialog);
+        if (!columns) {
+            unexpected << QStringLiteral("dialog: ") + dialog.windowTitle();
+            return int(QDialog::Rejected);
+        }
+        ++shown;
+        if (act)
+            act(*columns);
+        (ok ? columns->btnOk : columns->btnCancel)->click();
+        return columns->result();
+    });
+    window_->btnOpen->click();
+    return shown;
 }
 
 void tst_Notenspiegel::f6OpensOneWindowBesideTheMain()
@@ -480,15 +534,146 @@ void tst_Notenspiegel::opensForeignFiles()
     QFETCH(QStringList, grades);
     calculate(60);
     open();
-    const QString file = files.filePath(QStringLiteral("fremd.csv"));
-    QFile written(file);
-    QVERIFY(written.open(QIODevice::WriteOnly));
-    written.write(bytes);
-    written.close();
-    answerFileDialogs(file);
-    window_->btnOpen->click();
+    // Two columns, or ours with the grade: no column dialog.
+    QCOMPARE(openFile(fileWith(QStringLiteral("fremd.csv"), bytes)), 0);
     QCOMPARE(column(0), names);
     QCOMPARE(column(2), grades);
+}
+
+void tst_Notenspiegel::opensExportsThroughTheColumnDialog_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("preselected");   // name, second name and points as the boxes show them
+    QTest::addColumn<int>("pointsColumn");          // the teacher's choice, -1 for the preselection
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("points");
+    QTest::addColumn<QStringList>("grades");
+
+    const QStringList platformNames{"Müller, Anna", "Özdemir, Cem", "Schulz, Ben", ""};
+    QTest::newRow("learning platform, the course total")
+        << PlatformExport << QStringList{"Nachname", "Vorname", "Kurs gesamt (Punkte)"} << -1 << platformNames
+        << QStringList{"50.50", "-", "45.00", ""} << QStringList{"1", "nicht lesbar", "2", ""};
+    QTest::newRow("learning platform, the test chosen")
+        << PlatformExport << QStringList{"Nachname", "Vorname", "Kurs gesamt (Punkte)"} << 6 << platformNames
+        << QStringList{"50.50", "-", "12.50", ""} << QStringList{"1", "nicht lesbar", "5", ""};
+    QTest::newRow("school software, Windows-1252, a blank first name")
+        << SchoolExport << QStringList{"Nachname", "Vorname", "Punkte"} << -1
+        << QStringList{"Müller, Anna", "Özdemir, Cem", "Schulz", ""} << QStringList{"50,5", "abwesend", "12,5", ""}
+        << QStringList{"1", "nicht lesbar", "5", ""};
+}
+
+void tst_Notenspiegel::opensExportsThroughTheColumnDialog()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, preselected);
+    QFETCH(int, pointsColumn);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, points);
+    QFETCH(QStringList, grades);
+    calculate(60);
+    open();
+    const QList<QByteArray> header = bytes.left(bytes.indexOf('\n')).trimmed().split(bytes.contains(';') ? ';' : ',');
+    const int shown = openFile(fileWith(QStringLiteral("export.csv"), bytes), [&](ClassListImportDialog &dialog) {
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Spalten wählen"));
+        QVERIFY(dialog.cbxHeader->isChecked());
+        QCOMPARE((QStringList{dialog.cbxName->currentText(), dialog.cbxSecondName->currentText(),
+                              dialog.cbxPoints->currentText()}),
+                 preselected);
+        QVERIFY(dialog.btnOk->isEnabled());
+        QVERIFY(dialog.labProblem->isHidden());
+        // The file as it stands, its header line as the view's header.
+        const QAbstractItemModel &preview = *dialog.tblPreview->model();
+        QCOMPARE(preview.rowCount(), 3);
+        QCOMPARE(preview.columnCount(), header.size());
+        for (int col = 0; col < header.size(); ++col)
+            QCOMPARE(preview.headerData(col, Qt::Horizontal).toString(), QString::fromLatin1(header[col]));
+        QCOMPARE(preview.index(0, dialog.cbxName->currentIndex()).data().toString(), QStringLiteral("Müller"));
+        const int chosen = dialog.cbxPoints->currentIndex();
+        QVERIFY(preview.index(0, chosen).data(Qt::BackgroundRole).isValid());
+        QVERIFY(!preview.index(0, 2).data(Qt::BackgroundRole).isValid());
+        if (pointsColumn >= 0)
+            dialog.cbxPoints->setCurrentIndex(pointsColumn);
+    });
+    QCOMPARE(shown, 1);
+    QCOMPARE(column(0), names);
+    QCOMPARE(column(1), points);
+    QCOMPARE(column(2), grades);
+    QVERIFY(!window_->isWindowModified());
+}
+
+void tst_Notenspiegel::columnDialogRefusesOneColumnTwiceAndCancels()
+{
+    calculate(60);
+    open();
+    window_->PasteText(QStringLiteral("Anna\t60\n"));
+    window_->setWindowModified(false);
+    const int shown = openFile(fileWith(QStringLiteral("schule.csv"), SchoolExport), [](ClassListImportDialog &dialog) {
+        const auto problem = [&] { return dialog.labProblem->isHidden() ? QString() : dialog.labProblem->text(); };
+        dialog.cbxPoints->setCurrentIndex(dialog.cbxName->currentIndex());
+        QVERIFY(!dialog.btnOk->isEnabled());
+        QCOMPARE(problem(), QStringLiteral("Name und Punkte können nicht in derselben Spalte stehen."));
+        dialog.btnOk->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        dialog.cbxPoints->setCurrentIndex(dialog.cbxSecondName->currentIndex() - 1);
+        QCOMPARE(problem(), QStringLiteral("Vorname und Punkte können nicht in derselben Spalte stehen."));
+        dialog.cbxPoints->setCurrentIndex(4);
+        dialog.cbxSecondName->setCurrentIndex(dialog.cbxName->currentIndex() + 1);
+        QCOMPARE(problem(), QStringLiteral("Name und Vorname können nicht in derselben Spalte stehen."));
+        dialog.cbxSecondName->setCurrentIndex(0);
+        QCOMPARE(problem(), QString());
+        QVERIFY(dialog.btnOk->isEnabled());
+        // Without a header line its fields are a student's, and the columns have numbers.
+        dialog.cbxHeader->setChecked(false);
+        QCOMPARE(dialog.cbxPoints->currentText(), QStringLiteral("Spalte 5"));
+        QCOMPARE(dialog.tblPreview->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Spalte 1"));
+        QCOMPARE(dialog.tblPreview->model()->rowCount(), 4);
+        QCOMPARE(dialog.tblPreview->model()->index(0, 0).data().toString(), QStringLiteral("Nachname"));
+    }, false);
+    QCOMPARE(shown, 1);
+    // As after cancelling the file dialog: the list, its state and the store stay.
+    QCOMPARE(column(0), (QStringList{"Anna", ""}));
+    QVERIFY(!window_->isWindowModified());
+    window_->close();
+    QFile store(storePath());
+    QVERIFY(store.open(QIODevice::ReadOnly));
+    QVERIFY(!store.readAll().contains("Spalten"));
+}
+
+void tst_Notenspiegel::columnChoiceIsRememberedForTheSameHeaderLine()
+{
+    const QByteArray otherClass =
+        PlatformHeader + "Dana,Yilmaz,,,8a,dana@schule.example,40.00,55.00,1709543800\n";
+    const auto chooseTest = [](ClassListImportDialog &dialog) { dialog.cbxPoints->setCurrentIndex(6); };
+    QStringList preselected;
+    const auto seePreselection = [&](ClassListImportDialog &dialog) {
+        preselected = QStringList{dialog.cbxName->currentText(), dialog.cbxSecondName->currentText(),
+                                  dialog.cbxPoints->currentText()};
+    };
+    const QStringList test{"Nachname", "Vorname", "Test:Klassenarbeit 1 (Punkte)"};
+
+    calculate(60);
+    open();
+    QCOMPARE(openFile(fileWith(QStringLiteral("7b.csv"), PlatformExport), chooseTest), 1);
+    QCOMPARE(openFile(fileWith(QStringLiteral("8a.csv"), otherClass), seePreselection), 1);
+    QCOMPARE(preselected, test);
+    QCOMPARE(column(1), (QStringList{"40.00", ""}));
+    // Another header line gets its own guess.
+    QCOMPARE(openFile(fileWith(QStringLiteral("schule.csv"), SchoolExport), seePreselection), 1);
+    QCOMPARE(preselected, (QStringList{"Nachname", "Vorname", "Punkte"}));
+
+    window_->close();
+    QFile store(storePath());
+    QVERIFY(store.open(QIODevice::ReadOnly));
+    const QByteArray text = store.readAll();
+    QVERIFY2(text.contains("\nSpalten="), text.constData());
+    for (const char *personal : {"Klassenarbeit", "Nachname", "Yilmaz", "40.00"})
+        QVERIFY2(!text.contains(personal), personal);
+
+    startAgain();
+    calculate(60);
+    open();
+    QCOMPARE(openFile(fileWith(QStringLiteral("8a.csv"), otherClass), seePreselection), 1);
+    QCOMPARE(preselected, test);
 }
 
 void tst_Notenspiegel::unsavedChangesQuestion_data()

@@ -110,12 +110,17 @@ QString UiFixture::storePath() const
     return settingsFolder_ + QStringLiteral("/Veltrano/Zensurex.conf");
 }
 
-void UiFixture::answerFileDialogs(const QString &fileName, QString *offered)
+void UiFixture::answerFileDialogs(const QString &fileName, QString *offered,
+                                  std::function<int(QDialog &dialog)> other)
 {
-    SetDialogAnswerer([fileName, offered](QDialog &dialog) {
+    SetDialogAnswerer([this, fileName, offered, other](QDialog &dialog) {
         auto *fileDialog = qobject_cast<QFileDialog *>(&dialog);
-        if (!fileDialog)
+        if (!fileDialog && other)
+            return other(dialog);
+        if (!fileDialog) {
+            unexpected << QStringLiteral("dialog: ") + dialog.windowTitle();
             return int(QDialog::Rejected);
+        }
         if (offered)
             *offered = fileDialog->selectedFiles().value(0);
         // As typed: selectFile would take a missing folder as a relative one.

@@ -57,8 +57,11 @@ protected:
     void expectDialog(std::function<void(QWidget &dialog)> inspect) { inspectDialog_ = std::move(inspect); }
     // Every file dialog until the test ends is answered with fileName as
     // typed into its name field (an empty name cancels); offered, when
-    // given, receives the file the dialog proposed first.
-    void answerFileDialogs(const QString &fileName, QString *offered = nullptr);
+    // given, receives the file the dialog proposed first. Any other dialog
+    // goes to `other`, which does what the user would and returns the
+    // dialog's result; without it, the dialog is unexpected and cancelled.
+    void answerFileDialogs(const QString &fileName, QString *offered = nullptr,
+                           std::function<int(QDialog &dialog)> other = {});
     QTemporaryDir files;              // a folder for the files a test writes
     QList<ShownBox> boxes;            // every box shown during the test
     QList<ShownInputBox> inputBoxes;  // every input box shown during the test
