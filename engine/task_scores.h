@@ -79,7 +79,8 @@ struct TaskAnalysis {
     std::optional<std::string> notice;    // when the maxima do not add up to the key's maximum
 };
 
-// Over the students results grades, which are the scores' lines.
+// Over the students the results grade: results come from EvaluateClass of
+// the scores' PointsText, line for line, so that the totals' mean is the class's.
 TaskAnalysis AnalyseTasks(const GradeKey &key, const std::vector<Task> &tasks, const std::vector<TaskScore> &scores,
                           const ClassResults &results);
 
