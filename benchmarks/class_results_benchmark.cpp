@@ -1,8 +1,9 @@
 // Time of grading a class against a key: the 51-row tenths key with 1,000
-// scores as a spreadsheet pastes them, and the check of a key for two
-// billion points.
+// scores as a spreadsheet pastes them, a class with points per task after
+// one edited cell, and the check of a key for two billion points.
 #include "calculation.h"
 #include "class_results.h"
+#include "task_scores.h"
 #include "user_table.h"
 
 #include <benchmark/benchmark.h>
@@ -53,6 +54,44 @@ void GradeThousandReadScores(benchmark::State &state)
         benchmark::DoNotOptimize(EvaluateClass(key, scores));
 }
 BENCHMARK(GradeThousandReadScores);
+
+// A class of students x tasks in quarter points, read as the window holds
+// it; the maxima stay below the key's 100, so that every student is graded.
+TaskSheet QuarterPointSheet(int students, int tasks)
+{
+    std::mt19937 random(17);
+    const int maximum = 100 / tasks - 1;   // and three quarters
+    std::string text = "Name";
+    for (int task = 1; task <= tasks; ++task)
+        text += "\tA" + std::to_string(task) + " (" + std::to_string(maximum) + ",75)";
+    text += "\n";
+    for (int student = 0; student < students; ++student) {
+        text += "Schüler " + std::to_string(student);
+        for (int task = 0; task < tasks; ++task) {
+            const int quarters = std::uniform_int_distribution<int>(0, 4 * maximum + 3)(random);
+            text += '\t' + std::to_string(quarters / 4) + ',' + std::to_string(quarters % 4 * 25);
+        }
+        text += '\n';
+    }
+    return ParseTaskSheet(text, ',').value();
+}
+
+// One cell edited in the window: its row rescored, the class graded and the tasks analysed again.
+void RegradeAfterTaskCellEdit(benchmark::State &state)
+{
+    const GradeKey key = TenthsKey();
+    TaskSheet sheet = QuarterPointSheet(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    std::vector<std::string> record{"Schüler 0"};
+    for (std::size_t task = 0; task < sheet.tasks.size(); ++task)
+        record.push_back(task % 2 ? "1,25" : "0,5");
+    for (auto _ : state) {
+        sheet.scores.front() = ScoreTasks(sheet.tasks, record);
+        sheet.lines.front().points = PointsText(sheet.scores.front(), ',');
+        const ClassResults results = EvaluateClass(key, sheet.lines);
+        benchmark::DoNotOptimize(AnalyseTasks(key, sheet.tasks, sheet.scores, results));
+    }
+}
+BENCHMARK(RegradeAfterTaskCellEdit)->Args({35, 12})->Args({1000, 30})->Unit(benchmark::kMicrosecond);
 
 void CheckTwoBillionPointKey(benchmark::State &state)
 {

@@ -257,23 +257,28 @@ ClassResults EvaluateClass(const GradeKey &key, const std::vector<ScoreLine> &sc
     return results;
 }
 
-std::string GradeText(const GradeKey &key, const ScoreGrade &grade)
+std::string_view NotGradedText(ScoreStatus status)
 {
-    switch (grade.status) {
-    case ScoreStatus::Graded: {
-        std::string text(TrimBlanks(key.rows.at(grade.row).label));
-        return grade.inGap ? text + " (Lücke)" : text;
-    }
+    switch (status) {
     case ScoreStatus::Unreadable:
         return "nicht lesbar";
     case ScoreStatus::Negative:
         return "negativ";
     case ScoreStatus::AboveMaximum:
         return "über dem Maximum";
+    case ScoreStatus::Graded:
     case ScoreStatus::NoKey:
         break;
     }
     return "keine Note";
+}
+
+std::string GradeText(const GradeKey &key, const ScoreGrade &grade)
+{
+    if (grade.status != ScoreStatus::Graded)
+        return std::string(NotGradedText(grade.status));
+    std::string text(TrimBlanks(key.rows.at(grade.row).label));
+    return grade.inGap ? text + " (Lücke)" : text;
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zensurex {
@@ -70,8 +71,11 @@ struct ClassResults {
 ClassResults EvaluateClass(const GradeKey &key, const std::vector<ScoreLine> &scores);
 KeyCheck CheckKey(const GradeKey &key);
 
+// Why a score is not graded: "nicht lesbar", "negativ", "über dem Maximum"
+// or "keine Note".
+std::string_view NotGradedText(ScoreStatus status);
 // The grade column of one score: the label trimmed, " (Lücke)" after it in
-// a gap, or "nicht lesbar", "negativ", "über dem Maximum".
+// a gap, or NotGradedText.
 std::string GradeText(const GradeKey &key, const ScoreGrade &grade);
 
 // One line of the summary: "Bewertet" and "12", "Notendurchschnitt" and "2,75" ...

@@ -3,6 +3,45 @@
 #include <algorithm>
 
 namespace zensurex {
+namespace {
+
+// The decimal digits of value, zeros in front up to the given count.
+std::string DigitsOf(WideUnsigned value, std::size_t atLeast)
+{
+    std::string digits;
+    for (WideUnsigned rest = value; rest > 0 || digits.size() < atLeast; rest /= 10)
+        digits.push_back(static_cast<char>('0' + static_cast<unsigned>(rest % 10)));
+    std::reverse(digits.begin(), digits.end());
+    return digits;
+}
+
+} // namespace
+
+ExactDecimal ExactDecimal::OfDigits(std::string_view whole, std::string_view fraction)
+{
+    whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
+    fraction = fraction.substr(0, fraction.find_last_not_of('0') + 1);
+    return {std::string(whole), std::string(fraction)};
+}
+
+std::string ExactDecimal::Text(char decimalSeparator) const
+{
+    std::string text = whole.empty() ? "0" : whole;
+    if (!fraction.empty())
+        text.append(1, decimalSeparator).append(fraction);
+    return text;
+}
+
+std::strong_ordering operator<=>(const ExactDecimal &a, const ExactDecimal &b)
+{
+    // Without leading zeros the longer whole part is the larger; fractions
+    // without trailing zeros compare as text.
+    if (const std::strong_ordering order = a.whole.size() <=> b.whole.size(); order != 0)
+        return order;
+    if (const std::strong_ordering order = a.whole <=> b.whole; order != 0)
+        return order;
+    return a.fraction <=> b.fraction;
+}
 
 void DecimalSum::Add(std::string_view whole, std::string_view fraction, std::uint64_t times)
 {
@@ -17,7 +56,7 @@ void DecimalSum::Add(std::string_view whole, std::string_view fraction, std::uin
         carry = digit / 10;
     }
     whole_ += carry;
-    std::uint64_t value = 0;
+    WideUnsigned value = 0;
     for (char c : whole)
         value = value * 10 + static_cast<unsigned>(c - '0');
     whole_ += value * times;
@@ -25,27 +64,44 @@ void DecimalSum::Add(std::string_view whole, std::string_view fraction, std::uin
 
 void DecimalSum::AddWhole(std::uint64_t value) { whole_ += value; }
 
-std::string DecimalSum::RoundedQuotient(std::uint64_t count, int decimals, char decimalSeparator) const
+DecimalSum DecimalSum::TimesPowerOfTen(int exponent) const
+{
+    const auto shifted = static_cast<std::size_t>(exponent);
+    DecimalSum result;
+    result.whole_ = whole_;
+    for (std::size_t i = 0; i < shifted; ++i)
+        result.whole_ = result.whole_ * 10 + (i < fraction_.size() ? fraction_[i] : 0);
+    if (shifted < fraction_.size())
+        result.fraction_.assign(fraction_.begin() + static_cast<std::ptrdiff_t>(shifted), fraction_.end());
+    return result;
+}
+
+std::string DecimalSum::RoundedQuotient(WideUnsigned count, int decimals, char decimalSeparator) const
 {
     // Long division, one decimal further than shown: that digit alone
     // decides the rounding, since all that follows it only adds less than one unit of it.
-    std::uint64_t scaled = whole_ / count;
-    std::uint64_t remainder = whole_ % count;
+    WideUnsigned scaled = whole_ / count;
+    WideUnsigned remainder = whole_ % count;
     for (int i = 0; i <= decimals; ++i) {
         const unsigned digit = i < static_cast<int>(fraction_.size()) ? fraction_[i] : 0;
         remainder = remainder * 10 + digit;
         scaled = scaled * 10 + remainder / count;
         remainder %= count;
     }
-    const std::uint64_t rounded = scaled / 10 + (scaled % 10 >= 5 ? 1 : 0);
+    const WideUnsigned rounded = scaled / 10 + (scaled % 10 >= 5 ? 1 : 0);
 
-    std::string digits;
-    for (std::uint64_t rest = rounded; rest > 0 || static_cast<int>(digits.size()) <= decimals; rest /= 10)
-        digits.push_back(static_cast<char>('0' + static_cast<unsigned>(rest % 10)));
-    std::reverse(digits.begin(), digits.end());
+    std::string digits = DigitsOf(rounded, static_cast<std::size_t>(decimals) + 1);
     if (decimals > 0)
         digits.insert(digits.end() - decimals, decimalSeparator);
     return digits;
+}
+
+ExactDecimal DecimalSum::Value() const
+{
+    std::string fraction(fraction_.size(), '0');
+    std::transform(fraction_.begin(), fraction_.end(), fraction.begin(),
+                   [](std::uint8_t digit) { return static_cast<char>('0' + digit); });
+    return ExactDecimal::OfDigits(DigitsOf(whole_, 0), fraction);
 }
 
 } // namespace zensurex

@@ -16,16 +16,25 @@ struct Fields {
     std::string_view points;
 };
 
-// Name and points of one line, or nullopt for a line with nothing in it
-// (an empty line, or an empty spreadsheet row pasted as lone TABs).
+// A spreadsheet's TAB when the line has one, else the ";" of a CSV file.
+char FieldSeparator(std::string_view line)
+{
+    return line.find('\t') != std::string_view::npos ? '\t' : ';';
+}
+
+// An empty line, or an empty spreadsheet row pasted as lone TABs.
+bool HasNothing(std::string_view line, char separator)
+{
+    return std::all_of(line.begin(), line.end(), [separator](char c) { return c == ' ' || c == separator; });
+}
+
+// Name and points of one line, or nullopt for a line with nothing in it.
 std::optional<Fields> SplitLine(std::string_view line)
 {
-    std::size_t end = line.find('\t');
-    const char separator = end != std::string_view::npos ? '\t' : ';';
-    if (std::all_of(line.begin(), line.end(), [separator](char c) { return c == ' ' || c == separator; }))
+    const char separator = FieldSeparator(line);
+    if (HasNothing(line, separator))
         return std::nullopt;
-    if (separator == ';')
-        end = line.find(separator);
+    const std::size_t end = line.find(separator);
     if (end == std::string_view::npos)
         return Fields{{}, TrimBlanks(line)};
     // Fields after the second (a pasted "Note" column) are ignored.
@@ -111,6 +120,21 @@ std::optional<Points> ReadPoints(std::string_view text)
     points.value = value ? *value
                          : (points.negative ? -1 : 1) * std::numeric_limits<long double>::infinity();
     return points;
+}
+
+std::vector<std::string> LineFields(std::string_view line)
+{
+    const char separator = FieldSeparator(line);
+    if (HasNothing(line, separator))
+        return {};
+    std::vector<std::string> fields;
+    for (;;) {
+        const std::size_t end = line.find(separator);
+        fields.emplace_back(TrimBlanks(line.substr(0, end)));
+        if (end == std::string_view::npos)
+            return fields;
+        line.remove_prefix(end + 1);
+    }
 }
 
 std::vector<ScoreLine> ParseScoreLines(std::string_view text)

@@ -17,6 +17,9 @@ struct ScoreLine {
 // Blank lines are skipped, and so is a first line whose points cannot be
 // read: that is the header. A leading UTF-8 byte order mark is dropped.
 std::vector<ScoreLine> ParseScoreLines(std::string_view text);
+// Every field of a line, split where ParseScoreLines splits it and trimmed
+// of blanks; none for a line with nothing in it.
+std::vector<std::string> LineFields(std::string_view line);
 // The same rules for the records of a file, fields already split: one
 // field is the points, the first two are name and points.
 std::vector<ScoreLine> ScoreLinesOfRecords(const std::vector<std::vector<std::string>> &records);

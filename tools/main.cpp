@@ -5,12 +5,15 @@
 #include "class_results.h"
 #include "engine_error.h"
 #include "table_file.h"
+#include "task_scores.h"
 #include "text_encoding.h"
 #include "user_table.h"
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
+#include <vector>
 
 using namespace zensurex;
 
@@ -40,23 +43,34 @@ UserTable Prefilled(const KeySettings &settings, std::vector<std::string> &messa
     return TableRows(prefill.ranges);
 }
 
-// The class's grades after a calculation that succeeded, as a block after the report.
+// The class's grades after a calculation that succeeded, as a block after
+// the report; with points per task, the tasks' block after it.
 std::string ClassResultsText(const KeyResult &result, const CalcOptions &options, std::string_view scoresText)
 {
-    const std::vector<ScoreLine> scores = ParseScoreLines(scoresText);
     // A printed percentage key grades by its own scale, whatever scheme was asked for.
     const KeySettings keySettings = WithTemplateScale(options.settings);
     const GradeKey key = ReadGradeKey(TableRows(result.ranges), keySettings.maxPoints, keySettings.scheme,
                                       keySettings.decimalSeparator);
+    const std::optional<TaskSheet> sheet = ParseTaskSheet(scoresText, key.decimalSeparator);
+    const std::vector<ScoreLine> plainScores = sheet ? std::vector<ScoreLine>{} : ParseScoreLines(scoresText);
+    const std::vector<ScoreLine> &scores = sheet ? sheet->lines : plainScores;
     const ClassResults results = EvaluateClass(key, scores);
     std::string text;
     if (options.showGrades) {
-        for (std::size_t i = 0; i < scores.size(); ++i)
-            text += scores[i].name + '\t' + scores[i].points + '\t' + GradeText(key, results.grades[i]) + '\n';
+        for (std::size_t i = 0; i < scores.size(); ++i) {
+            const std::string grade = sheet ? TaskGradeText(key, results.grades[i], sheet->tasks, sheet->scores[i])
+                                            : GradeText(key, results.grades[i]);
+            text += scores[i].name + '\t' + scores[i].points + '\t' + grade + '\n';
+        }
     }
     text += '\n';
     for (const std::string &line : ClassResultLines(key, results, options.notice))
         text += line + '\n';
+    if (sheet) {
+        text += '\n';
+        for (const std::string &line : TaskAnalysisLines(AnalyseTasks(key, sheet->tasks, sheet->scores, results)))
+            text += line + '\n';
+    }
     return text;
 }
 

@@ -349,6 +349,18 @@ TEST(DecimalSumTest, RoundsTheExactQuotientHalfUp)
     EXPECT_EQ(repeated.RoundedQuotient(10, 3, ','), "2,103");
 }
 
+TEST(DecimalSumTest, SharesStayExactBeyondSixtyFourBits)
+{
+    // Four billion students with full marks out of 999999999,99: the sum
+    // scaled for a percentage and its divisor both pass 2^64.
+    DecimalSum sum;
+    sum.Add("999999999", "99", 4000000000);
+    EXPECT_EQ(sum.Value().Text(','), "3999999999960000000");
+    EXPECT_EQ(sum.TimesPowerOfTen(4).RoundedQuotient(WideUnsigned{4000000000} * 99999999999u, 1, ','), "100,0");
+    sum.Add("0", "2");   // 0,2 more: 100,00000000000000000005 % still gives 100,0
+    EXPECT_EQ(sum.TimesPowerOfTen(4).RoundedQuotient(WideUnsigned{4000000000} * 99999999999u, 1, ','), "100,0");
+}
+
 TEST(ReadGradeKeyTest, ReadsTheLiveResultTable)
 {
     EXPECT_TRUE(ReadGradeKey(TableRows({}), 60, Scheme::SchoolGrades, '.').rows.empty());   // the reset table

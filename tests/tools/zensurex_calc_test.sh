@@ -97,6 +97,30 @@ check notice-third-not-above 0 "$thirteen$after_notice" "" -- LANG=de_DE.UTF-8 -
 check notice-30-above 0 "$thirteen$percent_notice$after_notice" "" -- LANG=de_DE.UTF-8 -- --scores "$work/thirteen" --notice 30
 check notice-last-wins 0 "$thirteen$after_notice" "" -- LANG=de_DE.UTF-8 -- --notice 30 --notice half --scores "$work/thirteen"
 
+# Points per task: a header naming tasks with their maxima makes each line's
+# points the sum of its task cells; the tasks' block follows the class block.
+# A header without tasks leaves everything as it was. Rows: name, locale (de
+# or en, for the 60-point report before the block), options, the file and
+# stdout after the report, both as printf's %b reads them.
+third_notice_row='Hinweis\tMehr als ein Drittel der Arbeiten ist schlechter als ausreichend.\n'
+no_notice_tail='In einer Lücke\t0\nNicht bewertet\t0\nLücken im Schlüssel\tkeine\nÜberschneidungen im Schlüssel\tkeine\n'
+task_header='\nAufgabe\tMaximum\tDurchschnitt\tLösungsquote\tVolle Punkte\tNull Punkte\n'
+task_cases=(
+    "grades-and-counts|de|--grades|Name;A1 (10);A2 (20);A3 (28);Punkte;Note\r\nAnna;10;20;28;58;1\r\nBen;0;0;0\r\nCarl;10;;15,5\r\nDora;;;\r\nEmil;5;x;-3\r\nFritz;10,5;1;1\r\nGreta;-0;19,75;3,25\r\n|Anna\t58\t1\nBen\t0\t6\nCarl\t25,5\t4\nDora\t\tnicht lesbar\nEmil\t\tA2 nicht lesbar\nFritz\t\tA1 über dem Maximum\nGreta\t23\t4\n\nNotenspiegel\n1\t1\n2\t0\n3\t0\n4\t2\n5\t0\n6\t1\nBewertet\t4\nDurchschnitt Punkte\t26,63\nNotendurchschnitt\t3,75\nSchlechter als ausreichend\t1 von 4 (25,0 %)\nIn einer Lücke\t0\nNicht bewertet\t3\nLücken im Schlüssel\tkeine\nÜberschneidungen im Schlüssel\tkeine\n${task_header}A1\t10,0\t5,00\t50,0 %\t2\t2\nA2\t20,0\t9,94\t49,7 %\t1\t2\nA3\t28,0\t11,69\t41,7 %\t1\t1\nGesamt\t58,0\t26,63\t45,9 %\t1\t1\nHinweis\tDie Aufgaben ergeben 58,0 von 60 Punkten.\n"
+    "above-the-key|en|--grades|Name\tA1 (40)\tA2 (30,25)\nAnna\t40\t20,25\nBen\t12\t0.5\n|Anna\t60.25\tüber dem Maximum\nBen\t12.5\t5\n\nNotenspiegel\n1\t0\n2\t0\n3\t0\n4\t0\n5\t1\n6\t0\nBewertet\t1\nDurchschnitt Punkte\t12.50\nNotendurchschnitt\t5.00\nSchlechter als ausreichend\t1 von 1 (100.0 %)\n${third_notice_row}In einer Lücke\t0\nNicht bewertet\t1\nLücken im Schlüssel\tkeine\nÜberschneidungen im Schlüssel\tkeine\n${task_header}A1\t40.0\t12.00\t30.0 %\t0\t0\nA2\t30.3\t0.50\t1.7 %\t0\t0\nGesamt\t70.3\t12.50\t17.8 %\t0\t0\nHinweis\tDie Aufgaben ergeben 70.3 von 60 Punkten.\n"
+    "maxima-add-up-none-graded|de||Name;A1 (30);A2 (30)\n|\nNotenspiegel\n1\t0\n2\t0\n3\t0\n4\t0\n5\t0\n6\t0\nBewertet\t0\n${no_notice_tail}${task_header}A1\t30,0\t-\t-\t0\t0\nA2\t30,0\t-\t-\t0\t0\nGesamt\t60,0\t-\t-\t0\t0\n"
+    "windows-1252|de|--grades|Sch\0374ler;Aufgabe 1 (\0334bung) (5);Aufgabe 2 (5)\r\nM\0374ller;5;2,5\r\n|Müller\t7,5\t6\n\nNotenspiegel\n1\t0\n2\t0\n3\t0\n4\t0\n5\t0\n6\t1\nBewertet\t1\nDurchschnitt Punkte\t7,50\nNotendurchschnitt\t6,00\nSchlechter als ausreichend\t1 von 1 (100,0 %)\n${third_notice_row}${no_notice_tail}${task_header}Aufgabe 1 (Übung)\t5,0\t5,00\t100,0 %\t1\t0\nAufgabe 2\t5,0\t2,50\t50,0 %\t0\t0\nGesamt\t10,0\t7,50\t75,0 %\t0\t0\nHinweis\tDie Aufgaben ergeben 10,0 von 60 Punkten.\n"
+    "no-task-before-punkte|de|--grades|Name (Klasse 5a);Punkte;Zusatz (5)\nAnna;12;5\nBen;30 (5);1\n|Anna\t12\t5\nBen\t30 (5)\tnicht lesbar\n\nNotenspiegel\n1\t0\n2\t0\n3\t0\n4\t0\n5\t1\n6\t0\nBewertet\t1\nDurchschnitt Punkte\t12,00\nNotendurchschnitt\t5,00\nSchlechter als ausreichend\t1 von 1 (100,0 %)\n${third_notice_row}In einer Lücke\t0\nNicht bewertet\t1\nLücken im Schlüssel\tkeine\nÜberschneidungen im Schlüssel\tkeine\n"
+)
+for case in "${task_cases[@]}"; do
+    IFS='|' read -r name locale options file expected <<<"$case"
+    printf '%b' "$file" >"$work/tasks-$name"
+    printf -v expected '%b' "$expected"
+    if [ "$locale" = de ]; then report=$sixty_de locale_env=LANG=de_DE.UTF-8; else report=$sixty_en locale_env=LANG=C; fi
+    # shellcheck disable=SC2086 # options are words
+    check "tasks-$name" 0 "$report$expected" "" -- "$locale_env" -- --scores "$work/tasks-$name" $options
+done
+
 # Percentage keys. A printed key brings its scale: the scheme options must not matter.
 check percent-ihk 0 $'\n  Prozentschlüssel IHK\n\n  1       46,0 -   50,0\n  2       40,5 -   45,5\n  3       33,5 -   40,0\n  4       25,0 -   33,0\n  5       15,0 -   24,5\n  6        0,0 -   14,5\n' "" \
     -- LANG=de_DE.UTF-8 -- --kind 3 --percent-key ihk --points 50 --scheme 2 --plus-minus
