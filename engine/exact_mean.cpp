@@ -76,7 +76,7 @@ DecimalSum DecimalSum::TimesPowerOfTen(int exponent) const
     return result;
 }
 
-std::string DecimalSum::RoundedQuotient(WideUnsigned count, int decimals, char decimalSeparator) const
+WideUnsigned DecimalSum::RoundedUnits(WideUnsigned count, int decimals) const
 {
     // Long division, one decimal further than shown: that digit alone
     // decides the rounding, since all that follows it only adds less than one unit of it.
@@ -88,9 +88,12 @@ std::string DecimalSum::RoundedQuotient(WideUnsigned count, int decimals, char d
         scaled = scaled * 10 + remainder / count;
         remainder %= count;
     }
-    const WideUnsigned rounded = scaled / 10 + (scaled % 10 >= 5 ? 1 : 0);
+    return scaled / 10 + (scaled % 10 >= 5 ? 1 : 0);
+}
 
-    std::string digits = DigitsOf(rounded, static_cast<std::size_t>(decimals) + 1);
+std::string DecimalSum::RoundedQuotient(WideUnsigned count, int decimals, char decimalSeparator) const
+{
+    std::string digits = DigitsOf(RoundedUnits(count, decimals), static_cast<std::size_t>(decimals) + 1);
     if (decimals > 0)
         digits.insert(digits.end() - decimals, decimalSeparator);
     return digits;

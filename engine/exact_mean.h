@@ -43,6 +43,8 @@ public:
     // The sum divided by count (> 0), rounded half up to the given decimals:
     // 12,125 with two decimals gives "12,13".
     std::string RoundedQuotient(WideUnsigned count, int decimals, char decimalSeparator) const;
+    // The same quotient in units of its last decimal: 1213 for "12,13".
+    WideUnsigned RoundedUnits(WideUnsigned count, int decimals) const;
     ExactDecimal Value() const;
 
 private:

@@ -67,7 +67,8 @@ std::string OneDecimal(const ExactDecimal &number, char decimalSeparator)
 TaskRow AnalysisRow(std::string name, const ExactDecimal &maximum, const DecimalSum &points, int graded, int full,
                     int none, char decimalSeparator)
 {
-    TaskRow row{std::move(name), OneDecimal(maximum, decimalSeparator), std::nullopt, std::nullopt, full, none};
+    TaskRow row{std::move(name), OneDecimal(maximum, decimalSeparator), std::nullopt, std::nullopt, std::nullopt,
+                full, none};
     if (graded == 0)
         return row;
     const auto count = static_cast<WideUnsigned>(graded);
@@ -76,8 +77,11 @@ TaskRow AnalysisRow(std::string name, const ExactDecimal &maximum, const Decimal
         return row;
     // points / (graded * maximum) * 100 in whole numbers: both scaled by the maximum's decimals.
     const int decimals = static_cast<int>(maximum.fraction.size());
-    row.rate = points.TimesPowerOfTen(decimals + 2).RoundedQuotient(count * DigitsValue(maximum), 1,
-                                                                    decimalSeparator);
+    const DecimalSum scaled = points.TimesPowerOfTen(decimals + 2);
+    const WideUnsigned divisor = count * DigitsValue(maximum);
+    row.rate = scaled.RoundedQuotient(divisor, 1, decimalSeparator);
+    // Points never pass the maximum, so the rate stays within 1000 tenths.
+    row.rateTenths = static_cast<int>(scaled.RoundedUnits(divisor, 1));
     return row;
 }
 
@@ -213,14 +217,34 @@ TaskAnalysis AnalyseTasks(const GradeKey &key, const std::vector<Task> &tasks, c
     return analysis;
 }
 
+const std::vector<std::string> &TaskAnalysisCaptions()
+{
+    static const std::vector<std::string> captions{"Aufgabe",      "Maximum",      "Durchschnitt",
+                                                   "Lösungsquote", "Volle Punkte", "Null Punkte"};
+    return captions;
+}
+
+std::vector<std::string> TaskRowFields(const TaskRow &row)
+{
+    return {row.name,
+            row.maximum,
+            row.mean.value_or("-"),
+            row.rate ? *row.rate + " %" : "-",
+            std::to_string(row.full),
+            std::to_string(row.none)};
+}
+
 std::vector<std::string> TaskAnalysisLines(const TaskAnalysis &analysis)
 {
-    std::vector<std::string> lines{"Aufgabe\tMaximum\tDurchschnitt\tLösungsquote\tVolle Punkte\tNull Punkte"};
-    for (const TaskRow &row : analysis.rows) {
-        lines.push_back(row.name + '\t' + row.maximum + '\t' + row.mean.value_or("-") + '\t' +
-                        (row.rate ? *row.rate + " %" : "-") + '\t' + std::to_string(row.full) + '\t' +
-                        std::to_string(row.none));
-    }
+    const auto tabbed = [](const std::vector<std::string> &fields) {
+        std::string line = fields.front();
+        for (std::size_t i = 1; i < fields.size(); ++i)
+            line += '\t' + fields[i];
+        return line;
+    };
+    std::vector<std::string> lines{tabbed(TaskAnalysisCaptions())};
+    for (const TaskRow &row : analysis.rows)
+        lines.push_back(tabbed(TaskRowFields(row)));
     if (analysis.notice)
         lines.push_back("Hinweis\t" + *analysis.notice);
     return lines;

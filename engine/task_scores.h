@@ -70,6 +70,7 @@ struct TaskRow {
     std::string maximum;               // one decimal
     std::optional<std::string> mean;   // two decimals; none when no student is graded
     std::optional<std::string> rate;   // mean ÷ maximum in percent, one decimal
+    std::optional<int> rateTenths;     // the same rate in tenths of a percent, for a bar: 625 for "62,5"
     int full = 0;                      // students with the maximum
     int none = 0;                      // students with 0
 };
@@ -84,8 +85,13 @@ struct TaskAnalysis {
 TaskAnalysis AnalyseTasks(const GradeKey &key, const std::vector<Task> &tasks, const std::vector<TaskScore> &scores,
                           const ClassResults &results);
 
-// The text block: a header line, a line per row (fields separated by TAB,
-// "-" for a missing mean or rate), then "Hinweis" and the notice.
+// The column captions and a row's fields as every output writes them: the
+// rate with " %", "-" for a missing mean or rate.
+const std::vector<std::string> &TaskAnalysisCaptions();
+std::vector<std::string> TaskRowFields(const TaskRow &row);
+
+// The text block: a header line, a line per row (fields separated by TAB),
+// then "Hinweis" and the notice.
 std::vector<std::string> TaskAnalysisLines(const TaskAnalysis &analysis);
 
 } // namespace zensurex

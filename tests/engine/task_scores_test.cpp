@@ -152,6 +152,7 @@ struct AnalysisCase {
     const char *name;
     std::string text;
     std::vector<std::string> lines;
+    std::vector<std::optional<int>> rateTenths;   // the bars' values, row for row
 };
 
 class TaskAnalysisTest : public testing::TestWithParam<AnalysisCase> {};
@@ -161,7 +162,12 @@ TEST_P(TaskAnalysisTest, AnalysesTheGradedStudents)
     const GradeKey key = SixtyKey();
     const TaskSheet sheet = ParseTaskSheet(GetParam().text, ',').value();
     const ClassResults results = EvaluateClass(key, sheet.lines);
-    EXPECT_EQ(TaskAnalysisLines(AnalyseTasks(key, sheet.tasks, sheet.scores, results)), GetParam().lines);
+    const TaskAnalysis analysis = AnalyseTasks(key, sheet.tasks, sheet.scores, results);
+    EXPECT_EQ(TaskAnalysisLines(analysis), GetParam().lines);
+    std::vector<std::optional<int>> tenths;
+    for (const TaskRow &row : analysis.rows)
+        tenths.push_back(row.rateTenths);
+    EXPECT_EQ(tenths, GetParam().rateTenths);
 }
 
 const char *const AnalysisHeader = "Aufgabe\tMaximum\tDurchschnitt\tLösungsquote\tVolle Punkte\tNull Punkte";
@@ -174,27 +180,32 @@ INSTANTIATE_TEST_SUITE_P(
                      "Name;A1 (10);A2 (20);A3 (30);Punkte;Note\nAnna;10;20;30;60;1\nBen;0;0;0\nCarl;10;;15,5\n"
                      "Dora;;;\nEmil;5;x;-3\nGreta;-0;19,75;3,25\n",
                      {AnalysisHeader, "A1\t10,0\t5,00\t50,0 %\t2\t2", "A2\t20,0\t9,94\t49,7 %\t1\t2",
-                      "A3\t30,0\t12,19\t40,6 %\t1\t1", "Gesamt\t60,0\t27,13\t45,2 %\t1\t1"}},
+                      "A3\t30,0\t12,19\t40,6 %\t1\t1", "Gesamt\t60,0\t27,13\t45,2 %\t1\t1"},
+                     {500, 497, 406, 452}},
         AnalysisCase{"NoneGraded",
                      "Name;A1 (10);A2 (50)\nAnna;;\nBen;11;1\nCarl;1;-1\n",
-                     {AnalysisHeader, "A1\t10,0\t-\t-\t0\t0", "A2\t50,0\t-\t-\t0\t0", "Gesamt\t60,0\t-\t-\t0\t0"}},
+                     {AnalysisHeader, "A1\t10,0\t-\t-\t0\t0", "A2\t50,0\t-\t-\t0\t0", "Gesamt\t60,0\t-\t-\t0\t0"},
+                     {std::nullopt, std::nullopt, std::nullopt}},
         // Anna's 65 points are above the key's 60: not graded, so not analysed.
         AnalysisCase{"TotalAboveTheKeyLeftOut",
                      "Name;A1 (40);A2 (30)\nAnna;40;25\nBen;30;20\n",
                      {AnalysisHeader, "A1\t40,0\t30,00\t75,0 %\t0\t0", "A2\t30,0\t20,00\t66,7 %\t0\t0",
-                      "Gesamt\t70,0\t50,00\t71,4 %\t0\t0", "Hinweis\tDie Aufgaben ergeben 70,0 von 60 Punkten."}},
+                      "Gesamt\t70,0\t50,00\t71,4 %\t0\t0", "Hinweis\tDie Aufgaben ergeben 70,0 von 60 Punkten."},
+                     {750, 667, 714}},
         // Maxima with one decimal rounded half up: 29,75 to 29,8, the sum 58,05 to 58,1.
         AnalysisCase{"QuarterMaximaAndTheirSum",
                      "Name;A1 (29,75);A2 (28,05);A3 (0,25)\nAnna;29,75;28,05;0,25\nBen;0;28;0\n",
                      {AnalysisHeader, "A1\t29,8\t14,88\t50,0 %\t1\t1", "A2\t28,1\t28,03\t99,9 %\t1\t0",
                       "A3\t0,3\t0,13\t50,0 %\t1\t1", "Gesamt\t58,1\t43,03\t74,1 %\t1\t0",
-                      "Hinweis\tDie Aufgaben ergeben 58,1 von 60 Punkten."}},
+                      "Hinweis\tDie Aufgaben ergeben 58,1 von 60 Punkten."},
+                     {500, 999, 500, 741}},
         // Means of 1,005 and 1,585 and a rate of exactly 7,25 %: as doubles
         // all three lie just below and would round down.
         AnalysisCase{"HalfUpAtExactBoundaries",
                      "Name;A1 (8);A2 (52)\nAnna;1,16;2,01\nBen;0;0\n",
                      {AnalysisHeader, "A1\t8,0\t0,58\t7,3 %\t0\t1", "A2\t52,0\t1,01\t1,9 %\t0\t1",
-                      "Gesamt\t60,0\t1,59\t2,6 %\t0\t1"}}),
+                      "Gesamt\t60,0\t1,59\t2,6 %\t0\t1"},
+                     {73, 19, 26}}),
     [](const auto &info) { return info.param.name; });
 
 } // namespace
