@@ -9,6 +9,7 @@
 #include "print_command.h"
 #include "print_document.h"
 #include "print_grid.h"
+#include "task_analysis_grid.h"
 
 namespace zensurex {
 
@@ -19,6 +20,8 @@ const QColor InkColor(Qt::black);
 const QColor BarColor(0x5b, 0x7f, 0xb5);
 const QColor HeaderColor(0xdd, 0xdd, 0xdd);
 const QColor CellColor(Qt::white);
+// Light enough for black numbers on it.
+const QColor RateBarColor(0xb4, 0xc8, 0xe6);
 
 const int TitlePoints = 20;
 const int TextPoints = 11;
@@ -27,6 +30,8 @@ const int PageMarginPoints = 36;
 const int CellMarginPoints = 3;
 const int ColumnGapPoints = 18;
 const int ChartMinHeightPoints = 180;
+const int HeadingPoints = 14;
+const int RateBarMinPoints = 90;
 
 int Dots(int points, int dpi) { return ScaleToDevice(points, dpi, 1.0); }
 
@@ -120,9 +125,10 @@ QStringList WrappedLines(PrintCanvas &canvas, const QString &text, int width)
     return lines;
 }
 
-// Labels and values in two columns from top; a long value wraps.
-void DrawSummary(const std::vector<SummaryItem> &summary, int top, const DeviceCaps &caps, const DotRect &bounds,
-                 PrintCanvas &canvas)
+// Labels and values in two columns from top; a long value wraps. Returns
+// the bottom of the last line.
+int DrawSummary(const std::vector<SummaryItem> &summary, int top, const DeviceCaps &caps, const DotRect &bounds,
+                PrintCanvas &canvas)
 {
     QStringList names;
     QStringList values;
@@ -139,6 +145,105 @@ void DrawSummary(const std::vector<SummaryItem> &summary, int top, const DeviceC
             Text(canvas, bounds, {valueX, y, bounds.right, y + line}, valueX, part);
             y += line;
         }
+    }
+    return y;
+}
+
+// The analysis as a table from top, continued on the next page below a
+// repeated header row when the page is full. The rate's cell holds a bar
+// of the rate's length under its number; the last row, the whole test, is bold.
+void DrawTaskAnalysis(const TaskAnalysis &analysis, int top, const DeviceCaps &caps, const DotRect &bounds,
+                      PrintCanvas &canvas)
+{
+    constexpr qsizetype RateColumn = 3;
+    // The cells as the table copy has them; the notice follows below the table.
+    const TaskAnalysisGrid grid(analysis);
+    std::vector<QStringList> rows(analysis.rows.size() + 1);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (int col = 0; col < grid.ColCount(); ++col)
+            rows[row] << grid.Cell(col, static_cast<int>(row));
+    }
+
+    const int marginX = Dots(CellMarginPoints, caps.dpiX);
+    const int marginY = Dots(CellMarginPoints, caps.dpiY);
+    std::vector<int> widths(rows.front().size(), 0);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        canvas.SetFont(TextFont(row == 0 || row + 1 == rows.size()), InkColor, TextPoints);
+        for (qsizetype col = 0; col < rows[row].size(); ++col)
+            widths[col] = std::max(widths[col], canvas.TextWidth(rows[row][col]) + 2 * marginX);
+    }
+    widths[RateColumn] = std::max(widths[RateColumn], Dots(RateBarMinPoints, caps.dpiX) + 2 * marginX);
+    // A long task name gives way, cut off in its cell, so that the numbers stay on the paper.
+    int others = 0;
+    for (std::size_t col = 1; col < widths.size(); ++col)
+        others += widths[col];
+    widths[0] = std::max(std::min(widths[0], bounds.right - bounds.left - others), 2 * marginX);
+
+    const int line = canvas.TextHeight(rows.front().front());
+    const int rowHeight = line + 2 * marginY;
+    const auto drawRow = [&](std::size_t row, int y) {
+        canvas.SetFont(TextFont(row == 0 || row + 1 == rows.size()), InkColor, TextPoints);
+        const int textTop = y + marginY;
+        int left = bounds.left;
+        for (qsizetype col = 0; col < rows[row].size(); ++col) {
+            const int right = left + widths[col];
+            canvas.SetPenColor(InkColor);
+            canvas.SetPenSolid();
+            canvas.SetBrushColor(row == 0 ? HeaderColor : CellColor);
+            canvas.Rectangle({left, y, right, y + rowHeight});
+            const std::optional<int> tenths = row == 0 ? std::nullopt : analysis.rows[row - 1].rateTenths;
+            if (col == RateColumn && tenths) {
+                const int inner = right - left - 2;
+                canvas.SetPenClear();
+                canvas.SetBrushColor(RateBarColor);
+                canvas.Rectangle({left + 1, y + 1, left + 1 + int((std::int64_t(inner) * *tenths + 500) / 1000),
+                                  y + rowHeight - 1});
+            }
+            const QString &text = rows[row][col];
+            // Task names and captions from the left, numbers lined up on the right.
+            const int x = row == 0 || col == 0 ? left + marginX : right - marginX - canvas.TextWidth(text);
+            Text(canvas, bounds, {left + marginX, textTop, right - marginX, textTop + line}, x, text);
+            left = right;
+        }
+    };
+
+    canvas.SetFont(TextFont(true), InkColor, HeadingPoints);
+    const QString heading = QStringLiteral("Aufgabenanalyse");
+    const int headingLine = canvas.TextHeight(heading);
+    int y = top;
+    // The heading stays with the header row and the first task.
+    if (y + headingLine + line + 2 * rowHeight > bounds.bottom) {
+        canvas.NewPage();
+        y = bounds.top;
+    }
+    Text(canvas, bounds, {bounds.left, y, bounds.right, y + headingLine}, bounds.left, heading);
+    y += headingLine + line / 2;
+    drawRow(0, y);
+    y += rowHeight;
+    for (std::size_t row = 1; row < rows.size(); ++row) {
+        if (y + rowHeight > bounds.bottom) {
+            canvas.NewPage();
+            y = bounds.top;
+            drawRow(0, y);
+            y += rowHeight;
+        }
+        drawRow(row, y);
+        y += rowHeight;
+    }
+
+    if (!analysis.notice)
+        return;
+    canvas.SetFont(TextFont(false), InkColor, TextPoints);
+    y += line / 2;
+    for (const QString &part :
+         WrappedLines(canvas, QStringLiteral("Hinweis: ") + QString::fromStdString(*analysis.notice),
+                      bounds.right - bounds.left)) {
+        if (y + line > bounds.bottom) {
+            canvas.NewPage();
+            y = bounds.top;
+        }
+        Text(canvas, bounds, {bounds.left, y, bounds.right, y + line}, bounds.left, part);
+        y += line;
     }
 }
 
@@ -225,7 +330,9 @@ void DrawNotenspiegelPage(const NotenspiegelPage &page, PrintCanvas &canvas)
     DrawCountsChart(page.counts, {table.x() + gapX, y, bounds.right, chartBottom}, canvas);
 
     canvas.SetFont(TextFont(false), InkColor, TextPoints);
-    DrawSummary(page.summary, std::max(table.y(), chartBottom) + line, caps, bounds, canvas);
+    const int summaryBottom = DrawSummary(page.summary, std::max(table.y(), chartBottom) + line, caps, bounds, canvas);
+    if (page.taskAnalysis)
+        DrawTaskAnalysis(*page.taskAnalysis, summaryBottom + 2 * line, caps, bounds, canvas);
 }
 
 void PrintNotenspiegel(const NotenspiegelPage &page, PrintCanvas &printer,

@@ -4,6 +4,8 @@
 
 #include "engine_error.h"
 
+#include <QPagedPaintDevice>
+
 namespace zensurex {
 
 namespace {
@@ -30,6 +32,13 @@ void PainterCanvas::StopPainting() noexcept
 {
     if (painter_.isActive())
         painter_.end();
+}
+
+void PainterCanvas::NewPage()
+{
+    auto *paged = dynamic_cast<QPagedPaintDevice *>(painter_.device());
+    if (paged == nullptr || !paged->newPage())
+        throw EngineError(NewPageFailedText);
 }
 
 void PainterCanvas::SetFont(const QFont &face, const QColor &color, int points)

@@ -20,6 +20,8 @@ public:
     void SetBrushClear() final;
     void Rectangle(const DotRect &rect) final;
     void TextRect(const DotRect &clip, int x, int y, const QString &text) final;
+    // A printer or a PDF goes on to its next page; an image or a widget has only one.
+    void NewPage() final;
 
 protected:
     // Raises the begin-document error when the painter cannot start.

@@ -15,6 +15,7 @@ struct RecordedRect {
     QColor penColor;
     bool brush;         // solid fill
     QColor brushColor;
+    int page;
 };
 
 struct RecordedText {
@@ -23,6 +24,7 @@ struct RecordedText {
     int y;
     QString text;
     bool brush;
+    int page;           // 0 for the first
 };
 
 class RecordingCanvas final : public PrintCanvas {
@@ -34,6 +36,11 @@ public:
     void BeginDoc() override { calls << "BeginDoc"; }
     void EndDoc() override { calls << "EndDoc"; }
     void AbortDoc() noexcept override { calls << "AbortDoc"; }
+    void NewPage() override
+    {
+        calls << "NewPage";
+        ++page_;
+    }
 
     void SetFont(const QFont &face, const QColor &color, int points) override
     {
@@ -59,14 +66,14 @@ public:
     void SetBrushClear() override { brush_ = false; }
     void Rectangle(const DotRect &rect) override
     {
-        rects.append({rect, pen_, penColor_, brush_, brushColor_});
+        rects.append({rect, pen_, penColor_, brush_, brushColor_, page_});
     }
     void TextRect(const DotRect &clip, int x, int y, const QString &text) override
     {
-        texts.append({clip, x, y, text, brush_});
+        texts.append({clip, x, y, text, brush_, page_});
     }
 
-    QStringList calls;        // Caps, BeginDoc, EndDoc, AbortDoc in order
+    QStringList calls;        // Caps, BeginDoc, NewPage, EndDoc, AbortDoc in order
     QStringList measured;     // texts whose height was asked for
     QFont fontFace;
     QColor fontColor;
@@ -81,6 +88,7 @@ private:
     QColor penColor_ = Qt::black;
     bool brush_ = true;
     QColor brushColor_ = Qt::white;
+    int page_ = 0;
 };
 
 } // namespace zensurex

@@ -1,5 +1,5 @@
 // The Notenspiegel page: the bar chart's geometry, the page's texts inside
-// the paper, its printout and its PDF file.
+// the paper, the task analysis and its pages, the printout and the PDF file.
 #include <climits>
 
 #include <QtTest>
@@ -37,7 +37,30 @@ NotenspiegelPage SamplePage(const Counts &counts)
              {"Durchschnitt (Punkte)", "41,5"},
              {"Durchschnitt (Note)", "2,75"},
              {"Unter „ausreichend“", "1 (8,3 %)"},
-             {"Hinweis", "Mehr als ein Drittel der Arbeiten ist schlechter als ausreichend."}}};
+             {"Hinweis", "Mehr als ein Drittel der Arbeiten ist schlechter als ausreichend."}},
+            std::nullopt};
+}
+
+// Tasks A1, A2, ... out of 10 with rates spread over 0 to 100 %, the
+// second without a graded student's rate; then the whole test.
+TaskAnalysis SampleAnalysis(int tasks)
+{
+    TaskAnalysis analysis;
+    for (int i = 0; i <= tasks; ++i) {
+        const bool total = i == tasks;
+        const int tenths = total ? 512 : i * 347 % 1001;
+        TaskRow row{total ? "Gesamt" : "A" + std::to_string(i + 1), total ? "300,0" : "10,0",
+                    QString::number(tenths / 100.0, 'f', 2).replace(u'.', u',').toStdString(),
+                    QString::number(tenths / 10.0, 'f', 1).replace(u'.', u',').toStdString(), tenths, i % 4, i % 3};
+        if (i == 1) {
+            row.mean = std::nullopt;
+            row.rate = std::nullopt;
+            row.rateTenths = std::nullopt;
+        }
+        analysis.rows.push_back(row);
+    }
+    analysis.notice = "Die Aufgaben ergeben 300,0 von 60 Punkten.";
+    return analysis;
 }
 
 bool Inside(const DotRect &inner, const DotRect &outer)
@@ -84,9 +107,12 @@ private slots:
     void chartOnAWidget();
     void pageTextsInsideThePaper_data();
     void pageTextsInsideThePaper();
+    void taskAnalysisSection_data();
+    void taskAnalysisSection();
     void printConfirmsAfterTheDocument_data();
     void printConfirmsAfterTheDocument();
     void pdfHoldsThePage();
+    void pdfHoldsTheTaskAnalysis();
     void pdfNotWritable();
     void pdfRemovedWhenDrawingFails_data();
     void pdfRemovedWhenDrawingFails();
@@ -262,6 +288,81 @@ void tst_NotenspiegelPage::pageTextsInsideThePaper()
     }
 }
 
+void tst_NotenspiegelPage::taskAnalysisSection_data()
+{
+    QTest::addColumn<DeviceCaps>("caps");
+    QTest::addColumn<int>("lineHeight");
+    QTest::addColumn<int>("tasks");
+    QTest::addColumn<int>("newPages");
+    const DeviceCaps letterAt300{300, 300, 50, 50, 2450, 3200};
+    QTest::newRow("4 tasks below the summary") << A4At1200 << 200 << 4 << 0;
+    QTest::newRow("30 tasks go on on a second page") << A4At1200 << 200 << 30 << 1;
+    QTest::newRow("30 tasks on letter at 300 dpi") << letterAt300 << 60 << 30 << 1;
+    // The summary leaves no room for the heading and a first task.
+    QTest::newRow("a short page: the section starts on the next")
+        << DeviceCaps{300, 300, 50, 50, 2450, 1800} << 50 << 1 << 1;
+}
+
+void tst_NotenspiegelPage::taskAnalysisSection()
+{
+    QFETCH(DeviceCaps, caps);
+    QFETCH(int, lineHeight);
+    QFETCH(int, tasks);
+    QFETCH(int, newPages);
+    NotenspiegelPage page = SamplePage(GradeCounts({2, 3, 4, 2, 1, 0}));
+    page.taskAnalysis = SampleAnalysis(tasks);
+    RecordingCanvas canvas(caps, lineHeight);
+    DrawNotenspiegelPage(page, canvas);
+
+    QCOMPARE(canvas.calls.count(QStringLiteral("NewPage")), newPages);
+    const DotRect paper{0, 0, caps.pageWidth, caps.pageHeight};
+    for (const RecordedText &text : canvas.texts)
+        QVERIFY2(Inside(text.clip, paper) && text.x + canvas.TextWidth(text.text) <= paper.right, qPrintable(text.text));
+    for (const RecordedRect &rect : canvas.rects)
+        QVERIFY(Inside(rect.rect, paper));
+
+    const QList<RecordedText> heading = TextsOf(canvas, QStringLiteral("Aufgabenanalyse"));
+    QCOMPARE(heading.size(), 1);
+    // Each page of the table starts with its header row.
+    const QList<RecordedText> headers = TextsOf(canvas, QStringLiteral("Lösungsquote"));
+    QCOMPARE(headers.size(), newPages + 1 - heading.front().page);
+    for (qsizetype i = 0; i < headers.size(); ++i)
+        QCOMPARE(headers[i].page, heading.front().page + i);
+
+    // Every row once, in order, its rate on a bar of the rate's length in its cell.
+    std::pair<int, int> last{heading.front().page, heading.front().y};
+    for (const TaskRow &row : page.taskAnalysis->rows) {
+        const QList<RecordedText> names = TextsOf(canvas, QString::fromStdString(row.name));
+        QCOMPARE(names.size(), 1);
+        const std::pair<int, int> at{names.front().page, names.front().y};
+        QVERIFY2(at > last, row.name.c_str());
+        last = at;
+        const QString rate = row.rate ? QString::fromStdString(*row.rate) + QStringLiteral(" %") : QStringLiteral("-");
+        const QList<RecordedText> rates = TextsOf(canvas, rate);
+        const auto drawn = std::find_if(rates.begin(), rates.end(), [&](const RecordedText &t) {
+            return t.page == names.front().page && t.y == names.front().y;
+        });
+        QVERIFY2(drawn != rates.end(), qPrintable(rate));
+        QList<RecordedRect> bars;
+        for (const RecordedRect &rect : canvas.rects) {
+            // The bar starts a dot inside the cell, left of the text's clip.
+            if (!rect.pen && rect.page == drawn->page && rect.rect.top < drawn->y && rect.rect.bottom > drawn->y
+                && rect.rect.left < drawn->clip.left && rect.rect.left > drawn->clip.left - 100)
+                bars << rect;
+        }
+        if (!row.rateTenths) {
+            QVERIFY(bars.isEmpty());
+            continue;
+        }
+        QCOMPARE(bars.size(), 1);
+        // The clip is the cell less its margins; the full bar would fill the cell but for a dot each side.
+        const int full = drawn->clip.right - drawn->clip.left + 2 * (drawn->clip.left - bars.front().rect.left);
+        QCOMPARE(bars.front().rect.right - bars.front().rect.left, (full * *row.rateTenths + 500) / 1000);
+    }
+    const RecordedText notice = TextsOf(canvas, QStringLiteral("Hinweis: ") + QString::fromStdString(*page.taskAnalysis->notice)).value(0);
+    QVERIFY(std::pair(notice.page, notice.y) > last);
+}
+
 void tst_NotenspiegelPage::printConfirmsAfterTheDocument_data()
 {
     QTest::addColumn<DeviceCaps>("caps");
@@ -306,6 +407,31 @@ void tst_NotenspiegelPage::pdfHoldsThePage()
         expected << QString::fromStdString(item.label) << QString::fromStdString(item.value);
     for (const QString &part : expected)
         QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" in:\n") + text));
+}
+
+void tst_NotenspiegelPage::pdfHoldsTheTaskAnalysis()
+{
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("Notenspiegel.pdf"));
+    NotenspiegelPage page = SamplePage(GradeCounts({2, 13, 4, 2, 1, 0}));
+    page.taskAnalysis = SampleAnalysis(30);
+    SaveNotenspiegelPdf(page, pdf);
+
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished(60000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    // pdftotext ends every page with a form feed.
+    QCOMPARE(text.count(u'\f'), 2);
+    QVERIFY(text.section(u'\f', 0, 0).contains(QStringLiteral("Notenspiegel")));
+    QVERIFY(text.contains(QStringLiteral("Aufgabenanalyse")));
+    for (const TaskRow &row : page.taskAnalysis->rows) {
+        QStringList fields;
+        for (const std::string &field : TaskRowFields(row))
+            fields << QRegularExpression::escape(QString::fromStdString(field));
+        const QRegularExpression line(QStringLiteral("(^|\n) *") + fields.join(QStringLiteral(" +")) + QStringLiteral(" *\n"));
+        QVERIFY2(line.match(text).hasMatch(), qPrintable(line.pattern() + QStringLiteral(" in:\n") + text));
+    }
 }
 
 void tst_NotenspiegelPage::pdfNotWritable()

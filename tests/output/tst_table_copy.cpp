@@ -15,6 +15,7 @@
 
 #include "memory_grid.h"
 #include "table_copy.h"
+#include "task_analysis_grid.h"
 
 using namespace zensurex;
 
@@ -118,6 +119,8 @@ private slots:
     void bothFormats();
     void calcReadsTheCopy_data();
     void calcReadsTheCopy();
+    void taskAnalysisCopy_data();
+    void taskAnalysisCopy();
 };
 
 void tst_TableCopy::bothFormats_data()
@@ -167,6 +170,48 @@ void tst_TableCopy::bothFormats()
     QCOMPARE(copy.text, text);
     QCOMPARE(HtmlCells(copy.html), parsed);
     QCOMPARE(CellKinds(copy.html), kinds);
+}
+
+void tst_TableCopy::taskAnalysisCopy_data()
+{
+    QTest::addColumn<TaskAnalysis>("analysis");
+    QTest::addColumn<QList<QStringList>>("kinds");
+
+    const QStringList captions{"text", "text", "text", "text", "text", "text"};
+    TaskAnalysis graded{{{"1.3", "10,0", "6,25", "62,5", 625, 2, 0}, {"Gesamt", "10,0", "6,25", "62,5", 625, 2, 0}},
+                        std::nullopt};
+    QTest::newRow("task names stay text, the rate with its % too")
+        << graded << QList<QStringList>{captions, {"text", "10.0", "6.25", "", "2", "0"}, {"text", "10.0", "6.25", "", "2", "0"}};
+    const TaskAnalysis noneGraded{{{"A1", "8,5", std::nullopt, std::nullopt, std::nullopt, 0, 0},
+                                   {"Gesamt", "8,5", std::nullopt, std::nullopt, std::nullopt, 0, 0}},
+                                  "Die Aufgaben ergeben 8,5 von 60 Punkten."};
+    QTest::newRow("none graded, with the notice")
+        << noneGraded
+        << QList<QStringList>{captions, {"text", "8.5", "", "", "0", "0"}, {"text", "8.5", "", "", "0", "0"},
+                              {"text", "", "", "", "", ""}};
+}
+
+// The spreadsheet gets the lines "Kopieren" writes, cell for cell.
+void tst_TableCopy::taskAnalysisCopy()
+{
+    QFETCH(TaskAnalysis, analysis);
+    QFETCH(QList<QStringList>, kinds);
+    const TableCopy copy = BuildTableCopy(TaskAnalysisGrid(analysis), ',');
+
+    QString lines;
+    for (const std::string &line : TaskAnalysisLines(analysis))
+        lines += QString::fromStdString(line) + u'\n';
+    QList<QStringList> cells;
+    for (const QString &line : copy.text.split(u'\n', Qt::SkipEmptyParts))
+        cells << line.split(u'\t');
+    QList<QStringList> expected;
+    for (const QString &line : lines.split(u'\n', Qt::SkipEmptyParts))
+        expected << line.split(u'\t');
+    // The notice's row is as wide as the table, its other cells empty.
+    if (analysis.notice)
+        expected.back() << QStringList(4, QString());
+    QCOMPARE(cells, expected);
+    QCOMPARE(CellKinds(copy.html).mid(0, kinds.size()), kinds);
 }
 
 void tst_TableCopy::calcReadsTheCopy_data()
