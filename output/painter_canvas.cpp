@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QPagedPaintDevice>
+
 #include "engine_error.h"
 
 namespace zensurex {
@@ -30,6 +32,13 @@ void PainterCanvas::StopPainting() noexcept
 {
     if (painter_.isActive())
         painter_.end();
+}
+
+void PainterCanvas::NewPage()
+{
+    auto *paged = dynamic_cast<QPagedPaintDevice *>(painter_.device());
+    if (paged == nullptr || !paged->newPage())
+        throw EngineError(NewPageFailedText);
 }
 
 void PainterCanvas::SetFont(const QFont &face, const QColor &color, int points)

@@ -10,6 +10,8 @@ namespace zensurex {
 
 class PainterCanvas : public PrintCanvas {
 public:
+    // Raises its error on a device without pages, such as a widget.
+    void NewPage() final;
     void SetFont(const QFont &face, const QColor &color, int points) final;
     int TextHeight(const QString &text) final;
     int TextWidth(const QString &text) final;

@@ -12,6 +12,7 @@ namespace zensurex {
 inline const char *const NoDefaultPrinterText = "Zur Zeit ist kein Standard-Drucker gewählt";
 inline const char *const BeginDocFailedText = "Der Druckauftrag konnte nicht begonnen werden";
 inline const char *const EndDocFailedText = "Der Druckauftrag konnte nicht abgeschlossen werden";
+inline const char *const NewPageFailedText = "Die nächste Seite konnte nicht begonnen werden";
 
 struct DeviceCaps {
     int dpiX = 0;
@@ -44,6 +45,8 @@ public:
     virtual void EndDoc() = 0;
     // Drops a begun document after an error, so that no half page goes out.
     virtual void AbortDoc() noexcept = 0;
+    // Ends the page of a begun document and starts the next one.
+    virtual void NewPage() = 0;
 
     virtual void SetFont(const QFont &face, const QColor &color, int points) = 0;
     // Height of one line of text in the current font.
