@@ -65,12 +65,13 @@ QStringList Wrapped(PrintCanvas &canvas, const QStringList &pieces, const QStrin
 
 QStringList Words(const QString &text) { return text.split(u' '); }
 
-// One line of the slip: texts at their distance from the left edge.
+// A text at its distance from the slip's left edge.
 struct Piece {
     int x = 0;
     QString text;
 };
 
+// One line of the slip, in one font.
 struct Line {
     bool bold = false;
     int points = 0;
@@ -83,9 +84,12 @@ class SlipLayout {
 public:
     SlipLayout(PrintCanvas &canvas, int width, int points) : canvas_(&canvas), width_(width), points_(points) {}
 
-    // Starts a paragraph half a line below the last one.
+    // Starts a paragraph half a line below the last one; an empty title or
+    // name leaves no gap.
     void Paragraph(const QStringList &pieces, const QString &sep, bool bold, int extraPoints)
     {
+        if (pieces.join(QString()).trimmed().isEmpty())
+            return;
         const int points = points_ + extraPoints;
         UseFont(*canvas_, bold, points);
         int space = lines_.empty() ? 0 : canvas_->TextHeight(QStringLiteral("0")) / 2;
