@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QPagedPaintDevice>
+
 #include "engine_error.h"
 
 #include <QPagedPaintDevice>

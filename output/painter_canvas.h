@@ -10,6 +10,9 @@ namespace zensurex {
 
 class PainterCanvas : public PrintCanvas {
 public:
+    // A printer or a PDF goes on to its next page; a device without pages,
+    // such as a widget or an image, raises its error.
+    void NewPage() final;
     void SetFont(const QFont &face, const QColor &color, int points) final;
     int TextHeight(const QString &text) final;
     int TextWidth(const QString &text) final;
@@ -20,8 +23,6 @@ public:
     void SetBrushClear() final;
     void Rectangle(const DotRect &rect) final;
     void TextRect(const DotRect &clip, int x, int y, const QString &text) final;
-    // A printer or a PDF goes on to its next page; an image or a widget has only one.
-    void NewPage() final;
 
 protected:
     // Raises the begin-document error when the painter cannot start.

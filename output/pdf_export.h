@@ -18,7 +18,7 @@ QString PdfNotWrittenText(const QString &fileName, const QString &reason);
 // The text of the error for a print size of 0 or less, which draws nothing.
 QString PdfEmptyPageText(double printSize);
 
-// Replaces the file with the page on one A4 page. A file that cannot be
+// Replaces the file with the drawing on A4 pages. A file that cannot be
 // written raises its error above before anything is drawn; a file it
 // created is removed again when the drawing fails.
 void SavePagePdf(const DrawPageFn &draw, const QString &fileName);

@@ -14,7 +14,8 @@ using ShowMessageFn = std::function<void(const std::string &text)>;
 
 inline const char *const PrintedText = "Tabelle wurde an den Drucker weitergeleitet!";
 
-// Draws one page on a canvas, beginning and ending the document itself.
+// Draws a document of one page or more on a canvas, beginning and ending
+// it itself.
 using DrawPageFn = std::function<void(PrintCanvas &canvas)>;
 
 // The page on the printer, then the confirmation; errors propagate before

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Prints a result table through the program's print path on a private CUPS
 # daemon whose default queue is cups-pdf, at each print size, and checks the
-# rendered pages; then removes the default queue and checks that the print
+# rendered pages, and result slips on two pages; then removes the default queue and checks that the print
 # command fails with the no-default-printer error and queues nothing.
 # Usage: cups_printing.sh <print_probe> <ink_box> <folder for the pages>
 set -euo pipefail
@@ -48,6 +48,14 @@ check_page 1 full
 check_page 0.75 75
 check_page 0.5 50
 check_page 0.33 33
+
+# Result slips go out as one job of as many pages as they need.
+result=$("$probe" slips) || fail "printing the slips failed"
+[ "$result" = 'Tabelle wurde an den Drucker weitergeleitet!' ] || fail "no confirmation for the slips: $result"
+wait_for_jobs
+take_new_pdf "$pages/slips.pdf"
+pdfinfo "$pages/slips.pdf" | grep -Eq '^Pages: +2$' || fail "3 slips, 2 to a page: $(pdfinfo "$pages/slips.pdf")"
+echo "ok: three slips on two pages"
 
 # Without a default queue: the error, no confirmation, no job; a plain
 # QPrinter would have picked ZxOther instead.

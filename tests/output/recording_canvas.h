@@ -25,12 +25,16 @@ struct RecordedText {
     QString text;
     bool brush;
     int page;           // 0 for the first
+    int points;         // the font's size when drawn
 };
 
 class RecordingCanvas final : public PrintCanvas {
 public:
-    explicit RecordingCanvas(DeviceCaps caps, int lineHeight = 100)
-        : caps_(caps), lineHeight_(lineHeight) {}
+    // With linePoints, a line is lineHeight high at that font size and
+    // grows and shrinks with the font, as on paper; without, every font
+    // measures alike.
+    explicit RecordingCanvas(DeviceCaps caps, int lineHeight = 100, int linePoints = 0)
+        : caps_(caps), lineHeight_(lineHeight), linePoints_(linePoints) {}
 
     DeviceCaps Caps() override { calls << "Caps"; return caps_; }
     void BeginDoc() override { calls << "BeginDoc"; }
@@ -51,10 +55,12 @@ public:
     int TextHeight(const QString &text) override
     {
         measured << text;
-        return lineHeight_;
+        return LineHeight(fontPoints);
     }
     // Half a line height per character, like a narrow proportional font.
-    int TextWidth(const QString &text) override { return int(text.size()) * lineHeight_ / 2; }
+    int TextWidth(const QString &text) override { return WidthAt(text, fontPoints); }
+    int LineHeight(int points) const { return linePoints_ > 0 ? lineHeight_ * points / linePoints_ : lineHeight_; }
+    int WidthAt(const QString &text, int points) const { return int(text.size()) * LineHeight(points) / 2; }
     void SetPenColor(const QColor &color) override { penColor_ = color; }
     void SetPenSolid() override { pen_ = true; }
     void SetPenClear() override { pen_ = false; }
@@ -70,7 +76,7 @@ public:
     }
     void TextRect(const DotRect &clip, int x, int y, const QString &text) override
     {
-        texts.append({clip, x, y, text, brush_, page_});
+        texts.append({clip, x, y, text, brush_, page_, fontPoints});
     }
 
     QStringList calls;        // Caps, BeginDoc, NewPage, EndDoc, AbortDoc in order
@@ -84,6 +90,7 @@ public:
 private:
     DeviceCaps caps_;
     int lineHeight_;
+    int linePoints_;
     bool pen_ = true;
     QColor penColor_ = Qt::black;
     bool brush_ = true;

@@ -40,6 +40,7 @@ private slots:
     void rectangleCoversExclusiveEdges();
     void textIsClippedAndTransparent();
     void deviceThatCannotBeginRaisesTheError();
+    void deviceWithoutPagesRaisesTheNewPageError();
 };
 
 void tst_PainterCanvas::rectangleCoversExclusiveEdges_data()
@@ -125,6 +126,21 @@ void tst_PainterCanvas::deviceThatCannotBeginRaisesTheError()
         error = QString::fromUtf8(e.what());
     }
     QCOMPARE(error, QString::fromUtf8(BeginDocFailedText));
+}
+
+void tst_PainterCanvas::deviceWithoutPagesRaisesTheNewPageError()
+{
+    // An image has one page: a second must not be drawn over the first.
+    ImageCanvas canvas;
+    canvas.BeginDoc();
+    QString error;
+    try {
+        canvas.NewPage();
+    } catch (const EngineError &e) {
+        error = QString::fromUtf8(e.what());
+    }
+    canvas.EndDoc();
+    QCOMPARE(error, QString::fromUtf8(NewPageFailedText));
 }
 
 QTEST_MAIN(tst_PainterCanvas)
