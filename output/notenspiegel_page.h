@@ -26,6 +26,7 @@ struct NotenspiegelPage {
     QString keyLine;              // maximum points and scheme of the key
     QList<GradeCount> counts;     // in the key's order
     std::vector<SummaryItem> summary;
+    QString title;                // the test's, under "Notenspiegel"; none when empty
 };
 
 inline const char *const DefaultNotenspiegelPdfName = "Notenspiegel.pdf";
@@ -36,7 +37,7 @@ inline const char *const DefaultNotenspiegelPdfName = "Notenspiegel.pdf";
 // every count is 0.
 void DrawCountsChart(const QList<GradeCount> &counts, const DotRect &area, PrintCanvas &canvas);
 
-// The whole page on a begun document: title "Notenspiegel", keyLine, the
+// The whole page on a begun document: title "Notenspiegel", the test's title, keyLine, the
 // counts table, the chart and the summary.
 void DrawNotenspiegelPage(const NotenspiegelPage &page, PrintCanvas &canvas);
 
