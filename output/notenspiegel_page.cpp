@@ -319,6 +319,13 @@ void DrawNotenspiegelPage(const NotenspiegelPage &page, PrintCanvas &canvas)
     Text(canvas, bounds, {bounds.left, y, bounds.right, y + titleLine}, bounds.left, title);
     y += titleLine;
 
+    if (!page.title.isEmpty()) {
+        canvas.SetFont(TextFont(true), InkColor, TextPoints);
+        const int testLine = canvas.TextHeight(page.title);
+        Text(canvas, bounds, {bounds.left, y, bounds.right, y + testLine}, bounds.left, page.title);
+        y += testLine;
+    }
+
     canvas.SetFont(TextFont(false), InkColor, TextPoints);
     const int line = canvas.TextHeight(page.keyLine);
     Text(canvas, bounds, {bounds.left, y, bounds.right, y + line}, bounds.left, page.keyLine);

@@ -30,6 +30,7 @@ struct NotenspiegelPage {
     QList<GradeCount> counts;     // in the key's order
     std::vector<SummaryItem> summary;
     std::optional<TaskAnalysis> taskAnalysis;   // when the points come from tasks
+    QString title;                // the test's, under "Notenspiegel"; none when empty
 };
 
 inline const char *const DefaultNotenspiegelPdfName = "Notenspiegel.pdf";
@@ -40,10 +41,10 @@ inline const char *const DefaultNotenspiegelPdfName = "Notenspiegel.pdf";
 // every count is 0.
 void DrawCountsChart(const QList<GradeCount> &counts, const DotRect &area, PrintCanvas &canvas);
 
-// The whole page on a begun document: title "Notenspiegel", keyLine, the
-// counts table, the chart and the summary; then the section
-// "Aufgabenanalyse" with a table of the task analysis, each rate on a bar
-// in its cell, going on on further pages where the first is full.
+// The whole page on a begun document: title "Notenspiegel", the test's
+// title, keyLine, the counts table, the chart and the summary; then the
+// section "Aufgabenanalyse" with a table of the task analysis, each rate on
+// a bar in its cell, going on on further pages where the first is full.
 void DrawNotenspiegelPage(const NotenspiegelPage &page, PrintCanvas &canvas);
 
 // The page on the printer, then the same confirmation as the result table's

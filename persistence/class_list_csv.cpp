@@ -125,12 +125,18 @@ QStringList ClassListHeader()
     return {QStringLiteral("Name"), QStringLiteral("Punkte"), QStringLiteral("Note")};
 }
 
-QByteArray WriteClassListCsv(const QList<ClassListRow> &rows, QChar decimalSeparator)
+QByteArray WriteClassListCsv(const QList<ClassListRow> &rows, QChar decimalSeparator, const QStringList &taskHeaders)
 {
     QString text;
-    AppendLine(text, ClassListHeader());
-    for (const ClassListRow &row : rows)
-        AppendLine(text, {row.name, PointsWithSeparator(row.points, decimalSeparator), row.grade});
+    const QStringList header = ClassListHeader();
+    AppendLine(text, header.first(1) + taskHeaders + header.mid(1));
+    for (const ClassListRow &row : rows) {
+        QStringList fields{row.name};
+        for (qsizetype task = 0; task < taskHeaders.size(); ++task)
+            fields << PointsWithSeparator(row.tasks.value(task), decimalSeparator);
+        fields << PointsWithSeparator(row.points, decimalSeparator) << row.grade;
+        AppendLine(text, fields);
+    }
     return Utf8Bom + text.toUtf8();
 }
 

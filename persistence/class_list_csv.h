@@ -13,6 +13,7 @@ struct ClassListRow {
     QString name;
     QString points;   // as typed
     QString grade;    // the "Note" column as shown
+    QStringList tasks;   // each task's points as typed; none without tasks
     bool operator==(const ClassListRow &) const = default;
 };
 
@@ -21,8 +22,10 @@ QStringList ClassListHeader();
 
 // Header "Name;Punkte;Note", ";" separated, UTF-8 with BOM, CR LF after
 // every line, fields quoted where RFC 4180 needs it. Points that read as a
-// number are written with decimalSeparator; others as typed.
-QByteArray WriteClassListCsv(const QList<ClassListRow> &rows, QChar decimalSeparator);
+// number are written with decimalSeparator; others as typed. Task headers
+// ("A1 (10)") stand between "Name" and "Punkte", each row's task points below them.
+QByteArray WriteClassListCsv(const QList<ClassListRow> &rows, QChar decimalSeparator,
+                             const QStringList &taskHeaders = {});
 
 // The records of a CSV file, fields unquoted, in file order, blank lines
 // and a header line included (the class-results rules judge those). The

@@ -13,6 +13,7 @@ namespace {
 const QString kSection = QStringLiteral("Notenspiegel");
 const QString kNoticeRule = QStringLiteral("Hinweisregel");
 const QString kColumns = QStringLiteral("Spalten");
+const QString kTitle = QStringLiteral("Titel");
 
 // The stored text of each rule, in the enum's order.
 const QString kNoticeRuleTexts[] = {QStringLiteral("Drittel"), QStringLiteral("30Prozent"),
@@ -96,6 +97,7 @@ NotenspiegelPlace LoadNotenspiegelPlace()
     place.pdfFolder = store.ReadString(kSection, QStringLiteral("PdfOrdner"), QString());
     place.noticeRule = NoticeRuleFromText(store.ReadString(kSection, kNoticeRule, QString()));
     place.rememberedColumns = ColumnsFromText(store.ReadString(kSection, kColumns, QString()));
+    place.title = store.ReadString(kSection, kTitle, QString());
     return place;
 }
 
@@ -114,6 +116,9 @@ void SaveNotenspiegelPlace(const NotenspiegelPlace &place)
     // Only once a choice was made: the store stays as it was for everyone else.
     if (!place.rememberedColumns.isEmpty())
         store.WriteString(kSection, kColumns, ColumnsText(place.rememberedColumns));
+    // Only once a title was typed, and again when it was emptied.
+    if (place.title != store.ReadString(kSection, kTitle, QString()))
+        store.WriteString(kSection, kTitle, place.title);
     store.Commit();
 }
 

@@ -1,7 +1,7 @@
 // What the Notenspiegel window keeps between runs, in a section of its own
 // beside the settings and the favorites: its place on the screen, the
 // folders last used, the notice rule and the columns chosen for other
-// programs' exports. Never the class's names or points, nor a header line.
+// programs' exports, the title of the last test. Never the class's names or points, nor a header line.
 #pragma once
 
 #include "class_list_columns.h"
@@ -20,6 +20,7 @@ struct NotenspiegelPlace {
     QString pdfFolder;               // where the last PDF file was saved
     NoticeRule noticeRule = NoticeRule::MoreThanThird;
     QList<RememberedColumns> rememberedColumns;   // the latest first
+    QString title;                   // the test's, as last typed; empty when none was
 };
 
 NotenspiegelPlace LoadNotenspiegelPlace();

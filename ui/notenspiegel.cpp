@@ -1,13 +1,19 @@
 #include "notenspiegel.h"
 
+#include "decimal_separator.h"
 #include "guarded.h"
+#include "message_box.h"
 #include "score_lines.h"
+#include "task_dialog.h"
+#include "text_lines.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace zensurex {
 
@@ -40,6 +46,7 @@ NotenspiegelWindow::NotenspiegelWindow(QWidget &owner) : QWidget(&owner, Qt::Win
     tblCounts->setWordWrap(false);
     splMain->setSizes({340, 420});
     classList_.setGapColours(palette().brush(QPalette::ToolTipBase), palette().brush(QPalette::ToolTipText));
+    classList_.setProblemColours(palette().brush(QPalette::Highlight), palette().brush(QPalette::HighlightedText));
 
     Wire(btnOpen, &QPushButton::clicked, this, &NotenspiegelWindow::OpenList);
     Wire(actOpen, &QAction::triggered, this, &NotenspiegelWindow::OpenList);
@@ -49,6 +56,7 @@ NotenspiegelWindow::NotenspiegelWindow(QWidget &owner) : QWidget(&owner, Qt::Win
     Wire(btnCopyTable, &QPushButton::clicked, this, &NotenspiegelWindow::CopyList);
     Wire(btnPrint, &QPushButton::clicked, this, &NotenspiegelWindow::Print);
     Wire(btnSavePdf, &QPushButton::clicked, this, &NotenspiegelWindow::SavePdf);
+    Wire(btnTasks, &QPushButton::clicked, this, &NotenspiegelWindow::EditTasks);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(&classList_, &ClassListModel::edited, this, [this] {
         setWindowModified(true);
@@ -57,6 +65,9 @@ NotenspiegelWindow::NotenspiegelWindow(QWidget &owner) : QWidget(&owner, Qt::Win
     });
 
     place_ = LoadNotenspiegelPlace();
+    edtTitle->setText(place_.title);
+    // Kept with the place, so it is saved when the window closes.
+    connect(edtTitle, &QLineEdit::textChanged, this, [this](const QString &title) { place_.title = title; });
     // The items stand in the rule's order.
     cbxNoticeRule->setCurrentIndex(static_cast<int>(place_.noticeRule));
     connect(cbxNoticeRule, &QComboBox::currentIndexChanged, this,
@@ -97,12 +108,77 @@ void NotenspiegelWindow::SetRows(const std::vector<ScoreLine> &rows)
 
 void NotenspiegelWindow::PasteText(const QString &text)
 {
+    if (!classList_.tasks().empty()) {
+        PasteTaskBlock(text);
+        return;
+    }
     const std::vector<ScoreLine> lines = ParseScoreLines(text.toStdString());
     if (lines.empty())
         return;
     classList_.paste(std::max(0, tblScores->currentIndex().row()), lines);
     setWindowModified(true);
     Regrade();
+}
+
+void NotenspiegelWindow::PasteTaskBlock(const QString &text)
+{
+    const std::string bytes = text.toStdString();
+    std::vector<std::vector<std::string>> records;
+    for (const std::string_view line : SplitLines(bytes)) {
+        std::vector<std::string> fields = LineFields(line);
+        if (!fields.empty())
+            records.push_back(std::move(fields));
+    }
+    const auto isPoints = [](const std::string &field) { return ReadPoints(field).has_value(); };
+    // A header line, as a spreadsheet copies it, ends in a field that is no points.
+    if (records.size() > 1 && !records.front().back().empty() && !isPoints(records.front().back()))
+        records.erase(records.begin());
+    if (records.empty())
+        return;
+    // A first column of text is the names.
+    const bool withNames = std::any_of(records.begin(), records.end(), [&](const std::vector<std::string> &record) {
+        return !record.front().empty() && !isPoints(record.front());
+    });
+    const QModelIndex current = tblScores->currentIndex();
+    classList_.pasteTaskBlock(std::max(0, current.row()), classList_.taskOfColumn(current.column()).value_or(0),
+                              records, withNames);
+    setWindowModified(true);
+    Regrade();
+}
+
+void NotenspiegelWindow::SetTaskList(const std::vector<Task> &tasks, const QList<QStringList> &records)
+{
+    classList_.setTaskRecords(tasks, records);
+    Regrade();
+}
+
+void NotenspiegelWindow::EditTasks()
+{
+    const std::vector<Task> &before = classList_.tasks();
+    TaskDialog dialog(this, before, key_ ? std::optional<int>(key_->key.maxPoints) : std::nullopt,
+                      [this](std::size_t task) { return classList_.taskHoldsPoints(task); });
+    if (ShowDialog(dialog) != QDialog::Accepted)
+        return;
+    const std::vector<TaskEdit> &after = dialog.Tasks();
+    const bool unchanged = std::equal(after.begin(), after.end(), before.begin(), before.end(),
+                                      [&before](const TaskEdit &edit, const Task &task) {
+                                          return edit.name == task.name && edit.maximum == task.maximum &&
+                                                 edit.from == static_cast<std::size_t>(&task - before.data());
+                                      });
+    if (unchanged)
+        return;
+    if (before.empty() && !after.empty() && classList_.anyPointsTyped() &&
+        !AskYesNo(dialog.windowTitle(), QStringLiteral("Mit Aufgaben sind die Punkte die Summe der Aufgaben: die "
+                                                       "eingetragenen Punkte werden ersetzt. Fortfahren?")))
+        return;
+    classList_.setTasks(after);
+    setWindowModified(true);
+    Regrade();
+}
+
+std::vector<StudentTaskResult> NotenspiegelWindow::StudentResults() const
+{
+    return classList_.studentResults(key_ ? key_->key.decimalSeparator : LocaleDecimalSeparator());
 }
 
 void NotenspiegelWindow::ClearSelectedCells()
@@ -134,7 +210,25 @@ void NotenspiegelWindow::ScheduleRegrade()
 void NotenspiegelWindow::Regrade()
 {
     results_ = classList_.grade(key_ ? &key_->key : nullptr);
+    if (key_ && !classList_.tasks().empty())
+        analysis_ = classList_.analyse(key_->key, results_);
+    else
+        analysis_.reset();
+    ShowTaskState();
     ShowResults();
+}
+
+void NotenspiegelWindow::ShowTaskState()
+{
+    const bool notice = analysis_ && analysis_->notice;
+    if (notice)
+        labTaskNotice->setText(QString::fromStdString(*analysis_->notice));
+    // Showing or hiding lays the window out again: only when it changes.
+    if (labTaskNotice->isHidden() == notice)
+        labTaskNotice->setVisible(notice);
+    const int tab = tabResults->indexOf(pnlTaskAnalysis);
+    if (tabResults->isTabVisible(tab) == classList_.tasks().empty())
+        tabResults->setTabVisible(tab, !classList_.tasks().empty());
 }
 
 void NotenspiegelWindow::ShowResults()
@@ -187,6 +281,7 @@ void NotenspiegelWindow::ShowSummary(const std::vector<SummaryItem> &summary)
 NotenspiegelPage NotenspiegelWindow::Page() const
 {
     NotenspiegelPage page;
+    page.title = place_.title.trimmed();
     if (!key_) {
         page.keyLine = QStringLiteral("Noch keine Punkteverteilung berechnet: die Noten erscheinen nach der "
                                       "nächsten Berechnung im Hauptfenster (F5).");
@@ -206,6 +301,11 @@ QStringList NotenspiegelWindow::SummaryLines() const
     QStringList lines;
     if (key_) {
         for (const std::string &line : ClassResultLines(key_->key, results_, place_.noticeRule))
+            lines << QString::fromStdString(line);
+    }
+    if (analysis_) {
+        lines << QString();
+        for (const std::string &line : TaskAnalysisLines(*analysis_))
             lines << QString::fromStdString(line);
     }
     return lines;

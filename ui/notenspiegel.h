@@ -1,8 +1,9 @@
 // NotenspiegelWindow grades a whole class by the key the main window
 // announces: the teacher types or pastes names and points, and sees every
 // grade, the Notenspiegel with its bar chart and the summary at once; a new
-// calculation or an edited result cell regrades. The list is a document:
-// opened from and saved to CSV files only.
+// calculation or an edited result cell regrades. With tasks, the points are
+// typed per task and the tasks are analysed with every regrade. The list is
+// a document: opened from and saved to CSV files only.
 #pragma once
 
 #include "calculated_key.h"
@@ -32,13 +33,22 @@ public:
     ClassListModel &ClassList() { return classList_; }
     // Replaces the list; the window then holds what the file holds.
     void SetRows(const std::vector<ScoreLine> &rows);
-    // Writes the pasted lines from the current row on, as many as there are.
+    // Writes the pasted lines from the current row on, as many as there are;
+    // with tasks, a block of points from the current task on.
     void PasteText(const QString &text);
     void ClearSelectedCells();
 
-    // The page as it prints: key, counts and summary, no names.
+    // Sets the test's tasks with the task dialog.
+    void EditTasks();
+    // The tasks' analysis after the last regrade; none without tasks or key.
+    const std::optional<TaskAnalysis> &Analysis() const { return analysis_; }
+    // Every graded student's task points, total and grade, for a result slip.
+    std::vector<StudentTaskResult> StudentResults() const;
+
+    // The page as it prints: title, key, counts and summary, no names.
     NotenspiegelPage Page() const;
-    // The summary block as copied: "Notenspiegel", a line per grade, the summary.
+    // The summary block as copied: "Notenspiegel", a line per grade, the
+    // summary; with tasks, an empty line and the tasks' analysis.
     QStringList SummaryLines() const;
 
     // The list as a document (notenspiegel_files.cpp). OpenList asks for
@@ -66,6 +76,10 @@ private:
     void SetNoticeRule(int index);
     void ScheduleRegrade();
     void ShowResults();
+    // The notice on the tasks' maxima and the analysis tab.
+    void ShowTaskState();
+    void PasteTaskBlock(const QString &text);
+    void SetTaskList(const std::vector<Task> &tasks, const QList<QStringList> &records);
     void ShowSummary(const std::vector<SummaryItem> &summary);
     // Asks before unsaved changes are dropped; false when the user cancels.
     bool MaySetAside();
@@ -78,6 +92,7 @@ private:
     bool regradeScheduled_ = false;
     std::optional<CalculatedKey> key_;
     ClassResults results_;
+    std::optional<TaskAnalysis> analysis_;
 };
 
 } // namespace zensurex

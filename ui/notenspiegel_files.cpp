@@ -11,6 +11,7 @@
 #include "guarded.h"
 #include "message_box.h"
 #include "score_lines.h"
+#include "task_scores.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -33,22 +34,48 @@ std::runtime_error FileError(const QString &what, const QString &fileName, const
     return std::runtime_error(QStringLiteral("%1: %2 (%3)").arg(what, fileName, reason).toStdString());
 }
 
-// The file's records as the class-results rules read them; a break or a
-// TAB inside a field is a blank in the one-line cell.
+// A break or a TAB inside a field is a blank in the one-line cell.
+QString OneLine(QString field)
+{
+    for (QChar &c : field)
+        if (c == u'\t' || c == u'\n' || c == u'\r')
+            c = u' ';
+    return field;
+}
+
+std::vector<std::string> OneLineFields(const QStringList &record)
+{
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>(record.size()));
+    for (const QString &field : record)
+        texts.push_back(OneLine(field).toStdString());
+    return texts;
+}
+
+// The file's records as the class-results rules read them.
 std::vector<ScoreLine> ScoreLinesOfFile(const QList<QStringList> &records)
 {
     std::vector<std::vector<std::string>> fields;
     fields.reserve(static_cast<std::size_t>(records.size()));
-    for (const QStringList &record : records) {
-        std::vector<std::string> &texts = fields.emplace_back();
-        for (QString field : record) {
-            for (QChar &c : field)
-                if (c == u'\t' || c == u'\n' || c == u'\r')
-                    c = u' ';
-            texts.push_back(field.toStdString());
-        }
-    }
+    for (const QStringList &record : records)
+        fields.push_back(OneLineFields(record));
     return ScoreLinesOfRecords(fields);
+}
+
+// The tasks its header line names: such a file is ours, whatever its column count.
+std::optional<std::vector<Task>> TasksOfFile(const QList<QStringList> &filled)
+{
+    if (filled.isEmpty())
+        return std::nullopt;
+    return TasksOfHeader(OneLineFields(filled.front()));
+}
+
+QList<QStringList> OneLineRecords(QList<QStringList> records)
+{
+    for (QStringList &record : records)
+        for (QString &field : record)
+            field = OneLine(field);
+    return records;
 }
 
 } // namespace
@@ -66,17 +93,22 @@ void NotenspiegelWindow::OpenList()
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw FileError(QStringLiteral("Die Datei konnte nicht gelesen werden"), *fileName, file.errorString());
-    QList<QStringList> records = ReadCsvRecords(bytes);
-    if (NeedsColumnChoice(records)) {
+    const QList<QStringList> records = ReadCsvRecords(bytes);
+    const QList<QStringList> filled = FilledRecords(records);
+    if (const std::optional<std::vector<Task>> tasks = TasksOfFile(filled)) {
+        // "Punkte" and "Note" are made again from the task cells.
+        SetTaskList(*tasks, OneLineRecords(filled.mid(1)));
+    } else if (NeedsColumnChoice(records)) {
         const std::optional<ColumnChoice> choice =
             AskColumns(this, records, PreselectColumns(records, place_.rememberedColumns));
         if (!choice)
             return;
         // Kept with the place, so it is saved when the window closes.
         RememberColumns(place_.rememberedColumns, records, *choice);
-        records = NamePointsRecords(records, *choice);
+        SetRows(ScoreLinesOfFile(NamePointsRecords(records, *choice)));
+    } else {
+        SetRows(ScoreLinesOfFile(records));
     }
-    SetRows(ScoreLinesOfFile(records));
     fileName_ = *fileName;
     place_.listFolder = QFileInfo(*fileName).absolutePath();
     setWindowModified(false);
@@ -89,9 +121,11 @@ bool NotenspiegelWindow::SaveList()
     const std::optional<QString> fileName = AskSaveFileName(this, ListDialogText, folder, suggested);
     if (!fileName)
         return false;
-    const QChar separator = QChar::fromLatin1(LocaleDecimalSeparator());
+    const char decimalSeparator = LocaleDecimalSeparator();
+    const QByteArray text = WriteClassListCsv(classList_.filledRows(), QChar::fromLatin1(decimalSeparator),
+                                              TaskHeaders(classList_.tasks(), decimalSeparator));
     QSaveFile file(*fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(WriteClassListCsv(classList_.filledRows(), separator)) < 0
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0
         || !file.commit())
         throw FileError(QStringLiteral("Die Datei konnte nicht gespeichert werden"), *fileName, file.errorString());
     fileName_ = *fileName;

@@ -17,12 +17,12 @@ namespace zensurex {
 namespace {
 
 // The list as the table copy reads it: a header row and every row with a
-// name or points.
+// name or points, each task's points between name and total.
 class ClassListGrid final : public PrintableGrid {
 public:
-    explicit ClassListGrid(QList<ClassListRow> rows) : rows_(std::move(rows)) {}
+    ClassListGrid(QStringList header, QList<ClassListRow> rows) : header_(std::move(header)), rows_(std::move(rows)) {}
 
-    int ColCount() const override { return 3; }
+    int ColCount() const override { return static_cast<int>(header_.size()); }
     int RowCount() const override { return 1 + static_cast<int>(rows_.size()); }
     int FixedCols() const override { return 0; }
     int FixedRows() const override { return 1; }
@@ -31,9 +31,9 @@ public:
     QString Cell(int col, int row) const override
     {
         if (row == 0)
-            return QStringList{QStringLiteral("Name"), QStringLiteral("Punkte"), QStringLiteral("Note")}.value(col);
+            return header_.value(col);
         const ClassListRow &line = rows_.at(row - 1);
-        return QStringList{line.name, line.points, line.grade}.value(col);
+        return (QStringList{line.name} + line.tasks + QStringList{line.points, line.grade}).value(col);
     }
     GridFont Font() const override { return {}; }
     QColor Color() const override { return Qt::white; }
@@ -41,6 +41,7 @@ public:
     int GridLineWidth() const override { return 0; }
 
 private:
+    QStringList header_;
     QList<ClassListRow> rows_;
 };
 
@@ -53,8 +54,12 @@ void NotenspiegelWindow::CopySummary()
 
 void NotenspiegelWindow::CopyList()
 {
+    const char separator = LocaleDecimalSeparator();
+    const QStringList header =
+        ClassListHeader().first(1) + TaskHeaders(classList_.tasks(), separator) + ClassListHeader().mid(1);
     // Names and grades stay text ("1.3" is no date); points are numbers.
-    CopyTable(ClassListGrid(classList_.filledRows()), LocaleDecimalSeparator(), *OpenSystemClipboard(), {0, 2});
+    const int gradeColumn = static_cast<int>(header.size()) - 1;
+    CopyTable(ClassListGrid(header, classList_.filledRows()), separator, *OpenSystemClipboard(), {0, gradeColumn});
 }
 
 void NotenspiegelWindow::Print()

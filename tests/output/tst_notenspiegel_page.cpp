@@ -232,16 +232,20 @@ void tst_NotenspiegelPage::pageTextsInsideThePaper_data()
     QTest::addColumn<DeviceCaps>("caps");
     QTest::addColumn<int>("lineHeight");
     QTest::addColumn<Counts>("counts");
+    QTest::addColumn<QString>("testTitle");
 
     QTest::newRow("grades 1 to 6, A4 at 1200 dpi")
-        << A4At1200 << 200 << GradeCounts({2, 3, 4, 2, 1, 0});
+        << A4At1200 << 200 << GradeCounts({2, 3, 4, 2, 1, 0}) << QString();
     QList<int> points;
     for (int i = 0; i < 16; ++i)
         points << i % 4;
     QTest::newRow("16 point grades, letter at 300 dpi")
-        << DeviceCaps{300, 300, 50, 50, 2450, 3200} << 50 << GradeCounts(points);
+        << DeviceCaps{300, 300, 50, 50, 2450, 3200} << 50 << GradeCounts(points) << QString();
     QTest::newRow("A5 at 300 dpi: the notice wraps")
-        << DeviceCaps{300, 300, 50, 50, 1650, 2380} << 50 << GradeCounts({2, 3, 4, 2, 1, 0});
+        << DeviceCaps{300, 300, 50, 50, 1650, 2380} << 50 << GradeCounts({2, 3, 4, 2, 1, 0}) << QString();
+    QTest::newRow("the test's title under the heading")
+        << A4At1200 << 200 << GradeCounts({2, 3, 4, 2, 1, 0})
+        << QStringLiteral("2. Klassenarbeit Mathematik 7b, 12.03.");
 }
 
 void tst_NotenspiegelPage::pageTextsInsideThePaper()
@@ -249,7 +253,9 @@ void tst_NotenspiegelPage::pageTextsInsideThePaper()
     QFETCH(DeviceCaps, caps);
     QFETCH(int, lineHeight);
     QFETCH(Counts, counts);
-    const NotenspiegelPage page = SamplePage(counts);
+    QFETCH(QString, testTitle);
+    NotenspiegelPage page = SamplePage(counts);
+    page.title = testTitle;
     RecordingCanvas canvas(caps, lineHeight);
     DrawNotenspiegelPage(page, canvas);
 
@@ -265,6 +271,11 @@ void tst_NotenspiegelPage::pageTextsInsideThePaper()
     const RecordedText title = TextsOf(canvas, QStringLiteral("Notenspiegel")).value(0);
     const RecordedText key = TextsOf(canvas, page.keyLine).value(0);
     QVERIFY(title.y < key.y);
+    if (!page.title.isEmpty()) {
+        const QList<RecordedText> drawn = TextsOf(canvas, page.title);
+        QCOMPARE(drawn.size(), 1);
+        QVERIFY(title.y < drawn[0].y && drawn[0].y < key.y);
+    }
     for (const QString &header : {QStringLiteral("Note"), QStringLiteral("Anzahl")})
         QCOMPARE(TextsOf(canvas, header).size(), 1);
     for (const GradeCount &count : counts) {

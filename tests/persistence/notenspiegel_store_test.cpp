@@ -119,5 +119,47 @@ TEST_F(ColumnChoiceStore, ChoicesAddOneLineAndChangeNothingElse)
     EXPECT_EQ(StoreFile(), after);
 }
 
+struct TitleCase {
+    const char *name;
+    const char *storeFile;
+    QString title;
+};
+
+class StoredTitle : public StoreTest, public ::testing::WithParamInterface<TitleCase> {};
+
+TEST_P(StoredTitle, IsReadOrEmpty)
+{
+    WriteStoreFile(GetParam().storeFile);
+    EXPECT_EQ(LoadNotenspiegelPlace().title, GetParam().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, StoredTitle,
+    ::testing::Values(TitleCase{"missing", "[Notenspiegel]\nHinweisregel=nie\n", QString()},
+                      TitleCase{"plain", "[Notenspiegel]\nTitel=Test 7b\n", QStringLiteral("Test 7b")},
+                      TitleCase{"in_another_section", "[General]\nTitel=Test 7b\n", QString()}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+class TitleStore : public StoreTest {};
+
+// Written once typed, and again when emptied; a store without one stays as it was.
+TEST_F(TitleStore, WrittenOnlyOnceTyped)
+{
+    const QByteArray before = "[Notenspiegel]\nHinweisregel=nie\nListenOrdner=\nPdfOrdner=\n";
+    WriteStoreFile(before);
+    NotenspiegelPlace place = LoadNotenspiegelPlace();
+    SaveNotenspiegelPlace(place);
+    EXPECT_EQ(StoreFile(), before);
+
+    place.title = QStringLiteral("2. Klassenarbeit; Mathematik 7b, 12.03.");
+    SaveNotenspiegelPlace(place);
+    EXPECT_EQ(LoadNotenspiegelPlace().title, place.title);
+
+    place.title.clear();
+    SaveNotenspiegelPlace(place);
+    EXPECT_TRUE(StoreFile().contains("\nTitel=\n")) << StoreFile().constData();
+    EXPECT_EQ(LoadNotenspiegelPlace().title, QString());
+}
+
 } // namespace
 } // namespace zensurex

@@ -1,13 +1,15 @@
 // The Notenspiegel window: typing and pasting a class's points, the grade
 // column and its gap marks, the counts and summary following every change
 // of the key, the CSV document (saved, reopened, other programs' exports
-// through the column dialog, the question before unsaved changes go), and
-// F6 from the main window.
+// through the column dialog, the question before unsaved changes go), the
+// tasks of a test with their points per student, the test's title, and F6
+// from the main window.
 #include "ui_fixture.h"
 
 #include "class_list_import_dialog.h"
 #include "notenspiegel.h"
 #include "score_lines.h"
+#include "task_dialog.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -85,6 +87,20 @@ private slots:
     void unsavedChangesQuestion();
     void programCloseAsksToo();
     void placeIsRememberedNamesAreNot();
+    void taskDialogMovesPointsWithTheirTasks_data();
+    void taskDialogMovesPointsWithTheirTasks();
+    void taskDialogRefusesBadMaxima_data();
+    void taskDialogRefusesBadMaxima();
+    void taskCellsAreSummedAndChecked_data();
+    void taskCellsAreSummedAndChecked();
+    void maximaNoticeAndAnalysisTab();
+    void pasteFillsTaskColumns_data();
+    void pasteFillsTaskColumns();
+    void csvRoundTripWithTasks();
+    void opensTaskFiles_data();
+    void opensTaskFiles();
+    void copiesWithTasks();
+    void titleIsKeptAndHeadsThePage();
 
 private:
     void calculate(int maxPoints);
@@ -100,6 +116,11 @@ private:
     // Opens the file with "Öffnen…"; the column dialog, if one comes, gets
     // `act` and then OK, or Abbrechen. The number of column dialogs shown.
     int openFile(const QString &file, const std::function<void(ClassListImportDialog &)> &act = {}, bool ok = true);
+    // "Aufgaben…": `act` does what the teacher does in the dialog, then OK.
+    void editTasks(const std::function<void(TaskDialog &)> &act);
+    // Tasks A1, A2 ... with these maxima, added to a list without tasks.
+    void addTasks(const QStringList &maxima);
+    QStringList headers() const;
 
     NotenspiegelWindow *window_ = nullptr;
 };
@@ -195,6 +216,43 @@ int tst_Notenspiegel::openFile(const QString &file, const std::function<void(Cla
     });
     window_->btnOpen->click();
     return shown;
+}
+
+void tst_Notenspiegel::editTasks(const std::function<void(TaskDialog &)> &act)
+{
+    int shown = 0;
+    answerFileDialogs(QString(), nullptr, [&](QDialog &dialog) {
+        auto *tasks = qobject_cast<TaskDialog *>(&dialog);
+        if (!tasks) {
+            unexpected << QStringLiteral("dialog: ") + dialog.windowTitle();
+            return int(QDialog::Rejected);
+        }
+        ++shown;
+        act(*tasks);
+        tasks->btnOk->click();
+        return tasks->result();
+    });
+    window_->btnTasks->click();
+    QCOMPARE(shown, 1);
+}
+
+void tst_Notenspiegel::addTasks(const QStringList &maxima)
+{
+    editTasks([&](TaskDialog &dialog) {
+        for (const QString &maximum : maxima) {
+            dialog.btnAdd->click();
+            dialog.tblTasks->item(dialog.tblTasks->rowCount() - 1, 1)->setText(maximum);
+        }
+    });
+}
+
+QStringList tst_Notenspiegel::headers() const
+{
+    const QAbstractItemModel &list = *window_->tblScores->model();
+    QStringList texts;
+    for (int col = 0; col < list.columnCount(); ++col)
+        texts << list.headerData(col, Qt::Horizontal).toString();
+    return texts;
 }
 
 void tst_Notenspiegel::f6OpensOneWindowBesideTheMain()
@@ -745,6 +803,373 @@ void tst_Notenspiegel::placeIsRememberedNamesAreNot()
     calculate(60);
     open();
     QCOMPARE(window_->size(), QSize(800, 600));
+}
+
+void tst_Notenspiegel::taskDialogMovesPointsWithTheirTasks_data()
+{
+    QTest::addColumn<QStringList>("steps");      // "rename ROW NAME", "max ROW TEXT", "up ROW", "down ROW", "remove ROW", "add"
+    QTest::addColumn<QList<int>>("answers");     // to the removal questions, in order
+    QTest::addColumn<QString>("sum");
+    QTest::addColumn<QStringList>("headers");
+    QTest::addColumn<QStringList>("firstRow");   // name, the tasks' cells, points
+
+    const QList<int> none;
+    const QStringList unchanged{"Name", "A1 (10)", "A2 (8,5)", "Punkte", "Note"};
+    QTest::newRow("renamed and moved up")
+        << QStringList{"rename 0 Teil 1", "up 1"} << none << "Summe der Maxima: 18,5 von 60 Punkten"
+        << QStringList{"Name", "A2 (8,5)", "Teil 1 (10)", "Punkte", "Note"} << QStringList{"Anna", "3", "4", "7"};
+    QTest::newRow("moved down, a quarter-point task added")
+        << QStringList{"down 0", "add", "max 2 0.25"} << none << "Summe der Maxima: 18,75 von 60 Punkten"
+        << QStringList{"Name", "A2 (8,5)", "A1 (10)", "A3 (0,25)", "Punkte", "Note"}
+        << QStringList{"Anna", "3", "4", "", "7"};
+    QTest::newRow("a new task goes without a question")
+        << QStringList{"add", "remove 2"} << none << "Summe der Maxima: 18,5 von 60 Punkten" << unchanged
+        << QStringList{"Anna", "4", "3", "7"};
+    QTest::newRow("removal of points, Nein keeps them")
+        << QStringList{"remove 0"} << QList<int>{int(QMessageBox::No)} << "Summe der Maxima: 18,5 von 60 Punkten"
+        << unchanged << QStringList{"Anna", "4", "3", "7"};
+    QTest::newRow("removal of points, Ja drops them")
+        << QStringList{"remove 0"} << QList<int>{int(QMessageBox::Yes)} << "Summe der Maxima: 8,5 von 60 Punkten"
+        << QStringList{"Name", "A2 (8,5)", "Punkte", "Note"} << QStringList{"Anna", "3", "3"};
+    QTest::newRow("all removed, the sum stays as points")
+        << QStringList{"remove 1", "remove 0"} << QList<int>{int(QMessageBox::Yes), int(QMessageBox::Yes)}
+        << "Summe der Maxima: 0 von 60 Punkten" << QStringList{"Name", "Punkte", "Note"}
+        << QStringList{"Anna", "7"};
+}
+
+void tst_Notenspiegel::taskDialogMovesPointsWithTheirTasks()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QList<int>, answers);
+    QFETCH(QString, sum);
+    QFETCH(QStringList, headers);
+    QFETCH(QStringList, firstRow);
+    calculate(60);
+    open();
+    addTasks({QStringLiteral("10"), QStringLiteral("8,5")});
+    window_->PasteText(QStringLiteral("Anna\t4\t3\n"));
+    for (int answer : answers)
+        expectBox(QMessageBox::StandardButton(answer));
+    editTasks([&](TaskDialog &dialog) {
+        for (const QString &step : steps) {
+            const QStringList words = step.split(u' ');
+            const int row = words.value(1).toInt();
+            if (words[0] == u"add") {
+                dialog.btnAdd->click();
+                continue;
+            }
+            dialog.tblTasks->setCurrentCell(row, 0);
+            if (words[0] == u"rename")
+                dialog.tblTasks->item(row, 0)->setText(words.mid(2).join(u' '));
+            else if (words[0] == u"max")
+                dialog.tblTasks->item(row, 1)->setText(words[2]);
+            else
+                (words[0] == u"up" ? dialog.btnUp : words[0] == u"down" ? dialog.btnDown : dialog.btnRemove)->click();
+        }
+        QCOMPARE(dialog.labSum->text(), sum);
+    });
+    QCOMPARE(boxes.size(), answers.size());
+    for (const ShownBox &box : boxes)
+        QVERIFY2(box.text.startsWith(QStringLiteral("Die Aufgabe A")) && box.text.contains(QStringLiteral("Punkte")),
+                 qPrintable(box.text));
+    QCOMPARE(this->headers(), headers);
+    QStringList row;
+    for (int col = 0; col < firstRow.size(); ++col)
+        row << listCell(0, col).data().toString();
+    QCOMPARE(row, firstRow);
+    // The points are typed again once no task is left.
+    QCOMPARE(bool(listCell(0, firstRow.size() - 1).flags() & Qt::ItemIsEditable), headers.size() == 3);
+}
+
+void tst_Notenspiegel::taskDialogRefusesBadMaxima_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("maximum");
+    QTest::addColumn<QString>("message");
+    const QString notPoints = QStringLiteral("Das Maximum der Aufgabe A1 ist keine Punktzahl über 0 mit höchstens "
+                                             "zwei Nachkommastellen: „%1“.");
+    for (const char *maximum : {"0", "-2", "+2", "1,125", "zehn", ""})
+        QTest::newRow(maximum) << "A1" << maximum << notPoints.arg(QString::fromUtf8(maximum));
+    QTest::newRow("named as the sum") << "punkte" << "10"
+                                      << "Eine Aufgabe kann nicht „punkte“ heißen: so heißt die Spalte der Summe.";
+}
+
+void tst_Notenspiegel::taskDialogRefusesBadMaxima()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, maximum);
+    QFETCH(QString, message);
+    calculate(60);
+    open();
+    expectBox(QMessageBox::Ok);
+    editTasks([&](TaskDialog &dialog) {
+        dialog.btnAdd->click();
+        dialog.tblTasks->item(0, 0)->setText(name);
+        dialog.tblTasks->item(0, 1)->setText(maximum);
+        dialog.btnOk->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, message);
+        // Mended, the dialog closes with the task.
+        dialog.tblTasks->item(0, 0)->setText(QStringLiteral("A1"));
+        dialog.tblTasks->item(0, 1)->setText(QStringLiteral("7,5"));
+    });
+    QCOMPARE(headers(), (QStringList{"Name", "A1 (7,5)", "Punkte", "Note"}));
+}
+
+void tst_Notenspiegel::taskCellsAreSummedAndChecked_data()
+{
+    QTest::addColumn<QStringList>("cells");   // A1 (30), A2 (20,5), A3 (9,5)
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<QString>("grade");
+    QTest::addColumn<int>("marked");          // the task whose cell is marked, -1 for none
+    QTest::addColumn<QString>("counted");     // the summary line that counts the student
+
+    QTest::newRow("half and quarter points") << QStringList{"20,25", "10.25", ""} << "30,5" << "3" << -1
+                                             << "Bewertet: 1";
+    QTest::newRow("to the maxima") << QStringList{"30", "20,5", "0"} << "50,5" << "1" << -1 << "Bewertet: 1";
+    QTest::newRow("empty cells count 0") << QStringList{"", "2,75", "9,5"} << "12,25" << "5" << -1
+                                         << "Bewertet: 1";
+    QTest::newRow("above the maximum") << QStringList{"10", "20,75", ""} << "" << "A2 über dem Maximum" << 1
+                                       << "Nicht bewertet: 1";
+    QTest::newRow("negative") << QStringList{"-1", "", ""} << "" << "A1 negativ" << 0 << "Nicht bewertet: 1";
+    QTest::newRow("not readable") << QStringList{"1", "2", "drei"} << "" << "A3 nicht lesbar" << 2
+                                  << "Nicht bewertet: 1";
+    QTest::newRow("all empty, as empty points") << QStringList{"", "", ""} << "" << "nicht lesbar" << -1
+                                                << "Nicht bewertet: 1";
+}
+
+void tst_Notenspiegel::taskCellsAreSummedAndChecked()
+{
+    QFETCH(QStringList, cells);
+    QFETCH(QString, points);
+    QFETCH(QString, grade);
+    QFETCH(int, marked);
+    QFETCH(QString, counted);
+    calculate(60);
+    open();
+    addTasks({QStringLiteral("30"), QStringLiteral("20,5"), QStringLiteral("9,5")});
+    type(0, 0, QStringLiteral("Anna"));
+    for (int task = 0; task < cells.size(); ++task) {
+        if (!cells[task].isEmpty())
+            type(0, 1 + task, cells[task]);
+    }
+    QTRY_COMPARE(listCell(0, 5).data().toString(), grade);
+    QCOMPARE(listCell(0, 4).data().toString(), points);
+    QVERIFY(!(listCell(0, 4).flags() & Qt::ItemIsEditable));
+    QVERIFY(shownSummary().contains(counted));
+    for (int task = 0; task < cells.size(); ++task) {
+        const QModelIndex cell = listCell(0, 1 + task);
+        // Marked in words as well as in colour.
+        QCOMPARE(!cell.data(Qt::ToolTipRole).toString().isEmpty(), task == marked);
+        QCOMPARE(cell.data(Qt::BackgroundRole).value<QBrush>().color() ==
+                     window_->palette().color(QPalette::Highlight),
+                 task == marked);
+    }
+}
+
+void tst_Notenspiegel::maximaNoticeAndAnalysisTab()
+{
+    calculate(60);
+    open();
+    const int tab = window_->tabResults->indexOf(window_->pnlTaskAnalysis);
+    QVERIFY(!window_->tabResults->isTabVisible(tab));
+    QVERIFY(window_->labTaskNotice->isHidden());
+    QVERIFY(!window_->Analysis());
+
+    addTasks({QStringLiteral("30"), QStringLiteral("28")});
+    QVERIFY(window_->tabResults->isTabVisible(tab));
+    QVERIFY(!window_->labTaskNotice->isHidden());
+    QCOMPARE(window_->labTaskNotice->text(), QStringLiteral("Die Aufgaben ergeben 58,0 von 60 Punkten."));
+    QVERIFY(window_->Analysis());
+    QCOMPARE(window_->Analysis()->rows.size(), std::size_t(3));
+
+    editTasks([](TaskDialog &dialog) { dialog.tblTasks->item(1, 1)->setText(QStringLiteral("30")); });
+    QVERIFY(window_->labTaskNotice->isHidden());
+    // A new key counts as well.
+    calculate(50);
+    QTRY_VERIFY(!window_->labTaskNotice->isHidden());
+    QCOMPARE(window_->labTaskNotice->text(), QStringLiteral("Die Aufgaben ergeben 60,0 von 50 Punkten."));
+
+    editTasks([](TaskDialog &dialog) {
+        while (dialog.tblTasks->rowCount() > 0) {
+            dialog.tblTasks->setCurrentCell(0, 0);
+            dialog.btnRemove->click();
+        }
+    });
+    QVERIFY(!window_->tabResults->isTabVisible(tab));
+    QVERIFY(window_->labTaskNotice->isHidden());
+    QVERIFY(!window_->Analysis());
+}
+
+void tst_Notenspiegel::pasteFillsTaskColumns_data()
+{
+    QTest::addColumn<int>("startColumn");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("rows");   // name|A1|A2|A3|Punkte
+
+    QTest::newRow("names, three columns and a header")
+        << 0 << "Name\tA1\tA2\tA3\r\nAnna\t1\t2\t3\r\nBen\t4\t5,5\t\r\n" << QStringList{"Anna|1|2|3|6", "Ben|4|5,5||9,5"};
+    QTest::newRow("two columns from the second task") << 2 << "1\t2\n3\t4\n" << QStringList{"||1|2|3", "||3|4|7"};
+    QTest::newRow("columns past the last task are left") << 3 << "7\t8\n" << QStringList{"|||7|7"};
+    QTest::newRow("from the points column, the first task") << 4 << "Cem\t5\n" << QStringList{"Cem|5|||5"};
+}
+
+void tst_Notenspiegel::pasteFillsTaskColumns()
+{
+    QFETCH(int, startColumn);
+    QFETCH(QString, text);
+    QFETCH(QStringList, rows);
+    calculate(60);
+    open();
+    addTasks({QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("10")});
+    window_->tblScores->setCurrentIndex(listCell(0, startColumn));
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(window_->tblScores, Qt::Key_V, Qt::ControlModifier);
+    QStringList shown;
+    for (int row = 0; row + 1 < listRows(); ++row) {
+        QStringList fields;
+        for (int col = 0; col < 5; ++col)
+            fields << listCell(row, col).data().toString();
+        shown << fields.join(u'|');
+    }
+    QCOMPARE(shown, rows);
+    QVERIFY(listCell(listRows() - 1, 0).data().toString().isEmpty());
+}
+
+void tst_Notenspiegel::csvRoundTripWithTasks()
+{
+    calculate(60);
+    open();
+    editTasks([](TaskDialog &dialog) {
+        dialog.btnAdd->click();
+        dialog.btnAdd->click();
+        dialog.tblTasks->item(0, 0)->setText(QStringLiteral("Teil; 1"));
+        dialog.tblTasks->item(0, 1)->setText(QStringLiteral("10"));
+        dialog.tblTasks->item(1, 0)->setText(QStringLiteral("\"B\""));
+        dialog.tblTasks->item(1, 1)->setText(QStringLiteral("8.5"));
+    });
+    window_->PasteText(QStringLiteral("Müller; Anna\t4,5\t8,25\n\"Ben\" Öztürk\t\t9\n"));
+    window_->ClassList().setData(listCell(2, 0), QStringLiteral("Zeile 1\nZeile 2"), Qt::EditRole);
+    QTRY_COMPARE(listRows(), 4);
+    const QString file = files.filePath(QStringLiteral("aufgaben.csv"));
+    answerFileDialogs(file);
+    window_->btnSave->click();
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    QVERIFY2(bytes.startsWith("\xEF\xBB\xBFName;\"Teil; 1 (10)\";\"\"\"B\"\" (8,5)\";Punkte;Note\r\n"), bytes.constData());
+
+    const QStringList names{"Müller; Anna", "\"Ben\" Öztürk", "Zeile 1 Zeile 2", ""};
+    window_->SetRows({});
+    QCOMPARE(headers(), (QStringList{"Name", "Punkte", "Note"}));
+    QCOMPARE(openFile(file), 0);
+    QCOMPARE(headers(), (QStringList{"Name", "Teil; 1 (10)", "\"B\" (8,5)", "Punkte", "Note"}));
+    QCOMPARE(column(0), names);
+    QCOMPARE(column(1), (QStringList{"4,5", "", "", ""}));
+    QCOMPARE(column(2), (QStringList{"8,25", "9", "", ""}));
+    QCOMPARE(column(3), (QStringList{"12,75", "", "", ""}));
+    QCOMPARE(column(4), (QStringList{"5", "\"B\" über dem Maximum", "nicht lesbar", ""}));
+    QVERIFY(!window_->isWindowModified());
+}
+
+void tst_Notenspiegel::opensTaskFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("headers");
+    QTest::addColumn<QStringList>("points");
+    QTest::addColumn<QStringList>("grades");
+    QTest::newRow("points and grade made again")
+        << QByteArray("Name;A1 (10);A2 (8.5);Punkte;Note\r\nAnna;5;3;99;1\r\n")
+        << QStringList{"Name", "A1 (10)", "A2 (8,5)", "Punkte", "Note"} << QStringList{"8", ""}
+        << QStringList{"6", ""};
+    QTest::newRow("comma separated, no Punkte, a column that is no task")
+        << QByteArray("Name,Klasse,Teil 1 (30),Teil 2 (30)\nAnna,7b,30,20.5\n")
+        << QStringList{"Name", "Teil 1 (30)", "Teil 2 (30)", "Punkte", "Note"} << QStringList{"50,5", ""}
+        << QStringList{"1", ""};
+}
+
+void tst_Notenspiegel::opensTaskFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, headers);
+    QFETCH(QStringList, points);
+    QFETCH(QStringList, grades);
+    calculate(60);
+    open();
+    // More columns than name and points, but ours: no column dialog.
+    QCOMPARE(openFile(fileWith(QStringLiteral("aufgaben.csv"), bytes)), 0);
+    QCOMPARE(this->headers(), headers);
+    QCOMPARE(column(headers.size() - 2), points);
+    QCOMPARE(column(headers.size() - 1), grades);
+}
+
+void tst_Notenspiegel::copiesWithTasks()
+{
+    calculate(60);
+    open();
+    addTasks({QStringLiteral("30"), QStringLiteral("30")});
+    window_->PasteText(QStringLiteral("Anna\t20\t10,5\nBen\t31\t\n"));
+    const QStringList lines = window_->SummaryLines();
+    const QStringList analysis{"", "Aufgabe\tMaximum\tDurchschnitt\tLösungsquote\tVolle Punkte\tNull Punkte",
+                               "A1\t30,0\t20,00\t66,7 %\t0\t0", "A2\t30,0\t10,50\t35,0 %\t0\t0",
+                               "Gesamt\t60,0\t30,50\t50,8 %\t0\t0"};
+    QCOMPARE(lines.mid(lines.size() - analysis.size()), analysis);
+    QVERIFY(lines.contains(QStringLiteral("Nicht bewertet\t1")));
+    window_->btnCopy->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+
+    window_->btnCopyTable->click();
+    QCOMPARE(QGuiApplication::clipboard()->mimeData()->text(),
+             QStringLiteral("Name\tA1 (30)\tA2 (30)\tPunkte\tNote\nAnna\t20\t10,5\t30,5\t3\n"
+                            "Ben\t31\t\t\tA1 über dem Maximum\n"));
+
+    // What a result slip gets: the graded students alone.
+    const std::vector<StudentTaskResult> students = window_->StudentResults();
+    QCOMPARE(students.size(), std::size_t(1));
+    QCOMPARE(students[0].name, QStringLiteral("Anna"));
+    QCOMPARE(students[0].tasks.size(), std::size_t(2));
+    QCOMPARE(students[0].tasks[1].task, QStringLiteral("A2"));
+    QCOMPARE(students[0].tasks[1].points, QStringLiteral("10,5"));
+    QCOMPARE(students[0].tasks[1].maximum, QStringLiteral("30"));
+    QCOMPARE(students[0].total, QStringLiteral("30,5"));
+    QCOMPARE(students[0].grade, QStringLiteral("3"));
+}
+
+void tst_Notenspiegel::titleIsKeptAndHeadsThePage()
+{
+    const auto storeText = [this] {
+        QFile store(storePath());
+        return store.open(QIODevice::ReadOnly) ? QString::fromUtf8(store.readAll()) : QString();
+    };
+    const QString title = QStringLiteral("2. Klassenarbeit Mathematik 7b, 12.03.");
+    calculate(60);
+    open();
+    QVERIFY(window_->edtTitle->text().isEmpty());
+    QCOMPARE(window_->labTitle->buddy(), window_->edtTitle);
+    window_->close();
+    QVERIFY(!storeText().contains(QStringLiteral("Titel=")));
+
+    startAgain();
+    calculate(60);
+    open();
+    window_->edtTitle->setText(title);
+    QCOMPARE(window_->Page().title, title);
+    window_->close();
+    QVERIFY2(storeText().contains(QStringLiteral("\nTitel=")), qPrintable(storeText()));
+
+    startAgain();
+    calculate(60);
+    open();
+    QCOMPARE(window_->edtTitle->text(), title);
+    window_->edtTitle->clear();
+    QVERIFY(window_->Page().title.isEmpty());
+    window_->close();
+
+    startAgain();
+    calculate(60);
+    open();
+    QVERIFY(window_->edtTitle->text().isEmpty());
 }
 
 QTEST_MAIN(tst_Notenspiegel)
