@@ -1,9 +1,11 @@
 #include "notenspiegel.h"
 
+
 #include "decimal_separator.h"
 #include "guarded.h"
 #include "message_box.h"
 #include "score_lines.h"
+#include "task_analysis_view.h"
 #include "task_dialog.h"
 #include "text_lines.h"
 
@@ -35,6 +37,8 @@ bool IsOnSomeScreen(const QRect &rect)
 NotenspiegelWindow::NotenspiegelWindow(QWidget &owner) : QWidget(&owner, Qt::Window), owner_(owner)
 {
     setupUi(this);
+    taskAnalysisView_ = new TaskAnalysisView(pnlTaskAnalysis);
+    layTaskAnalysis->addWidget(taskAnalysisView_);
     addAction(actOpen);
     addAction(actSave);
     tblScores->setModel(&classList_);
@@ -57,6 +61,7 @@ NotenspiegelWindow::NotenspiegelWindow(QWidget &owner) : QWidget(&owner, Qt::Win
     Wire(btnPrint, &QPushButton::clicked, this, &NotenspiegelWindow::Print);
     Wire(btnSavePdf, &QPushButton::clicked, this, &NotenspiegelWindow::SavePdf);
     Wire(btnTasks, &QPushButton::clicked, this, &NotenspiegelWindow::EditTasks);
+    Wire(btnResultSlips, &QPushButton::clicked, this, &NotenspiegelWindow::ShowResultSlips);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(&classList_, &ClassListModel::edited, this, [this] {
         setWindowModified(true);
@@ -226,6 +231,8 @@ void NotenspiegelWindow::ShowTaskState()
     // Showing or hiding lays the window out again: only when it changes.
     if (labTaskNotice->isHidden() == notice)
         labTaskNotice->setVisible(notice);
+    taskAnalysisView_->setAnalysis(analysis_);
+    btnResultSlips->setEnabled(analysis_.has_value());
     const int tab = tabResults->indexOf(pnlTaskAnalysis);
     if (tabResults->isTabVisible(tab) == classList_.tasks().empty())
         tabResults->setTabVisible(tab, !classList_.tasks().empty());
@@ -293,6 +300,7 @@ NotenspiegelPage NotenspiegelWindow::Page() const
     for (std::size_t i = 0; i < key.rows.size(); ++i)
         page.counts << GradeCount{QString::fromStdString(key.rows[i].label).trimmed(), results_.counts[i]};
     page.summary = ClassSummary(key, results_, place_.noticeRule);
+    page.taskAnalysis = analysis_;
     return page;
 }
 

@@ -18,6 +18,8 @@
 
 namespace zensurex {
 
+class TaskAnalysisView;
+
 class NotenspiegelWindow : public QWidget, public Ui::NotenspiegelWindow {
     Q_OBJECT
 
@@ -61,6 +63,8 @@ public:
     void CopyList();
     void Print();
     void SavePdf();
+    // "Rückmeldungen…": a slip for every graded student, printed or as PDF.
+    void ShowResultSlips();
 
 public slots:
     // Grades the list by this key from now on.
@@ -93,6 +97,7 @@ private:
     std::optional<CalculatedKey> key_;
     ClassResults results_;
     std::optional<TaskAnalysis> analysis_;
+    TaskAnalysisView *taskAnalysisView_;   // on the tab "Aufgabenanalyse"
 };
 
 } // namespace zensurex

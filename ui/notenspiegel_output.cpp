@@ -8,6 +8,7 @@
 #include "message_box.h"
 #include "output_platform.h"
 #include "printable_grid.h"
+#include "result_slips_dialog.h"
 #include "table_copy.h"
 
 #include <QFileInfo>
@@ -76,6 +77,26 @@ void NotenspiegelWindow::SavePdf()
         return;
     SaveNotenspiegelPdf(Page(), *fileName);
     place_.pdfFolder = QFileInfo(*fileName).absolutePath();
+}
+
+void NotenspiegelWindow::ShowResultSlips()
+{
+    if (!key_)
+        return;
+    SlipSheet sheet;
+    sheet.title = place_.title.trimmed();
+    const QString maximum = QString::number(key_->key.maxPoints);
+    for (const StudentTaskResult &student : StudentResults()) {
+        ResultSlip &slip = sheet.slips.emplace_back(ResultSlip{student.name, {}, student.total, maximum, student.grade});
+        for (const TaskPointsText &task : student.tasks)
+            slip.tasks.push_back({task.task, task.points, task.maximum});
+    }
+    sheet.classInfo = {QString::fromStdString(results_.meanPoints.value_or("")),
+                       QString::fromStdString(results_.meanGrade.value_or("")), Page().counts};
+    const int leftOut = static_cast<int>(classList_.filledRows().size() - sheet.slips.size());
+    ResultSlipsDialog dialog(std::move(sheet), leftOut, QStringLiteral("nicht bewertet"), place_.pdfFolder, this);
+    ShowDialog(dialog);
+    place_.pdfFolder = dialog.PdfFolder();
 }
 
 } // namespace zensurex

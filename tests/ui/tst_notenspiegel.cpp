@@ -8,7 +8,9 @@
 
 #include "class_list_import_dialog.h"
 #include "notenspiegel.h"
+#include "result_slips_dialog.h"
 #include "score_lines.h"
+#include "task_analysis_view.h"
 #include "task_dialog.h"
 
 #include <QAccessible>
@@ -94,6 +96,7 @@ private slots:
     void taskCellsAreSummedAndChecked_data();
     void taskCellsAreSummedAndChecked();
     void maximaNoticeAndAnalysisTab();
+    void analysisAndSlipsFollowTheTasks();
     void pasteFillsTaskColumns_data();
     void pasteFillsTaskColumns();
     void csvRoundTripWithTasks();
@@ -216,6 +219,43 @@ int tst_Notenspiegel::openFile(const QString &file, const std::function<void(Cla
     });
     window_->btnOpen->click();
     return shown;
+}
+
+// The analysis tab shows the window's analysis; "Rückmeldungen…" offers a
+// slip for each graded student and says how many are left out.
+void tst_Notenspiegel::analysisAndSlipsFollowTheTasks()
+{
+    calculate(60);
+    open();
+    QVERIFY(!window_->btnResultSlips->isEnabled());
+    addTasks({QStringLiteral("30"), QStringLiteral("30")});
+    QVERIFY(window_->btnResultSlips->isEnabled());
+    type(0, 0, QStringLiteral("Anna"));
+    type(0, 1, QStringLiteral("20"));
+    type(0, 2, QStringLiteral("25,5"));
+    type(1, 0, QStringLiteral("Ben"));
+    type(1, 1, QStringLiteral("40"));   // above the task's maximum: not graded
+    QTRY_COMPARE(window_->Analysis()->rows.at(2).mean.value_or(""), std::string("45,50"));
+    const auto *view = window_->pnlTaskAnalysis->findChild<TaskAnalysisView *>();
+    QVERIFY(view);
+    QCOMPARE(view->model().rowCount(), 3);
+
+    int shown = 0;
+    answerFileDialogs(QString(), nullptr, [&](QDialog &dialog) {
+        auto *slips = qobject_cast<ResultSlipsDialog *>(&dialog);
+        if (!slips) {
+            unexpected << QStringLiteral("dialog: ") + dialog.windowTitle();
+            return int(QDialog::Rejected);
+        }
+        ++shown;
+        [&] {
+            QCOMPARE(slips->labCount->text(), QStringLiteral("1 Schüler erhält eine Rückmeldung."));
+            QCOMPARE(slips->labLeftOut->text(), QStringLiteral("1 Schüler ohne Rückmeldung: nicht bewertet"));
+        }();
+        return int(QDialog::Rejected);
+    });
+    window_->btnResultSlips->click();
+    QCOMPARE(shown, 1);
 }
 
 void tst_Notenspiegel::editTasks(const std::function<void(TaskDialog &)> &act)
