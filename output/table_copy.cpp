@@ -36,23 +36,38 @@ QString NumberCellAttributes(const QString &text, char decimalSeparator)
 
 TableCopy BuildTableCopy(const PrintableGrid &table, char decimalSeparator, const QList<int> &textColumns)
 {
+    return BuildTableCopy({{table, textColumns}}, decimalSeparator);
+}
+
+TableCopy BuildTableCopy(const std::vector<CopiedGrid> &tables, char decimalSeparator)
+{
     TableCopy copy;
-    copy.html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>\n");
-    for (int row = 0; row < table.RowCount(); ++row) {
-        copy.html += QStringLiteral("<tr>");
-        for (int col = 0; col < table.ColCount(); ++col) {
-            const QString text = CellText(table, col, row);
-            if (col > 0)
-                copy.text += u'\t';
-            copy.text += text;
-            const bool label = row < table.FixedRows() || col < table.FixedCols() || textColumns.contains(col);
-            copy.html += QStringLiteral("<td") + (label ? LabelAttributes : NumberCellAttributes(text, decimalSeparator))
-                         + u'>' + text.toHtmlEscaped() + QStringLiteral("</td>");
+    copy.html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>");
+    for (const CopiedGrid &part : tables) {
+        const PrintableGrid &table = part.table;
+        if (&part != &tables.front()) {
+            copy.text += u'\n';
+            copy.html += QStringLiteral("<br>");
         }
-        copy.text += u'\n';
-        copy.html += QStringLiteral("</tr>\n");
+        copy.html += QStringLiteral("<table>\n");
+        for (int row = 0; row < table.RowCount(); ++row) {
+            copy.html += QStringLiteral("<tr>");
+            for (int col = 0; col < table.ColCount(); ++col) {
+                const QString text = CellText(table, col, row);
+                if (col > 0)
+                    copy.text += u'\t';
+                copy.text += text;
+                const bool label =
+                    row < table.FixedRows() || col < table.FixedCols() || part.textColumns.contains(col);
+                copy.html += QStringLiteral("<td") + (label ? LabelAttributes : NumberCellAttributes(text, decimalSeparator))
+                             + u'>' + text.toHtmlEscaped() + QStringLiteral("</td>");
+            }
+            copy.text += u'\n';
+            copy.html += QStringLiteral("</tr>\n");
+        }
+        copy.html += QStringLiteral("</table>");
     }
-    copy.html += QStringLiteral("</table></body></html>\n");
+    copy.html += QStringLiteral("</body></html>\n");
     return copy;
 }
 

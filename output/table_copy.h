@@ -2,7 +2,10 @@
 // table, both as the user sees the table now.
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <vector>
 
 #include "clipboard.h"
 #include "printable_grid.h"
@@ -25,5 +28,13 @@ struct TableCopy {
 TableCopy BuildTableCopy(const PrintableGrid &table, char decimalSeparator, const QList<int> &textColumns = {});
 void CopyTable(const PrintableGrid &table, char decimalSeparator, Clipboard &clipboard,
                const QList<int> &textColumns = {});
+
+// Tables one below the other: an empty line between them in the text, one
+// HTML table each, so a spreadsheet keeps their columns apart.
+struct CopiedGrid {
+    const PrintableGrid &table;
+    QList<int> textColumns;
+};
+TableCopy BuildTableCopy(const std::vector<CopiedGrid> &tables, char decimalSeparator);
 
 } // namespace zensurex

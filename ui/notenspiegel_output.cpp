@@ -10,6 +10,7 @@
 #include "printable_grid.h"
 #include "result_slips_dialog.h"
 #include "table_copy.h"
+#include "task_analysis_grid.h"
 
 #include <QFileInfo>
 
@@ -60,7 +61,14 @@ void NotenspiegelWindow::CopyList()
         ClassListHeader().first(1) + TaskHeaders(classList_.tasks(), separator) + ClassListHeader().mid(1);
     // Names and grades stay text ("1.3" is no date); points are numbers.
     const int gradeColumn = static_cast<int>(header.size()) - 1;
-    CopyTable(ClassListGrid(header, classList_.filledRows()), separator, *OpenSystemClipboard(), {0, gradeColumn});
+    const ClassListGrid list(header, classList_.filledRows());
+    if (!analysis_) {
+        CopyTable(list, separator, *OpenSystemClipboard(), {0, gradeColumn});
+        return;
+    }
+    // The task analysis below the list, as on the page.
+    const TableCopy copy = BuildTableCopy({{list, {0, gradeColumn}}, {TaskAnalysisGrid(*analysis_), {}}}, separator);
+    OpenSystemClipboard()->SetTable(copy.text, copy.html);
 }
 
 void NotenspiegelWindow::Print()

@@ -1162,7 +1162,10 @@ void tst_Notenspiegel::copiesWithTasks()
     window_->btnCopyTable->click();
     QCOMPARE(QGuiApplication::clipboard()->mimeData()->text(),
              QStringLiteral("Name\tA1 (30)\tA2 (30)\tPunkte\tNote\nAnna\t20\t10,5\t30,5\t3\n"
-                            "Ben\t31\t\t\tA1 über dem Maximum\n"));
+                            "Ben\t31\t\t\tA1 über dem Maximum\n\n")
+                 + analysis.mid(1).join(u'\n') + u'\n');
+    // Two tables in the HTML, so a spreadsheet keeps their columns apart.
+    QCOMPARE(QGuiApplication::clipboard()->mimeData()->html().count(QStringLiteral("<table>")), 2);
 
     // What a result slip gets: the graded students alone.
     const std::vector<StudentTaskResult> students = window_->StudentResults();
