@@ -1,8 +1,7 @@
 // A class pasted into the Notenspiegel until the list has painted its
 // grades again: 40 and 1,000 students, offscreen, graded by the 51-row
 // tenths key. Run by scripts/bench.
-#include "notenspiegel.h"
-#include "window_benchmark.h"
+#include "notenspiegel_benchmark.h"
 
 #include <random>
 
@@ -50,12 +49,5 @@ BENCHMARK(PasteAndPaint)->Arg(40)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    return zensurex::RunWindowBenchmarks(argc, argv, [](zensurex::MainWindow &form) -> QWidget * {
-        form.edtMaxPoints->setValue(100);
-        form.rdbMarkType->setItemIndex(3);   // 1.0, 1.1, ... 6.0: 51 grades
-        form.rdbCalcType->setItemIndex(0);
-        form.Calculate();
-        form.ShowNotenspiegel();
-        return form.findChild<zensurex::NotenspiegelWindow *>();
-    });
+    return zensurex::RunNotenspiegelBenchmarks(argc, argv);
 }

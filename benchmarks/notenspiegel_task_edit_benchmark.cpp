@@ -1,8 +1,7 @@
 // One task cell typed into the Notenspiegel until its regraded class is
 // shown: 35 students with 12 tasks and 1,000 with 30, offscreen,
 // graded by the 51-row tenths key. Run by scripts/bench.
-#include "notenspiegel.h"
-#include "window_benchmark.h"
+#include "notenspiegel_benchmark.h"
 
 #include <random>
 
@@ -87,12 +86,5 @@ BENCHMARK(EditTaskCell)->Args({35, 12})->Args({1000, 30})->Unit(benchmark::kMill
 
 int main(int argc, char **argv)
 {
-    return zensurex::RunWindowBenchmarks(argc, argv, [](zensurex::MainWindow &form) -> QWidget * {
-        form.edtMaxPoints->setValue(100);
-        form.rdbMarkType->setItemIndex(3);   // 1.0, 1.1, ... 6.0: 51 grades
-        form.rdbCalcType->setItemIndex(0);
-        form.Calculate();
-        form.ShowNotenspiegel();
-        return form.findChild<zensurex::NotenspiegelWindow *>();
-    });
+    return zensurex::RunNotenspiegelBenchmarks(argc, argv);
 }
