@@ -30,6 +30,21 @@ void ShowRows(GradeTableView &grid, const std::vector<std::string> &labels, cons
     }
 }
 
+struct LabelledPercents {
+    std::vector<std::string> labels;
+    PercentTable percents;
+};
+
+LabelledPercents Split(const std::vector<PercentRow> &rows)
+{
+    LabelledPercents split;
+    for (const PercentRow &row : rows) {
+        split.labels.push_back(row.label.str());
+        split.percents.push_back(row.percent);
+    }
+    return split;
+}
+
 } // namespace
 
 PercentTable MainWindow::OwnPercents() const
@@ -53,29 +68,19 @@ void MainWindow::ShowPercentTable(const KeySettings &settings)
         ownPercents_ = ColumnTexts(*tblPercentKey, 1);   // as the user left them
     KeySettings own = settings;
     own.percentTemplate = PercentTemplate::Own;
-    std::vector<std::string> labels;
-    PercentTable equalSteps;
-    for (const PercentRow &row : PercentRows(own)) {
-        labels.push_back(row.label.str());
-        equalSteps.push_back(row.percent);
-    }
+    LabelledPercents equalSteps = Split(PercentRows(own));
     // Another scale: the own table starts again from equal steps.
-    if (labels != ownLabels_) {
-        ownLabels_ = std::move(labels);
-        ownPercents_ = std::move(equalSteps);
+    if (equalSteps.labels != ownLabels_) {
+        ownLabels_ = std::move(equalSteps.labels);
+        ownPercents_ = std::move(equalSteps.percents);
     }
     shownTemplate_ = settings.percentTemplate;
     if (shownTemplate_ == PercentTemplate::Own) {
         ShowRows(*tblPercentKey, ownLabels_, ownPercents_, true);
         return;
     }
-    labels.clear();
-    PercentTable printed;
-    for (const PercentRow &row : PercentRows(settings)) {
-        labels.push_back(row.label.str());
-        printed.push_back(row.percent);
-    }
-    ShowRows(*tblPercentKey, labels, printed, false);
+    const LabelledPercents printed = Split(PercentRows(settings));
+    ShowRows(*tblPercentKey, printed.labels, printed.percents, false);
 }
 
 void MainWindow::ShowTemplateScale()

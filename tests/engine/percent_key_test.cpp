@@ -219,15 +219,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "Die Prozenttabelle hat 7 Zeilen, die Notenskala 6 Noten"}),
     [](const testing::TestParamInfo<FaultCase> &info) { return info.param.name; });
 
+// "label|percent" per row.
+std::vector<std::string> Shown(const std::vector<PercentRow> &rows)
+{
+    std::vector<std::string> shown;
+    for (const PercentRow &row : rows)
+        shown.push_back(row.label.str() + '|' + row.percent);
+    return shown;
+}
+
 TEST(PercentKeyTest, OwnTableStartsAsEqualStepsAndTemplatesShowTheirPercentages)
 {
     KeySettings settings = PercentSettings(60, PercentTemplate::Own);
     settings.scheme = Scheme::SchoolGrades;
     settings.plusMinusGrades = settings.intermediateGrades = false;
-    std::vector<std::string> shown;
-    for (const PercentRow &row : PercentRows(settings))
-        shown.push_back(row.label.str() + '|' + row.percent);
-    EXPECT_EQ(shown, (std::vector<std::string>{"1  |83,33", "2  |66,67", "3  |50", "4  |33,33", "5  |16,67", "6  |0"}));
+    EXPECT_EQ(Shown(PercentRows(settings)), (std::vector<std::string>{"1  |83,33", "2  |66,67", "3  |50", "4  |33,33", "5  |16,67", "6  |0"}));
     // The equal steps pass the check for every scale.
     for (const Scheme scheme : {Scheme::SchoolGrades, Scheme::UpperSchoolPoints, Scheme::UniversityGrades, Scheme::Tenths}) {
         settings.scheme = scheme;
@@ -237,10 +243,7 @@ TEST(PercentKeyTest, OwnTableStartsAsEqualStepsAndTemplatesShowTheirPercentages)
         EXPECT_EQ(PercentKeyFault(settings, typed), std::nullopt) << static_cast<int>(scheme);
     }
 
-    shown.clear();
-    for (const PercentRow &row : PercentRows(PercentSettings(60, PercentTemplate::Ihk)))
-        shown.push_back(row.label.str() + '|' + row.percent);
-    EXPECT_EQ(shown, (std::vector<std::string>{"1  |92", "2  |81", "3  |67", "4  |50", "5  |30", "6  |0"}));
+    EXPECT_EQ(Shown(PercentRows(PercentSettings(60, PercentTemplate::Ihk))), (std::vector<std::string>{"1  |92", "2  |81", "3  |67", "4  |50", "5  |30", "6  |0"}));
     EXPECT_EQ(PercentRows(PercentSettings(60, PercentTemplate::UpperSchool)).size(), 16u);
 
     settings.scheme = Scheme::None;
