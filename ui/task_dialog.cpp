@@ -5,6 +5,7 @@
 #include "message_box.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 namespace zensurex {
 namespace {
@@ -63,8 +64,12 @@ void TaskDialog::AddTask()
     auto *nameItem = new QTableWidgetItem(name);
     nameItem->setData(FromRole, -1);
     tblTasks->setItem(row, 0, nameItem);
-    tblTasks->setItem(row, 1, new QTableWidgetItem);
-    tblTasks->setCurrentCell(row, 1);
+    auto *maximum = new QTableWidgetItem;
+    tblTasks->setItem(row, 1, maximum);
+    // The maximum is what the teacher types next.
+    tblTasks->setFocus();
+    tblTasks->setCurrentItem(maximum);
+    tblTasks->editItem(maximum);
 }
 
 void TaskDialog::RemoveTask()
@@ -111,8 +116,23 @@ void TaskDialog::ShowSum()
                                 : QStringLiteral("Summe der Maxima: %1 Punkte").arg(maxima));
 }
 
+void TaskDialog::keyPressEvent(QKeyEvent *event)
+{
+    // Return in a cell being edited takes the cell; only the next one is OK.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && tblTasks->indexWidget(tblTasks->currentIndex())) {   // a cell editor is open
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void TaskDialog::accept()
 {
+    // OK pressed without taking the focus (assistive tools do) leaves the
+    // cell being edited open: its text counts.
+    if (QWidget *editor = tblTasks->indexWidget(tblTasks->currentIndex()))
+        emit tblTasks->itemDelegate()->commitData(editor);
     std::vector<TaskEdit> tasks;
     for (int row = 0; row < tblTasks->rowCount(); ++row) {
         QString name = tblTasks->item(row, 0)->text().simplified();

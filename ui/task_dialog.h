@@ -32,6 +32,9 @@ public:
     // Refuses with a message naming the first task whose name or maximum cannot stand.
     void accept() override;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void ShowSum();
 
