@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 
 namespace zensurex {
 namespace {
@@ -25,6 +26,26 @@ std::optional<ExactDecimal> ReadMaximum(const QString &text)
 
 QString DefaultName(int row) { return QStringLiteral("A%1").arg(row + 1); }
 
+// Return takes the cell at once and stays in the dialog: the view's own
+// commit waits for the event loop, so a quick second Return (OK) or Alt+H
+// would come before it.
+class TakeCellOnReturn : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto *key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event) : nullptr;
+        if (key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            auto *editor = static_cast<QWidget *>(watched);
+            emit commitData(editor);
+            emit closeEditor(editor, NoHint);
+            return true;
+        }
+        return QStyledItemDelegate::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 TaskDialog::TaskDialog(QWidget *parent, const std::vector<Task> &tasks, std::optional<int> keyMaximum,
@@ -32,6 +53,7 @@ TaskDialog::TaskDialog(QWidget *parent, const std::vector<Task> &tasks, std::opt
     : QDialog(parent), keyMaximum_(keyMaximum), holdsPoints_(std::move(holdsPoints))
 {
     setupUi(this);
+    tblTasks->setItemDelegate(new TakeCellOnReturn(tblTasks));
     tblTasks->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     tblTasks->setRowCount(static_cast<int>(tasks.size()));
     const char separator = LocaleDecimalSeparator();
@@ -42,6 +64,7 @@ TaskDialog::TaskDialog(QWidget *parent, const std::vector<Task> &tasks, std::opt
         tblTasks->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(tasks[row].maximum.Text(separator))));
     }
     Wire(btnAdd, &QPushButton::clicked, this, &TaskDialog::AddTask);
+    btnAdd->installEventFilter(this);
     Wire(btnRemove, &QPushButton::clicked, this, &TaskDialog::RemoveTask);
     Wire(btnUp, &QPushButton::clicked, this, &TaskDialog::MoveTask, -1);
     Wire(btnDown, &QPushButton::clicked, this, &TaskDialog::MoveTask, 1);
@@ -116,15 +139,15 @@ void TaskDialog::ShowSum()
                                 : QStringLiteral("Summe der Maxima: %1 Punkte").arg(maxima));
 }
 
-void TaskDialog::keyPressEvent(QKeyEvent *event)
+bool TaskDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    // Return in a cell being edited takes the cell; only the next one is OK.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && tblTasks->indexWidget(tblTasks->currentIndex())) {   // a cell editor is open
-        event->accept();
-        return;
+    // A shortcut clicks its button a moment later; the maximum typed right
+    // after Alt+H would go to the button instead of the new task's cell.
+    if (watched == btnAdd && event->type() == QEvent::Shortcut) {
+        btnAdd->click();
+        return true;
     }
-    QDialog::keyPressEvent(event);
+    return QDialog::eventFilter(watched, event);
 }
 
 void TaskDialog::accept()

@@ -33,7 +33,7 @@ public:
     void accept() override;
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void ShowSum();

@@ -922,51 +922,38 @@ void tst_Notenspiegel::taskDialogMovesPointsWithTheirTasks()
     QCOMPARE(bool(listCell(0, firstRow.size() - 1).flags() & Qt::ItemIsEditable), headers.size() == 3);
 }
 
-// The teacher's way without a mouse: Alt+H opens the new task's maximum,
-// Return takes the cell, the next Return is OK. OK pressed without taking
-// the focus (as assistive tools press it) takes a cell still open.
+// The teacher's way without a mouse, typed faster than the event loop
+// runs: Alt+H opens the new task's maximum, Return takes the cell, the next
+// Return is OK. OK pressed without taking the focus (as assistive tools
+// press it) takes a cell still open.
 void tst_Notenspiegel::taskDialogByKeyboard()
 {
     calculate(60);
     open();
-    // Alt+H clicks "Hinzufügen" the way a shortcut does: a moment later.
-    const auto addTask = [](TaskDialog &dialog) {
-        const int rows = dialog.tblTasks->rowCount();
-        QTest::keyClick(&dialog, Qt::Key_H, Qt::AltModifier);
-        return QTest::qWaitFor([&] { return dialog.tblTasks->rowCount() > rows; });
-    };
-    // Return takes the cell once the event loop has run.
-    const auto takeCell = [](TaskDialog &dialog) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        return QTest::qWaitFor([&] { return !dialog.tblTasks->indexWidget(dialog.tblTasks->currentIndex()); });
-    };
-    const auto typeTasks = [&](const QStringList &maxima, const std::function<void(TaskDialog &)> &finish) {
+    const auto typeTasks = [&](const QStringList &keys, const std::function<void(TaskDialog &)> &finish) {
         answerFileDialogs(QString(), nullptr, [&](QDialog &shown) {
             auto &dialog = static_cast<TaskDialog &>(shown);
             dialog.show();
             QApplication::setActiveWindow(&dialog);
             if (!QTest::qWaitForWindowActive(&dialog))
                 return int(QDialog::Rejected);
-            for (const QString &maximum : maxima) {
-                if (!addTask(dialog))
-                    return int(QDialog::Rejected);
-                QTest::keyClicks(QApplication::focusWidget(), maximum);
-                if (&maximum != &maxima.back() && !takeCell(dialog))
-                    return int(QDialog::Rejected);
+            for (const QString &key : keys) {
+                if (key == QLatin1String("Alt+H"))
+                    QTest::keyClick(&dialog, Qt::Key_H, Qt::AltModifier);
+                else if (key == QLatin1String("Return"))
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                else
+                    QTest::keyClicks(QApplication::focusWidget(), key);
             }
             finish(dialog);
             return dialog.result();
         });
         window_->btnTasks->click();
     };
-    typeTasks({QStringLiteral("30"), QStringLiteral("20")}, [&](TaskDialog &dialog) {
-        QVERIFY2(takeCell(dialog), "Return left the cell open");
-        QVERIFY2(dialog.isVisible(), "Return in a cell closed the dialog");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);   // OK
-    });
+    typeTasks({"Alt+H", "30", "Return", "Alt+H", "20", "Return", "Return"}, [](TaskDialog &) {});
     QCOMPARE(headers(), QStringList({"Name", "A1 (30)", "A2 (20)", "Punkte", "Note"}));
 
-    typeTasks({QStringLiteral("10")}, [](TaskDialog &dialog) { dialog.btnOk->click(); });
+    typeTasks({"Alt+H", "10"}, [](TaskDialog &dialog) { dialog.btnOk->click(); });
     QCOMPARE(headers(), QStringList({"Name", "A1 (30)", "A2 (20)", "A3 (10)", "Punkte", "Note"}));
 }
 
