@@ -40,11 +40,11 @@ activate "$ns" alt+a
 windows_become 3 || fail "Alt+A opened no task dialog"
 activate_dialog
 for maximum in 30 30; do
-    xdotool key alt+h F2   # "Hinzufügen": the new row's maximum is the current cell
+    xdotool key alt+h   # "Hinzufügen" opens the new task's maximum
     xdotool type "$maximum"
     xdotool key Return
 done
-xdotool key Return
+xdotool key Return   # OK
 windows_become 2 || fail "the task dialog stayed open"
 echo "ok: two tasks set"
 
@@ -53,10 +53,10 @@ echo "ok: two tasks set"
 printf 'Name\tA1 (30)\tA2 (30)\nAnna\t25\t27,5\nBen\t12\t10,25\nCem\t40\t5\n' >"$work/sheet"
 xclip -selection clipboard <"$work/sheet"
 activate "$ns" ctrl+v
-sleep 0.3
 
-# "Kopieren": the summary ends with the task analysis, as zensurex-calc prints it.
-printf '' | xclip -selection clipboard
+# "Kopieren": the summary ends with the task analysis, as zensurex-calc prints
+# it. The program reads the sheet before it handles Alt+K; no line of the
+# sheet starts with "Aufgabe".
 activate "$ns" alt+k
 copied() { timeout 10 xclip -o -selection clipboard 2>/dev/null | grep -q '^Aufgabe'; }
 wait_until copied || fail "Kopieren put no task analysis on the clipboard"
