@@ -239,7 +239,10 @@ ClassResults ClassListModel::grade(const GradeKey *key)
         scores.push_back({rows_[i].name.trimmed().toStdString(), rows_[i].points.trimmed().toStdString()});
     }
     const ClassResults results = key ? EvaluateClass(*key, scores) : ClassResults{};
+    std::vector<ShownGrade> before;
+    before.reserve(rows_.size());
     for (Row &row : rows_) {
+        before.push_back({std::move(row.grade), row.inGap, row.graded});
         row.grade.clear();
         row.inGap = false;
         row.graded = false;
@@ -254,7 +257,16 @@ ClassResults ClassListModel::grade(const GradeKey *key)
             row.graded = grade.status == ScoreStatus::Graded;
         }
     }
-    emit dataChanged(index(0, gradeColumn()), index(rowCount() - 1, gradeColumn()));
+    // Only the grades that changed: a view repaints all it is told of.
+    const int rows = static_cast<int>(rows_.size());
+    for (int first = 0; first < rows; ++first) {
+        int end = first;
+        while (end < rows && before[end] != ShownGrade{rows_[end].grade, rows_[end].inGap, rows_[end].graded})
+            ++end;
+        if (end > first)
+            emit dataChanged(index(first, gradeColumn()), index(end - 1, gradeColumn()));
+        first = end;
+    }
     return results;
 }
 

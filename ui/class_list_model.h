@@ -112,6 +112,13 @@ private:
         bool graded = false;
         bool isEmpty() const;
     };
+    // What the grade column shows of a row.
+    struct ShownGrade {
+        QString grade;
+        bool inGap = false;
+        bool graded = false;
+        bool operator==(const ShownGrade &) const = default;
+    };
     void keepOneEmptyRowAtEnd();
     // Scores the row's task cells again and sets its points to their sum.
     void rescore(Row &row) const;

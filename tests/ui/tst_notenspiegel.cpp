@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace zensurex;
@@ -364,6 +365,19 @@ void tst_Notenspiegel::typedPointsAreGraded()
     QVERIFY(window_->isWindowModified());
     // The grade column is the program's.
     QVERIFY(!(listCell(0, 2).flags() & Qt::ItemIsEditable));
+
+    // A regrade tells the view of the grades that changed: the view repaints
+    // those alone, and a grade left out would stay stale on the screen.
+    QSignalSpy changed(window_->tblScores->model(), &QAbstractItemModel::dataChanged);
+    type(1, 1, QStringLiteral("55"));
+    QTRY_COMPARE(column(2).value(1), QStringLiteral("1"));
+    QStringList gradeCells;
+    for (const QList<QVariant> &signal : changed) {
+        const auto from = signal[0].toModelIndex(), to = signal[1].toModelIndex();
+        if (to.column() >= 2)
+            gradeCells << QStringLiteral("%1-%2").arg(from.row()).arg(to.row());
+    }
+    QCOMPARE(gradeCells, QStringList{"1-1"});
 }
 
 void tst_Notenspiegel::paste_data()
