@@ -99,13 +99,5 @@ take_new_pdf "$pages/notenspiegel-printed.pdf"
 [ "$(pdfinfo "$pages/notenspiegel-printed.pdf" | sed -n 's/^Pages: *//p')" = 1 ] || fail "the printout is not one page"
 echo "ok: the Notenspiegel printed one page"
 
-# Escape in the main window: the unsaved list is asked about; "Nein" ends.
-activate "$win" Escape
-windows_become 3 || fail "closing asked nothing about the unsaved list"
-box=$(xdotool search --onlyvisible --pid "$app" | grep -vx "$win" | grep -vx "$ns" | head -1)
-activate "$box" alt+n
-wait_until program_ended || fail "Nein did not end the program"
-status=0
-wait "$app" || status=$?
-[ "$status" -eq 0 ] || fail "exit status $status"
+end_without_saving_the_list
 echo "notenspiegel passed; pages in $pages"

@@ -87,13 +87,5 @@ done
 if grep -q Cem "$work/slips.txt"; then fail "Cem, not graded, got a slip"; fi
 echo "ok: the slips PDF holds each graded student once"
 
-# Escape in the main window: the unsaved list is asked about; "Nein" ends.
-activate "$win" Escape
-windows_become 3 || fail "closing asked nothing about the unsaved list"
-box=$(xdotool search --onlyvisible --pid "$app" | grep -vx "$win" | grep -vx "$ns" | head -1)
-activate "$box" alt+n
-wait_until program_ended || fail "Nein did not end the program"
-status=0
-wait "$app" || status=$?
-[ "$status" -eq 0 ] || fail "exit status $status"
+end_without_saving_the_list
 echo "tasks passed; slips in $pages"

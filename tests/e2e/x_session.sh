@@ -82,11 +82,25 @@ program_ended() {
     read -r _ _ state _ 2>/dev/null <"/proc/$app/stat" || true
     [ "$state" = Z ]
 }
+ended_well() {
+    wait_until program_ended || fail "$1 did not end the program"
+    local status=0
+    wait "$app" || status=$?
+    [ "$status" -eq 0 ] || fail "exit status $status after $1"
+}
 end_with_escape() {
     xdotool windowactivate --sync "$1"
     xdotool key Escape
-    wait_until program_ended || fail "Escape did not end the program"
-    local status=0
-    wait "$app" || status=$?
-    [ "$status" -eq 0 ] || fail "exit status $status after Escape"
+    ended_well Escape
+}
+
+# Escape in the main window ($win) while the Notenspiegel ($ns) holds an
+# unsaved class list: the question comes, and "Nein" ends the program.
+end_without_saving_the_list() {
+    activate "$win" Escape
+    windows_become 3 || fail "closing asked nothing about the unsaved list"
+    local box
+    box=$(xdotool search --onlyvisible --pid "$app" | grep -vx "$win" | grep -vx "$ns" | head -1)
+    activate "$box" alt+n
+    ended_well Nein
 }
