@@ -29,12 +29,16 @@ stored() {
         inside && index($0, name "=") == 1 { value = substr($0, length(name) + 2); gsub(/^"|"$/, "", value); print value }
     ' "$store"
 }
-expect_stored() { [ "$(stored "$1" "$2")" = "$3" ] || fail "$1/$2 is '$(stored "$1" "$2")', not '$3'"; }
+stored_is() { [ "$(stored "$1" "$2")" = "$3" ]; }
+expect_stored() { stored_is "$@" || fail "$1/$2 is '$(stored "$1" "$2")', not '$3'"; }
+# For what the program writes after its box has closed.
+expect_written() { wait_until stored_is "$@" || fail "$1/$2 is '$(stored "$1" "$2")', not '$3'"; }
 
 # The frame openbox draws around the window: sets left, right, top, bottom.
 read_frame() { read -r left right top bottom <<<"$(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"; }
-# One number of the client window's geometry, by its label in xwininfo.
-client() { xwininfo -id "$win" | awk -v label="$1" 'index($0, label) { print $NF }'; }
+# One number of the client window's geometry, by the first line of xwininfo
+# that holds its label ("upper-left X:" is the absolute one).
+client() { xwininfo -id "$win" | awk -v label="$1" 'index($0, label) { print $NF; exit }'; }
 # The window's outer size as the window manager shows it: WxH.
 outer_size() {
     read_frame
@@ -43,6 +47,7 @@ outer_size() {
 # The framed window is centred on the 1280 x 1024 screen.
 centred() {
     local size dx dy
+    read_frame   # here, not only in outer_size's subshell
     size=$(outer_size)
     dx=$((($(client 'upper-left X:') - left) * 2 + ${size%x*} - 1280))
     dy=$((($(client 'upper-left Y:') - top) * 2 + ${size#*x} - 1024))
@@ -145,15 +150,15 @@ xdotool key z
 answer_input_box 'Neuer Eintrag\.\.\.' E2E
 answer_input_box 'Neuer Eintrag\.\.\.' 4
 windows_become 1 || fail "a box or menu stayed open"
-expect_stored item4 Name E2E
-expect_stored item4 Punkte 44
+expect_written item4 Name E2E
+expect_written item4 Punkte 44
 open_favorites
 shot root settings-3-favorites-added
 xdotool key e
 answer_input_box 'Eintrag l.+schen\.\.\.' 2
 windows_become 1 || fail "a box or menu stayed open"
-expect_stored item2 Name ''
-expect_stored item2 Punkte 33
+expect_written item2 Name ''
+expect_written item2 Punkte 33
 open_favorites
 xdotool key 2
 sleep 0.3
