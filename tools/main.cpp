@@ -4,6 +4,7 @@
 #include "calculation.h"
 #include "class_results.h"
 #include "engine_error.h"
+#include "platform_io.h"
 #include "table_file.h"
 #include "task_scores.h"
 #include "text_encoding.h"
@@ -78,9 +79,10 @@ std::string ClassResultsText(const KeyResult &result, const CalcOptions &options
 
 int main(int argc, char **argv)
 {
+    WriteStreamsVerbatim();
     CalcOptions options;
     try {
-        options = ParseCalcOptions({argv + 1, static_cast<std::size_t>(argc - 1)});
+        options = ParseCalcOptions(ProgramArguments(argc, argv));
     } catch (const UsageError &error) {
         return UsageFailure(error.what());
     }
