@@ -77,12 +77,11 @@ std::string ClassResultsText(const KeyResult &result, const CalcOptions &options
 
 } // namespace
 
-int main(int argc, char **argv)
+int zensurex::RunCalc(std::span<const std::string> arguments)
 {
-    WriteStreamsVerbatim();
     CalcOptions options;
     try {
-        options = ParseCalcOptions(ProgramArguments(argc, argv));
+        options = ParseCalcOptions(arguments);
     } catch (const UsageError &error) {
         return UsageFailure(error.what());
     }

@@ -1,14 +1,12 @@
 #include "platform_io.h"
 
-#ifdef _WIN32
-#include <windows.h>
-// shellapi.h needs windows.h before it.
-#include <shellapi.h>
+#include <algorithm>
+#include <vector>
 
+#ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
-
-#include <memory>
+#include <windows.h>
 #endif
 
 namespace zensurex {
@@ -36,44 +34,39 @@ std::wstring Wide(const std::string &text)
 
 } // namespace
 
-std::vector<std::string> ProgramArguments(int, char **)
-{
-    int count = 0;
-    const std::unique_ptr<LPWSTR, decltype(&LocalFree)> arguments(
-        CommandLineToArgvW(GetCommandLineW(), &count), &LocalFree);
-    std::vector<std::string> result;
-    for (int i = 1; arguments && i < count; ++i)
-        result.push_back(Utf8(arguments.get()[i]));
-    return result;
-}
-
 std::FILE *OpenForReading(const std::string &path)
 {
     return _wfopen(Wide(path).c_str(), L"rb");
 }
 
-void WriteStreamsVerbatim()
+} // namespace zensurex
+
+// Windows keeps the command line in UTF-16: a narrow argv would be in the
+// ANSI code page and lose every character that page lacks (-municode).
+int wmain(int argc, wchar_t **argv)
 {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.push_back(zensurex::Utf8(argv[i]));
+    // In text mode each LF would reach the reader as CR LF.
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
+    return zensurex::RunCalc(arguments);
 }
 
 #else
-
-std::vector<std::string> ProgramArguments(int argc, char **argv)
-{
-    return std::vector<std::string>(argv + 1, argv + argc);
-}
 
 std::FILE *OpenForReading(const std::string &path)
 {
     return std::fopen(path.c_str(), "rb");
 }
 
-void WriteStreamsVerbatim()
+} // namespace zensurex
+
+int main(int argc, char **argv)
 {
+    // argc is 0 when a caller passes no argv at all.
+    return zensurex::RunCalc(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
 }
 
 #endif
-
-} // namespace zensurex
