@@ -15,7 +15,8 @@ namespace zensurex {
 // where they are stored. The grade tables depend on exactly this.
 using Extended = long double;
 static_assert(std::numeric_limits<Extended>::digits == 64,
-              "the grade tables need the x87 extended type");
+              "the grade tables need long double as the x87 80-bit extended type (64-bit mantissa): "
+              "build with GCC or Clang for x86, on Windows with MinGW-w64; MSVC's long double is a double");
 
 inline int CheckedAdd(int a, int b)
 {

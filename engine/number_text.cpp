@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 
 namespace zensurex {
@@ -15,7 +17,6 @@ struct DecimalNumber {
     bool negative = false;
     std::string_view whole;            // digits before the separator
     std::string_view fraction;         // digits after it
-    std::string_view exponentText;     // as written after the 'e', sign included
     std::int64_t exponent = 0;         // its value, held far beyond any range that matters
     std::uint64_t significand = 0;     // the first 19 significant digits
     int significantDigits = 0;         // all of them, counted up to 20
@@ -34,7 +35,7 @@ std::size_t ScanDigits(std::string_view text, std::size_t pos, DecimalNumber &nu
 }
 
 // Sign, digits, separator, digits, exponent: checked here, because
-// from_chars would also take "inf", "nan" and the other separator.
+// strtold would also take "inf", "nan", hexadecimal and the other separator.
 std::optional<DecimalNumber> ScanDecimal(std::string_view text, char decimalSeparator)
 {
     DecimalNumber number;
@@ -54,7 +55,7 @@ std::optional<DecimalNumber> ScanDecimal(std::string_view text, char decimalSepa
     if (number.whole.empty() && number.fraction.empty())
         return std::nullopt;
     if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
-        start = ++pos;
+        ++pos;
         const bool negativeExponent = pos < text.size() && text[pos] == '-';
         if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
             ++pos;
@@ -62,7 +63,6 @@ std::optional<DecimalNumber> ScanDecimal(std::string_view text, char decimalSepa
         pos = SkipDigits(text, pos);
         if (pos == digits)
             return std::nullopt;
-        number.exponentText = text.substr(start, pos - start);
         for (char c : text.substr(digits, pos - digits))
             number.exponent = std::min<std::int64_t>(number.exponent * 10 + (c - '0'), std::int64_t{1} << 40);
         if (negativeExponent)
@@ -102,7 +102,7 @@ bool ConvertExactly(const DecimalNumber &number, long double &magnitude)
     return true;
 }
 
-// Whether a number that from_chars found out of range lies above 1 in
+// Whether a number that strtold found out of range lies above 1 in
 // magnitude (overflow) rather than below (underflow).
 bool MagnitudeAboveOne(const DecimalNumber &number)
 {
@@ -117,15 +117,19 @@ bool MagnitudeAboveOne(const DecimalNumber &number)
 // nullopt when the number is too large for the extended range.
 std::optional<long double> ConvertFully(const DecimalNumber &number)
 {
+    // strtold rounds correctly wherever long double is the extended type;
+    // from_chars does not everywhere (MinGW's goes through double). The
+    // digits go without a decimal point, which would be the C locale's:
+    // ',' once a program has set a German one.
     std::string text;
-    text.append(number.whole).append(".").append(number.fraction);
-    if (!number.exponentText.empty())
-        text.append("e").append(number.exponentText);
-    long double magnitude = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), magnitude,
-                                           std::chars_format::general);
-    (void)end; // the syntax was checked by ScanDecimal
-    if (ec == std::errc::result_out_of_range) {
+    text.append(number.whole).append(number.fraction).append("e");
+    text.append(std::to_string(number.exponent - static_cast<std::int64_t>(number.fraction.size())));
+    const int savedErrno = errno;
+    errno = 0;
+    const long double magnitude = std::strtold(text.c_str(), nullptr);
+    const bool outOfRange = errno == ERANGE;
+    errno = savedErrno;
+    if (outOfRange) {
         if (MagnitudeAboveOne(number))
             return std::nullopt;
         return 0.0L; // too small reads as zero

@@ -71,7 +71,7 @@ void SetPercentKey(CalcOptions &options, std::string_view text)
 
 } // namespace
 
-CalcOptions ParseCalcOptions(std::span<const char *const> args)
+CalcOptions ParseCalcOptions(std::span<const std::string> args)
 {
     CalcOptions options;
     options.settings.maxPoints = 60;

@@ -34,7 +34,7 @@ extern const char *const CalcUsageText;
 
 // Throws UsageError. The arguments exclude the program name. --help or -h
 // ends the parsing: what follows it is not read.
-CalcOptions ParseCalcOptions(std::span<const char *const> args);
+CalcOptions ParseCalcOptions(std::span<const std::string> args);
 
 // ',' when the first of LC_ALL, LC_NUMERIC, LANG that is set and not empty
 // begins with "de", else '.'.

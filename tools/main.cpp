@@ -4,6 +4,7 @@
 #include "calculation.h"
 #include "class_results.h"
 #include "engine_error.h"
+#include "platform_io.h"
 #include "table_file.h"
 #include "task_scores.h"
 #include "text_encoding.h"
@@ -76,11 +77,11 @@ std::string ClassResultsText(const KeyResult &result, const CalcOptions &options
 
 } // namespace
 
-int main(int argc, char **argv)
+int zensurex::RunCalc(std::span<const std::string> arguments)
 {
     CalcOptions options;
     try {
-        options = ParseCalcOptions({argv + 1, static_cast<std::size_t>(argc - 1)});
+        options = ParseCalcOptions(arguments);
     } catch (const UsageError &error) {
         return UsageFailure(error.what());
     }

@@ -1,5 +1,6 @@
 #include "table_file.h"
 
+#include "platform_io.h"
 #include "text_encoding.h"
 #include "text_lines.h"
 
@@ -12,7 +13,7 @@ namespace zensurex {
 
 bool ReadWholeFile(const std::string &path, std::string &contents)
 {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(OpenForReading(path), std::fclose);
     if (!file)
         return false;
     char buffer[65536];

@@ -1,7 +1,14 @@
 #include "frame_extents.h"
 
-#include <QDeadlineTimer>
 #include <QGuiApplication>
+
+// Only X11 reports the frame; elsewhere (Windows, Wayland) Qt's own copy is all there is.
+#if defined(Q_OS_LINUX) && QT_CONFIG(xcb) && __has_include(<xcb/xcb.h>)
+#define ZENSUREX_X11_FRAME 1
+#endif
+
+#ifdef ZENSUREX_X11_FRAME
+#include <QDeadlineTimer>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
@@ -13,8 +20,11 @@
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+#endif
 
 namespace zensurex {
+
+#ifdef ZENSUREX_X11_FRAME
 
 namespace {
 
@@ -30,6 +40,8 @@ xcb_atom_t Atom(xcb_connection_t *connection, std::string_view name)
 
 xcb_connection_t *X11Connection()
 {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
     const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
 }
@@ -104,5 +116,18 @@ void RequestFrame(const QWidget &window)
     while (!ReportedFrame(window) && !deadline.hasExpired())
         QThread::msleep(2);
 }
+
+#else
+
+std::optional<QMargins> ReportedFrame(const QWidget &)
+{
+    return std::nullopt;
+}
+
+void RequestFrame(const QWidget &)
+{
+}
+
+#endif
 
 } // namespace zensurex

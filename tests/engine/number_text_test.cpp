@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -110,9 +110,8 @@ TEST(CellNumberTest, AgreesWithFullConversion)
                              "00000000000000000000000000001,5", "1,00000000000000000000000000001"}) {
         std::string plain = text;
         std::replace(plain.begin(), plain.end(), ',', '.');
-        long double expected = 0;
-        std::from_chars(plain.data(), plain.data() + plain.size(), expected);
-        EXPECT_EQ(ParseTableNumber(text, ','), expected) << text;
+        // The C library's strtold reads a point here: this process never sets a locale.
+        EXPECT_EQ(ParseTableNumber(text, ','), std::strtold(plain.c_str(), nullptr)) << text;
     }
 }
 

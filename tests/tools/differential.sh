@@ -2,11 +2,26 @@
 # Differential check of two zensurex-calc builds: both run on the same
 # generated argument sets, environments and files and must agree on stdout,
 # stderr and exit status byte for byte. The same seed gives the same sets.
-# Usage: differential.sh OLD-zensurex-calc NEW-zensurex-calc COUNT SEED
+# Usage: differential.sh [--jobs N] [--utf8-arguments] OLD-zensurex-calc NEW-zensurex-calc COUNT SEED
+# --jobs N: N sets at a time, for programs slow to start (under Wine).
+# --utf8-arguments: no argument holds bytes that are not UTF-8, as on
+# Windows, whose command line is UTF-16; the sets stay the same otherwise.
 set -euo pipefail
-if [ $# -ne 4 ] || ! [[ $3 =~ ^[0-9]+$ && $4 =~ ^[0-9]+$ ]]; then
-    echo "usage: $0 OLD-zensurex-calc NEW-zensurex-calc COUNT SEED" >&2
+usage() {
+    echo "usage: $0 [--jobs N] [--utf8-arguments] OLD-zensurex-calc NEW-zensurex-calc COUNT SEED" >&2
     exit 2
+}
+jobs=1
+utf8_arguments=0
+while [[ ${1-} == --* ]]; do
+    case $1 in
+    --jobs) [[ ${2-} =~ ^[1-9][0-9]*$ ]] || usage; jobs=$2; shift 2 ;;
+    --utf8-arguments) utf8_arguments=1; shift ;;
+    *) usage ;;
+    esac
+done
+if [ $# -ne 4 ] || ! [[ $3 =~ ^[0-9]+$ && $4 =~ ^[0-9]+$ ]]; then
+    usage
 fi
 for calc in "$1" "$2"; do
     [ -x "$calc" ] || { echo "$0: $calc is no program" >&2; exit 2; }
@@ -14,20 +29,19 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The generator reads itself from the here-document; the programs' stdin is /dev/null.
-python3 - "$@" "$work" <<'PYTHON'
+python3 - "$@" "$work" "$jobs" "$utf8_arguments" <<'PYTHON'
 import os
 import random
 import re
 import shlex
+import shutil
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
 
 old, new, count, seed, work = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), sys.argv[5]
+jobs, utf8_arguments = int(sys.argv[6]), sys.argv[7] == "1"
 rng = random.Random(seed)
-table_path = os.path.join(work, "table")
-scores_path = os.path.join(work, "scores")
-missing_path = os.path.join(work, "missing")
 
 BOM = b"\xef\xbb\xbf"
 LOCALES = ["", "C", "POSIX", "C.UTF-8", "de_DE.UTF-8", "de_AT", "de", "deutsch", "DE_de",
@@ -151,8 +165,10 @@ def scores_file(points):
     return join_lines(lines)
 
 
-def argument_set():
-    """One environment, the files it reads and the arguments, options in random order."""
+def argument_set(folder):
+    """One environment, the files it reads in its folder and the arguments, options in random order."""
+    table_path = os.path.join(folder, "table")
+    scores_path = os.path.join(folder, "scores")
     env = {}
     for name in ("LC_ALL", "LC_NUMERIC", "LANG"):
         if rng.random() < 0.4:
@@ -185,7 +201,9 @@ def argument_set():
             options.append([option, whole_text().encode()])
     if rng.random() < 0.4:
         grade = rng.choice(GRADES) if rng.random() < 0.97 else rng.choice(GRADES_TOO_LONG)
-        options.append([b"--grade-at-half", grade.encode() if rng.random() < 0.98 else b"\xff\xfe"])
+        # The same two characters in UTF-8 where arguments must be UTF-8.
+        odd_bytes = "\xff\xfe".encode() if utf8_arguments else b"\xff\xfe"
+        options.append([b"--grade-at-half", grade.encode() if rng.random() < 0.98 else odd_bytes])
     files = {}
     source = rng.random()
     if source < 0.3 or source >= 0.98:
@@ -224,7 +242,7 @@ def argument_set():
                                     b"--decimal-separator", b"--prefill"]))
         else:
             what, where = mistake.split("-")
-            args += [f"--{what}".encode(), (missing_path if where == "missing" else work).encode()]
+            args += [f"--{what}".encode(), (os.path.join(folder, "missing") if where == "missing" else folder).encode()]
     return env, files, args
 
 
@@ -256,23 +274,32 @@ def first_difference(name, a, b):
             return
 
 
-SHOWN = 20
-both = ThreadPoolExecutor(max_workers=1)
-differences = 0
-status_counts = {}
-with_message = with_error = with_block = showing_table = 0
-for number in range(1, count + 1):
-    env, files, args = argument_set()
-    for path in (table_path, scores_path):
-        if os.path.exists(path):
-            os.remove(path)
+def run_both(case):
+    """Both programs on one set in its own folder: the old one in a second thread."""
+    folder, env, files, args = case
+    os.mkdir(folder)
     for path, data in files.items():
         with open(path, "wb") as f:
             f.write(data)
-    # The old program in a second thread: two processes at a time.
-    old_run = both.submit(run, old, env, args)
+    old_run = olds.submit(run, old, env, args)
     b = run(new, env, args)
     a = old_run.result()
+    shutil.rmtree(folder)
+    return a, b
+
+
+SHOWN = 20
+# The sets first, in order: the seed alone decides them, whatever runs when.
+cases = []
+for number in range(1, count + 1):
+    folder = os.path.join(work, str(number))
+    cases.append((folder,) + argument_set(folder))
+olds = ThreadPoolExecutor(max_workers=jobs)
+differences = 0
+status_counts = {}
+with_message = with_error = with_block = showing_table = 0
+for number, (case, (a, b)) in enumerate(zip(cases, ThreadPoolExecutor(max_workers=jobs).map(run_both, cases)), 1):
+    _, env, files, args = case
     status_counts[a[0]] = status_counts.get(a[0], 0) + 1
     with_message += b"\nMeldung: " in b"\n" + a[2]
     with_error += b"\nFehler: " in b"\n" + a[2]
