@@ -42,22 +42,48 @@ bool RunsDownward(const std::vector<Band> &bands)
     return true;
 }
 
-ScoreGrade GradeOf(const std::vector<Band> &bands, bool runsDownward, long double points)
+// A score >= 0 against a bound's text, digit by digit.
+std::strong_ordering CompareDigits(const Points &points, std::string_view bound, char decimalSeparator)
 {
+    // The bound's value was read from the text, so its digits can be too.
+    return CompareWithTableNumber(ExactDecimal::OfDigits(points.whole, points.fraction),
+                                  *ReadExactTableNumber(bound, decimalSeparator));
+}
+
+// A score >= 0 against a bound, its value and the text it was read from.
+// Rounding keeps the order, so the values decide unless they meet; then
+// the digits do: past 19 of them a score's value is rounded, and may land
+// on a bound it only lies beside. Inline, as grading is mostly this.
+inline std::strong_ordering CompareWithBound(const Points &points, long double bound, const std::string &text,
+                                             char decimalSeparator)
+{
+    if (points.value != bound)
+        return points.value < bound ? std::strong_ordering::less : std::strong_ordering::greater;
+    return CompareDigits(points, text, decimalSeparator);
+}
+
+ScoreGrade GradeOf(const GradeKey &key, const std::vector<Band> &bands, bool runsDownward, const Points &points)
+{
+    const auto reaches = [&](const Band &band) {
+        return CompareWithBound(points, band.from, key.rows[band.row].from, key.decimalSeparator) >= 0;
+    };
+    const auto within = [&](const Band &band) {
+        return CompareWithBound(points, band.to, key.rows[band.row].to, key.decimalSeparator) <= 0;
+    };
     if (runsDownward) {
         const auto reached = std::partition_point(bands.begin(), bands.end(),
-                                                  [points](const Band &band) { return band.from > points; });
+                                                  [&reaches](const Band &band) { return !reaches(band); });
         if (reached == bands.end())
             return {ScoreStatus::Graded, bands.back().row, true};
-        return {ScoreStatus::Graded, reached->row, points > reached->to};
+        return {ScoreStatus::Graded, reached->row, !within(*reached)};
     }
     for (const Band &band : bands) {
-        if (band.from <= points && points <= band.to)
+        if (reaches(band) && within(band))
             return {ScoreStatus::Graded, band.row, false};
     }
     // In a gap the score did not reach the better grade.
     for (const Band &band : bands) {
-        if (band.from <= points)
+        if (reaches(band))
             return {ScoreStatus::Graded, band.row, true};
     }
     return {ScoreStatus::Graded, bands.back().row, true};
@@ -211,20 +237,21 @@ ClassResults EvaluateClass(const GradeKey &key, const std::vector<ScoreLine> &sc
     ClassResults results;
     results.counts.assign(key.rows.size(), 0);
     results.grades.reserve(scores.size());
+    const std::string maximum = std::to_string(key.maxPoints);
     DecimalSum pointsSum;
     for (const ScoreLine &score : scores) {
         ScoreGrade grade;
         const std::optional<Points> points = ReadPoints(score.points);
         if (!points)
             grade.status = ScoreStatus::Unreadable;
-        else if (points->value < 0)
+        else if (points->negative && !ExactDecimal::OfDigits(points->whole, points->fraction).IsZero())
             grade.status = ScoreStatus::Negative;
-        else if (points->value > key.maxPoints)
+        else if (CompareWithBound(*points, key.maxPoints, maximum, key.decimalSeparator) > 0)
             grade.status = ScoreStatus::AboveMaximum;
         else if (bands.empty())
             grade.status = ScoreStatus::NoKey;
         else
-            grade = GradeOf(bands, runsDownward, points->value);
+            grade = GradeOf(key, bands, runsDownward, *points);
         results.grades.push_back(grade);
         if (grade.status != ScoreStatus::Graded) {
             ++results.notGraded;

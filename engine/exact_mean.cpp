@@ -15,6 +15,38 @@ std::string DigitsOf(WideUnsigned value, std::size_t atLeast)
     return digits;
 }
 
+// The power of ten of the first significant digit of a number that is not
+// zero: 1 for 12,5, -2 for 0,05.
+std::int64_t LeadingPower(const ExactDecimal &number)
+{
+    if (!number.whole.empty())
+        return static_cast<std::int64_t>(number.whole.size()) - 1;
+    return -static_cast<std::int64_t>(number.fraction.find_first_not_of('0')) - 1;
+}
+
+// The digits from the first significant one on, as many as asked for:
+// zeros past the last. "1250" and "0,00125" both start "125000".
+class SignificantDigits {
+public:
+    explicit SignificantDigits(const ExactDecimal &number)
+        : number_(number), skipped_(number.whole.empty() ? number.fraction.find_first_not_of('0') : 0)
+    {
+    }
+    std::size_t size() const { return number_.whole.size() + number_.fraction.size() - skipped_; }
+    char operator[](std::size_t i) const
+    {
+        i += skipped_;
+        if (i < number_.whole.size())
+            return number_.whole[i];
+        i -= number_.whole.size();
+        return i < number_.fraction.size() ? number_.fraction[i] : '0';
+    }
+
+private:
+    const ExactDecimal &number_;
+    std::size_t skipped_;
+};
+
 } // namespace
 
 ExactDecimal ExactDecimal::OfDigits(std::string_view whole, std::string_view fraction)
@@ -41,6 +73,22 @@ std::strong_ordering operator<=>(const ExactDecimal &a, const ExactDecimal &b)
     if (const std::strong_ordering order = a.whole <=> b.whole; order != 0)
         return order;
     return a.fraction <=> b.fraction;
+}
+
+std::strong_ordering CompareScaled(const ExactDecimal &a, const ExactDecimal &b, std::int64_t exponent)
+{
+    if (a.IsZero() || b.IsZero())
+        return !a.IsZero() <=> !b.IsZero();
+    if (const std::strong_ordering order = LeadingPower(a) <=> LeadingPower(b) + exponent; order != 0)
+        return order;
+    // From the same power of ten on, digit by digit.
+    const SignificantDigits digitsA(a);
+    const SignificantDigits digitsB(b);
+    for (std::size_t i = 0, end = std::max(digitsA.size(), digitsB.size()); i < end; ++i) {
+        if (const std::strong_ordering order = digitsA[i] <=> digitsB[i]; order != 0)
+            return order;
+    }
+    return std::strong_ordering::equal;
 }
 
 void DecimalSum::Add(std::string_view whole, std::string_view fraction, std::uint64_t times)

@@ -31,6 +31,9 @@ struct ExactDecimal {
     friend std::strong_ordering operator<=>(const ExactDecimal &a, const ExactDecimal &b);
 };
 
+// The order of a and b * 10^exponent, exactly, however far apart they are.
+std::strong_ordering CompareScaled(const ExactDecimal &a, const ExactDecimal &b, std::int64_t exponent);
+
 class DecimalSum {
 public:
     // Digits only, added the given number of times (below 2^32). The sum

@@ -137,6 +137,18 @@ std::optional<long double> ConvertFully(const DecimalNumber &number)
     return magnitude;
 }
 
+// A table cell's number: blanks around it are allowed.
+std::optional<DecimalNumber> ScanCell(std::string_view text, char decimalSeparator)
+{
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && text[first] == ' ')
+        ++first;
+    while (last > first && text[last - 1] == ' ')
+        --last;
+    return ScanDecimal(text.substr(first, last - first), decimalSeparator);
+}
+
 } // namespace
 
 std::optional<int> ParseWholeNumber(std::string_view text)
@@ -190,13 +202,7 @@ std::string FormatBound(double value, char decimalSeparator)
 
 std::optional<long double> ReadTableNumber(std::string_view text, char decimalSeparator)
 {
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && text[first] == ' ')
-        ++first;
-    while (last > first && text[last - 1] == ' ')
-        --last;
-    const std::optional<DecimalNumber> number = ScanDecimal(text.substr(first, last - first), decimalSeparator);
+    const std::optional<DecimalNumber> number = ScanCell(text, decimalSeparator);
     if (!number)
         return std::nullopt;
     long double magnitude;
@@ -207,6 +213,22 @@ std::optional<long double> ReadTableNumber(std::string_view text, char decimalSe
         magnitude = *converted;
     }
     return number->negative ? -magnitude : magnitude;
+}
+
+std::optional<ExactTableNumber> ReadExactTableNumber(std::string_view text, char decimalSeparator)
+{
+    const std::optional<DecimalNumber> number = ScanCell(text, decimalSeparator);
+    if (!number)
+        return std::nullopt;
+    return ExactTableNumber{number->negative, ExactDecimal::OfDigits(number->whole, number->fraction),
+                            number->exponent};
+}
+
+std::strong_ordering CompareWithTableNumber(const ExactDecimal &number, const ExactTableNumber &tableNumber)
+{
+    if (tableNumber.negative && !tableNumber.digits.IsZero())
+        return std::strong_ordering::greater;
+    return CompareScaled(number, tableNumber.digits, tableNumber.exponent);
 }
 
 } // namespace zensurex

@@ -1,6 +1,10 @@
 // Number texts, independent of the C library's global locale.
 #pragma once
 
+#include "exact_mean.h"
+
+#include <compare>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +33,19 @@ std::string FormatBound(double value, char decimalSeparator);
 // sign and exponent, blanks around; nullopt otherwise, also beyond the
 // extended range.
 std::optional<long double> ReadTableNumber(std::string_view text, char decimalSeparator);
+// The same number digit for digit, where the extended type would round it:
+// its sign, its digits and the power of ten they are written with.
+struct ExactTableNumber {
+    bool negative = false;
+    ExactDecimal digits;
+    std::int64_t exponent = 0;
+};
+// nullopt where ReadTableNumber reads no number, but not beyond the
+// extended range: a number of any size has its digits.
+std::optional<ExactTableNumber> ReadExactTableNumber(std::string_view text, char decimalSeparator);
+// The exact order of a number >= 0 and a table's number, whatever their
+// digits and exponent: -0 is 0.
+std::strong_ordering CompareWithTableNumber(const ExactDecimal &number, const ExactTableNumber &tableNumber);
 // The user-defined table's reading of a number: -1 where ReadTableNumber has none.
 inline long double ParseTableNumber(std::string_view text, char decimalSeparator)
 {

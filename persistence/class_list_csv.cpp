@@ -3,6 +3,8 @@
 #include "score_lines.h"
 #include "text_encoding.h"
 
+#include <QStringDecoder>
+
 #include <optional>
 
 namespace zensurex {
@@ -140,13 +142,21 @@ QByteArray WriteClassListCsv(const QList<ClassListRow> &rows, QChar decimalSepar
     return Utf8Bom + text.toUtf8();
 }
 
+QString QStringOfUtf8(std::string_view utf8)
+{
+    // Stateless: a sequence cut short at the end becomes a replacement
+    // character, as fromUtf8 makes it, instead of waiting for more bytes.
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+    return decoder(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
 QList<QStringList> ReadCsvRecords(const QByteArray &bytes)
 {
     // Excel's plain CSV is Windows-1252; only a BOM'd file keeps broken
-    // bytes, as replacement characters.
-    QString text = QString::fromStdString(FileTextAsUtf8({bytes.constData(), static_cast<std::size_t>(bytes.size())}));
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
+    // bytes, as replacement characters. The file's mark goes, once.
+    const std::string utf8 = FileTextAsUtf8({bytes.constData(), static_cast<std::size_t>(bytes.size())});
+    const QString text = QStringOfUtf8(WithoutByteOrderMark(utf8));
     const std::optional<QChar> separator = FindSeparator(text);
 
     QList<QStringList> records;

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string_view>
+
 namespace zensurex {
 
 struct ClassListRow {
@@ -26,6 +28,11 @@ QStringList ClassListHeader();
 // ("A1 (10)") stand between "Name" and "Punkte", each row's task points below them.
 QByteArray WriteClassListCsv(const QList<ClassListRow> &rows, QChar decimalSeparator,
                              const QStringList &taskHeaders = {});
+
+// UTF-8 as a QString, every U+FEFF kept: QString::fromUtf8 and
+// fromStdString drop a leading one, and a name may begin with it. The
+// class list's texts that went through std::string come back through here.
+QString QStringOfUtf8(std::string_view utf8);
 
 // The records of a CSV file, fields unquoted, in file order, blank lines
 // and a header line included (the class-results rules judge those). The

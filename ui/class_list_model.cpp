@@ -38,7 +38,7 @@ std::vector<std::string> StdTexts(const std::vector<QString> &cells)
 
 QString TaskHeader(const Task &task, char decimalSeparator)
 {
-    return QStringLiteral("%1 (%2)").arg(QString::fromStdString(task.name),
+    return QStringLiteral("%1 (%2)").arg(QStringOfUtf8(task.name),
                                          QString::fromStdString(task.maximum.Text(decimalSeparator)));
 }
 
@@ -78,8 +78,8 @@ void ClassListModel::setLines(const std::vector<ScoreLine> &lines)
     tasks_.clear();
     rows_.assign(lines.size(), Row{});
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        rows_[i].name = QString::fromStdString(lines[i].name);
-        rows_[i].points = QString::fromStdString(lines[i].points);
+        rows_[i].name = QStringOfUtf8(lines[i].name);
+        rows_[i].points = QStringOfUtf8(lines[i].points);
     }
     endResetModel();
     keepOneEmptyRowAtEnd();
@@ -119,8 +119,8 @@ void ClassListModel::paste(int firstRow, const std::vector<ScoreLine> &lines)
     for (std::size_t i = 0; i < lines.size(); ++i) {
         Row &row = rows_[static_cast<std::size_t>(firstRow) + i];
         if (!lines[i].name.empty())
-            row.name = QString::fromStdString(lines[i].name);
-        row.points = QString::fromStdString(lines[i].points);
+            row.name = QStringOfUtf8(lines[i].name);
+        row.points = QStringOfUtf8(lines[i].points);
     }
     emit dataChanged(index(firstRow, NameCol), index(end - 1, PointsCol));
 }
@@ -142,10 +142,10 @@ void ClassListModel::pasteTaskBlock(int firstRow, std::size_t firstTask,
         const std::vector<std::string> &record = records[i];
         Row &row = rows_[static_cast<std::size_t>(firstRow) + i];
         if (withNames && !record.empty() && !record.front().empty())
-            row.name = QString::fromStdString(record.front());
+            row.name = QStringOfUtf8(record.front());
         // Points beyond the last task have no column to go to.
         for (std::size_t field = skip; field < record.size() && firstTask + field - skip < tasks_.size(); ++field)
-            row.cells[firstTask + field - skip] = QString::fromStdString(record[field]);
+            row.cells[firstTask + field - skip] = QStringOfUtf8(record[field]);
         rescore(row);
     }
     emit dataChanged(index(firstRow, NameCol), index(end - 1, pointsColumn()));
@@ -251,8 +251,8 @@ ClassResults ClassListModel::grade(const GradeKey *key)
         for (std::size_t score = 0; score < scores.size(); ++score) {
             Row &row = rows_[gradedRows_[score]];
             const ScoreGrade &grade = results.grades[score];
-            row.grade = QString::fromStdString(tasks_.empty() ? GradeText(*key, grade)
-                                                              : TaskGradeText(*key, grade, tasks_, row.score));
+            row.grade = QStringOfUtf8(tasks_.empty() ? GradeText(*key, grade)
+                                                     : TaskGradeText(*key, grade, tasks_, row.score));
             row.inGap = grade.inGap;
             row.graded = grade.status == ScoreStatus::Graded;
         }
@@ -288,7 +288,7 @@ std::vector<StudentTaskResult> ClassListModel::studentResults(char decimalSepara
         StudentTaskResult &student = students.emplace_back();
         student.name = row.name.trimmed();
         for (std::size_t task = 0; task < tasks_.size(); ++task) {
-            student.tasks.push_back({QString::fromStdString(tasks_[task].name),
+            student.tasks.push_back({QStringOfUtf8(tasks_[task].name),
                                      QString::fromStdString(row.score.points[task].Text(decimalSeparator)),
                                      QString::fromStdString(tasks_[task].maximum.Text(decimalSeparator))});
         }

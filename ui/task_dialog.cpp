@@ -1,5 +1,6 @@
 #include "task_dialog.h"
 
+#include "class_list_csv.h"
 #include "decimal_separator.h"
 #include "guarded.h"
 #include "message_box.h"
@@ -58,7 +59,7 @@ TaskDialog::TaskDialog(QWidget *parent, const std::vector<Task> &tasks, std::opt
     tblTasks->setRowCount(static_cast<int>(tasks.size()));
     const char separator = LocaleDecimalSeparator();
     for (int row = 0; row < tblTasks->rowCount(); ++row) {
-        auto *name = new QTableWidgetItem(QString::fromStdString(tasks[row].name));
+        auto *name = new QTableWidgetItem(QStringOfUtf8(tasks[row].name));
         name->setData(FromRole, row);
         tblTasks->setItem(row, 0, name);
         tblTasks->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(tasks[row].maximum.Text(separator))));

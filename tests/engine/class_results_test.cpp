@@ -41,6 +41,10 @@ const GradeKey AboveMaximum = Key({"1  |50,5|60,5", "2  |40,5|50,0", "3  |30,5|4
 // Rows out of order: no row below the one before.
 const GradeKey Overlapping = Key({"1|45|60", "2|44|46", "3|0|45,5"}, 60);
 const GradeKey Unordered = Key({"1|20|30", "2|10|15", "3|2|5", "4|16|19"}, 30);
+// Bounds edited to a tenth and to an exponent: typed points meet them exactly.
+const GradeKey EditedBounds = Key({"1|10,1|20", "2|1e1|10", "3|0|9,5"}, 20);
+// Nothing but zero itself below the half point.
+const GradeKey ZeroAlone = Key({"1|0,5|1", "2|0|0"}, 1);
 
 std::vector<std::string> Joined(const std::vector<ScoreLine> &lines)
 {
@@ -101,7 +105,7 @@ TEST(PointsTest, ReadsSignDigitsAndEitherSeparator)
 struct GradeCase {
     const char *name;
     const GradeKey *key;
-    const char *points;
+    std::string points;
     const char *grade;
 };
 
@@ -132,8 +136,90 @@ INSTANTIATE_TEST_SUITE_P(
                     GradeCase{"OverlapOnlySecondRow", &Overlapping, "44,5", "2"},
                     GradeCase{"UnorderedKeyInRow", &Unordered, "17", "4"},
                     GradeCase{"UnorderedKeyFirstReached", &Unordered, "15,5", "2 (Lücke)"},
-                    GradeCase{"UnorderedKeyBelowEveryRowTakesLast", &Unordered, "1", "4 (Lücke)"}),
+                    GradeCase{"UnorderedKeyBelowEveryRowTakesLast", &Unordered, "1", "4 (Lücke)"},
+                    // Past 19 digits the points no longer fit the extended type.
+                    GradeCase{"JustAboveMaximumPastExtended", &Sixty, "60,0000000000000000000001", "über dem Maximum"},
+                    GradeCase{"JustAboveUpperBoundPastExtended", &Sixty, "50,00000000000000000001", "2 (Lücke)"},
+                    GradeCase{"UnorderedKeyJustAboveUpperBound", &Unordered, "15,0000000000000000000001",
+                              "2 (Lücke)"},
+                    GradeCase{"UnorderedKeyJustBelowLowerBound", &Unordered, "19,99999999999999999999999",
+                              "2 (Lücke)"},
+                    GradeCase{"EditedTenthMet", &EditedBounds, "10,1", "1"},
+                    GradeCase{"JustBelowEditedTenth", &EditedBounds, "10,09999999999999999999999", "2 (Lücke)"},
+                    GradeCase{"EditedExponentMet", &EditedBounds, "10", "2"},
+                    GradeCase{"JustBelowEditedExponent", &EditedBounds, "9,99999999999999999999999", "3 (Lücke)"},
+                    GradeCase{"MinusZeroWithManyDecimals", &Sixty, "-0,0000000000000000000000000", "6"},
+                    GradeCase{"NegativeBelowTheExtendedRange", &Sixty, "-0," + std::string(5000, '0') + "1",
+                              "negativ"},
+                    GradeCase{"PositiveBelowTheExtendedRange", &ZeroAlone, "0," + std::string(5000, '0') + "1",
+                              "2 (Lücke)"}),
     [](const auto &info) { return info.param.name; });
+
+// One bound of the 60-point key, and the grades just below, on and just above it.
+struct BoundCase {
+    const char *bound;   // one decimal
+    const char *below;
+    const char *at;
+    const char *above;
+};
+
+// The bound written with the given number of decimals, or one unit of the
+// last of them below or above it (step -1 or +1).
+std::string NearBound(std::string_view bound, int decimals, int step)
+{
+    const std::size_t comma = bound.find(',');
+    const int whole = std::stoi(std::string(bound.substr(0, comma)));
+    const char tenth = bound[comma + 1];
+    std::string fraction = tenth + std::string(static_cast<std::size_t>(decimals - 1), '0');
+    if (step > 0)
+        ++fraction.back();
+    if (step >= 0)
+        return std::to_string(whole) + ',' + fraction;
+    const std::string nines(static_cast<std::size_t>(decimals - 1), '9');
+    if (tenth == '5')
+        return std::to_string(whole) + ",4" + nines;
+    if (whole == 0)
+        return "-0," + std::string(static_cast<std::size_t>(decimals - 1), '0') + '1';
+    return std::to_string(whole - 1) + ",9" + nines;
+}
+
+class ExactBoundTest : public testing::TestWithParam<std::tuple<BoundCase, int>> {};
+
+TEST_P(ExactBoundTest, ComparesEveryDigit)
+{
+    const auto &[bound, decimals] = GetParam();
+    const struct {
+        std::string points;
+        const char *grade;
+    } near[] = {{NearBound(bound.bound, decimals, -1), bound.below},
+                {NearBound(bound.bound, decimals, 0), bound.at},
+                {NearBound(bound.bound, decimals, +1), bound.above}};
+    for (const auto &score : near) {
+        const ClassResults results = EvaluateClass(Sixty, {{"", score.points}});
+        EXPECT_EQ(GradeText(Sixty, results.grades.at(0)), score.grade) << score.points;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SixtyPoints, ExactBoundTest,
+    testing::Combine(testing::Values(BoundCase{"60,0", "1", "1", "über dem Maximum"},
+                                     BoundCase{"50,5", "2 (Lücke)", "1", "1"},
+                                     BoundCase{"50,0", "2", "2", "2 (Lücke)"},
+                                     BoundCase{"40,5", "3 (Lücke)", "2", "2"},
+                                     BoundCase{"40,0", "3", "3", "3 (Lücke)"},
+                                     BoundCase{"30,5", "4 (Lücke)", "3", "3"},
+                                     BoundCase{"30,0", "4", "4", "4 (Lücke)"},
+                                     BoundCase{"20,5", "5 (Lücke)", "4", "4"},
+                                     BoundCase{"20,0", "5", "5", "5 (Lücke)"},
+                                     BoundCase{"10,5", "6 (Lücke)", "5", "5"},
+                                     BoundCase{"10,0", "6", "6", "6 (Lücke)"},
+                                     BoundCase{"0,0", "negativ", "6", "6"}),
+                     testing::Values(1, 19, 20, 25)),
+    [](const auto &info) {
+        std::string name = std::get<0>(info.param).bound;
+        name[name.find(',')] = '_';
+        return name + "_" + std::to_string(std::get<1>(info.param)) + "Decimals";
+    });
 
 TEST(GradeTest, RowsWithUnreadableBoundsTakeNoPart)
 {

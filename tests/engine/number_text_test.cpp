@@ -100,6 +100,52 @@ INSTANTIATE_TEST_SUITE_P(
                     CellCase{"+-1", ',', -1}, CellCase{"\t5", ',', -1}, CellCase{"1e5000", ',', -1},
                     CellCase{"-1e5000", ',', -1}));
 
+struct OrderCase {
+    const char *number;   // digits with a comma, no sign
+    const char *cell;
+    std::optional<std::strong_ordering> order;
+};
+
+class ExactOrderTest : public testing::TestWithParam<OrderCase> {};
+
+TEST_P(ExactOrderTest, ComparesDigitsAndExponentsExactly)
+{
+    const std::string_view number = GetParam().number;
+    const std::size_t comma = number.find(',');
+    const ExactDecimal digits = comma == std::string_view::npos
+                                    ? ExactDecimal::OfDigits(number, "")
+                                    : ExactDecimal::OfDigits(number.substr(0, comma), number.substr(comma + 1));
+    std::optional<std::strong_ordering> order;
+    if (const std::optional<ExactTableNumber> cell = ReadExactTableNumber(GetParam().cell, ','))
+        order = CompareWithTableNumber(digits, *cell);
+    EXPECT_EQ(order, GetParam().order) << GetParam().number << " against \"" << GetParam().cell << '"';
+}
+
+constexpr std::strong_ordering Less = std::strong_ordering::less;
+constexpr std::strong_ordering Equal = std::strong_ordering::equal;
+constexpr std::strong_ordering Greater = std::strong_ordering::greater;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExactOrderTest,
+    testing::Values(OrderCase{"50,5", "  50,5  ", Equal}, OrderCase{"50,5", "050,50000", Equal},
+                    OrderCase{"50,00000000000000000001", "50,0", Greater},
+                    // both round to the same extended value
+                    OrderCase{"10,1", "10,1", Equal}, OrderCase{"10,09999999999999999999999", "10,1", Less},
+                    OrderCase{"10", "1e1", Equal}, OrderCase{"10", "0,1E+2", Equal}, OrderCase{"10", "100e-1", Equal},
+                    OrderCase{"1230", "1,23e3", Equal}, OrderCase{"123", "1,231e2", Less},
+                    OrderCase{"9,99999999999999999999999", "1e1", Less},
+                    OrderCase{"0,000000000000000000000000000001", "1e-30", Equal},
+                    OrderCase{"0,000000000000000000000000000001", "1e-31", Greater},
+                    OrderCase{"0", "-0", Equal}, OrderCase{"0", "-0,0e7", Equal}, OrderCase{"0", "+0e99", Equal},
+                    OrderCase{"0", "-0,5", Greater}, OrderCase{"0", "1e-5000", Less},
+                    OrderCase{"0,0001", "1e-99999", Greater},
+                    // exponents far beyond any range, compared without writing them out
+                    OrderCase{"1", "1e-99999999999999999999", Greater},
+                    OrderCase{"99999999999999999999", "1e99999999999999999999", Less},
+                    OrderCase{"7", "-1e5000", Greater},
+                    OrderCase{"7", "x", std::nullopt}, OrderCase{"7", "1,5,5", std::nullopt},
+                    OrderCase{"7", "7.0", std::nullopt}));
+
 TEST(CellNumberTest, AgreesWithFullConversion)
 {
     // Around the limits of the quick exact conversion: 19 significant

@@ -108,7 +108,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 "A2 über dem Maximum"},
         RowCase{"TotalAtTheKeysMaximum", &TwoLargeTasks, {"Anna", "40", "20"}, "60", "1"},
-        RowCase{"TotalAboveTheKeysMaximum", &TwoLargeTasks, {"Anna", "40", "20,5"}, "60,5", "über dem Maximum"}),
+        RowCase{"TotalAboveTheKeysMaximum", &TwoLargeTasks, {"Anna", "40", "20,5"}, "60,5", "über dem Maximum"},
+        // Totals past 19 digits are graded by their digits, as the cells are checked.
+        RowCase{"TotalJustAboveAnUpperBound",
+                &TwoLargeTasks,
+                {"Anna", "50", "0,0000000000000000000001"},
+                "50,0000000000000000000001",
+                "2 (Lücke)"},
+        RowCase{"TotalJustAboveTheKeysMaximum",
+                &TwoLargeTasks,
+                {"Anna", "40", "20,0000000000000000000001"},
+                "60,0000000000000000000001",
+                "über dem Maximum"}),
     [](const auto &info) { return info.param.name; });
 
 struct SheetCase {

@@ -132,6 +132,9 @@ void tst_ClassListCsv::read_data()
     QTest::newRow("unclosed quote takes the rest")
         << QByteArray("Anna;1\n\"Ben;2\nCem;3\n") << Records{{"Anna", "1"}, {"Ben;2\nCem;3\n"}};
     QTest::newRow("BOM dropped") << Bom + QByteArray("Name;Punkte\n") << Records{{"Name", "Punkte"}};
+    QTest::newRow("only the file's own BOM dropped")
+        << Bom + Bom + Bom + QByteArray("Anna;1\n") + Bom + "Ben;2\n"
+        << Records{{QStringLiteral("\uFEFF\uFEFFAnna"), "1"}, {QStringLiteral("\uFEFFBen"), "2"}};
     QTest::newRow("bytes that are not UTF-8: Windows-1252")
         << QByteArray("J\xFCrgen;1\n\xC3;\xFF\xFE\n") << Records{{"Jürgen", "1"}, {"Ã", "ÿþ"}};
     QTest::newRow("Windows-1252 from Excel")

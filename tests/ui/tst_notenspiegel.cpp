@@ -102,6 +102,8 @@ private slots:
     void pasteFillsTaskColumns_data();
     void pasteFillsTaskColumns();
     void csvRoundTripWithTasks();
+    void byteOrderMarksInNamesStay_data();
+    void byteOrderMarksInNamesStay();
     void opensTaskFiles_data();
     void opensTaskFiles();
     void copiesWithTasks();
@@ -1161,6 +1163,41 @@ void tst_Notenspiegel::csvRoundTripWithTasks()
     QCOMPARE(column(3), (QStringList{"12,75", "", "", ""}));
     QCOMPARE(column(4), (QStringList{"5", "\"B\" über dem Maximum", "nicht lesbar", ""}));
     QVERIFY(!window_->isWindowModified());
+}
+
+void tst_Notenspiegel::byteOrderMarksInNamesStay_data()
+{
+    QTest::addColumn<QByteArray>("bytes");   // as the window saves them
+    const QByteArray bom("\xEF\xBB\xBF");
+    QTest::newRow("names") << bom + "Name;Punkte;Note\r\n" + bom + bom + "Anna;50,5;1\r\nBen;40;3\r\n" + bom
+                                  + "Cem;12,5;5\r\n";
+    QTest::newRow("tasks") << bom + "Name;" + bom + bom + "A1 (10);A2 (50);Punkte;Note\r\n" + bom + bom
+                                  + "Anna;10;40,5;50,5;1\r\nBen;;40;40;3\r\n" + bom + "Cem;5;;5;6\r\nDora;x;;;" + bom
+                                  + bom + "A1 nicht lesbar\r\n";
+}
+
+// The file's own byte order mark goes once, at its start; those that
+// begin a name, a task or a grade stay through every opening, the task
+// dialog and saving.
+void tst_Notenspiegel::byteOrderMarksInNamesStay()
+{
+    QFETCH(QByteArray, bytes);
+    calculate(60);
+    open();
+    QString file = fileWith(QStringLiteral("bom0.csv"), bytes);
+    for (int cycle = 1; cycle <= 3; ++cycle) {
+        QCOMPARE(openFile(file), 0);
+        // The task dialog hands the tasks back as it got them.
+        editTasks([](TaskDialog &) {});
+        file = files.filePath(QStringLiteral("bom%1.csv").arg(cycle));
+        answerFileDialogs(file);
+        window_->btnSave->click();
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray written = saved.readAll();
+        QVERIFY2(written.startsWith("\xEF\xBB\xBFName;"), written.constData());
+        QCOMPARE(written, bytes);
+    }
 }
 
 void tst_Notenspiegel::opensTaskFiles_data()
