@@ -24,10 +24,14 @@ void CheckNamePoints(const QList<QStringList> &records, const ColumnChoice &choi
     const qsizetype below = filled.size() - (choice.header && !filled.isEmpty() ? 1 : 0);
     Require(result.size() == below + 1 && result.front() == QStringList{"Name", "Punkte"},
             "a header, then a line per filled record below it");
-    for (const QStringList &record : result.mid(1)) {
-        Require(record.size() == 2, "name and points");
-        Require(record[0] == record[0].trimmed() && !record[0].startsWith(u", ") && !record[0].endsWith(u", "),
-                "names are trimmed and a blank one is left out");
+    for (qsizetype i = 1; i < result.size(); ++i) {
+        const QStringList &record = result[i];
+        const QStringList &source = filled[i - 1 + filled.size() - below];
+        Require(record.size() == 2 && record[1] == source.value(choice.points), "name and points as written");
+        const QString name = source.value(choice.name).trimmed();
+        const QString second = choice.secondName ? source.value(*choice.secondName).trimmed() : QString();
+        const QString joined = name.isEmpty() || second.isEmpty() ? name + second : name + QStringLiteral(", ") + second;
+        Require(record[0] == joined, "names are trimmed and joined, a blank one left out");
     }
     Require(ScoreLinesOfFile(result).size() <= static_cast<std::size_t>(below), "no more scores than records");
 }
