@@ -1,7 +1,6 @@
 #include "class_list_columns.h"
 
 #include "class_list_csv.h"
-#include "score_lines.h"
 
 #include <QCryptographicHash>
 
@@ -53,6 +52,24 @@ bool MostlyPoints(const QList<QStringList> &below, int column)
             ++points;
     }
     return 2 * points > filled;
+}
+
+// A break or a TAB inside a field is a blank in the one-line cell.
+QString OneLine(QString field)
+{
+    for (QChar &c : field)
+        if (c == u'\t' || c == u'\n' || c == u'\r')
+            c = u' ';
+    return field;
+}
+
+std::vector<std::string> OneLineFields(const QStringList &record)
+{
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>(record.size()));
+    for (const QString &field : record)
+        texts.push_back(OneLine(field).toStdString());
+    return texts;
 }
 
 // The first column headed so, -1 when none is.
@@ -199,6 +216,30 @@ QList<QStringList> NamePointsRecords(const QList<QStringList> &records, const Co
         result << QStringList{names.join(QStringLiteral(", ")), record.value(choice.points)};
     }
     return result;
+}
+
+QList<QStringList> OneLineRecords(QList<QStringList> records)
+{
+    for (QStringList &record : records)
+        for (QString &field : record)
+            field = OneLine(field);
+    return records;
+}
+
+std::vector<ScoreLine> ScoreLinesOfFile(const QList<QStringList> &records)
+{
+    std::vector<std::vector<std::string>> fields;
+    fields.reserve(static_cast<std::size_t>(records.size()));
+    for (const QStringList &record : records)
+        fields.push_back(OneLineFields(record));
+    return ScoreLinesOfRecords(fields);
+}
+
+std::optional<std::vector<Task>> TasksOfFile(const QList<QStringList> &filled)
+{
+    if (filled.isEmpty())
+        return std::nullopt;
+    return TasksOfHeader(OneLineFields(filled.front()));
 }
 
 } // namespace zensurex

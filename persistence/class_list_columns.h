@@ -4,11 +4,15 @@
 // and points records the class list reads.
 #pragma once
 
+#include "score_lines.h"
+#include "task_scores.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace zensurex {
 
@@ -62,5 +66,13 @@ QString HeaderDigest(const QList<QStringList> &records);
 // the header line: names joined as "Nachname, Vorname" (a blank one left
 // out), points as written, whether they read as points or not.
 QList<QStringList> NamePointsRecords(const QList<QStringList> &records, const ColumnChoice &choice);
+
+// A break or a TAB inside a field becomes a blank: cells hold one line.
+QList<QStringList> OneLineRecords(QList<QStringList> records);
+// The records as the class-results rules read them, one line per field.
+std::vector<ScoreLine> ScoreLinesOfFile(const QList<QStringList> &records);
+// The tasks the first filled record names: such a file is ours, whatever
+// its column count.
+std::optional<std::vector<Task>> TasksOfFile(const QList<QStringList> &filled);
 
 } // namespace zensurex

@@ -8,18 +8,23 @@
 #include "percent_key.h"
 
 #include <string>
+#include <string_view>
 
 namespace zensurex {
 
 // Appends the file's bytes; false when it cannot be read.
 bool ReadWholeFile(const std::string &path, std::string &contents);
 
-// Replaces the table's rows with the file's lines; label cells stay empty.
-// Returns false, changing nothing, when the file cannot be read.
+// The table of a file's text: a row per line, label cells empty.
+UserTable TableOfText(std::string_view text);
+// Replaces the table's rows with the file's. Returns false, changing
+// nothing, when the file cannot be read.
 bool LoadTableFile(const std::string &path, UserTable &table);
 
-// Replaces the percentages with the file's, the text after a line's last
-// TAB; blank lines at the end are no grades. Returns false, changing
+// The percentages of a file's bytes: the text after a line's last TAB;
+// blank lines at the end are no grades.
+PercentTable PercentsOfBytes(std::string_view bytes);
+// Replaces the percentages with the file's. Returns false, changing
 // nothing, when the file cannot be read.
 bool LoadPercentFile(const std::string &path, PercentTable &percents);
 

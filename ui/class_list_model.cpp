@@ -25,12 +25,14 @@ QString ProblemToolTip(ScoreStatus status, const Task &task, char decimalSeparat
     }
 }
 
-std::vector<std::string> StdTexts(const std::vector<QString> &cells)
+// Trimmed as the list saves them and as plain points are graded, so that a
+// cell scores as it reads back from the file.
+std::vector<std::string> TrimmedTexts(const std::vector<QString> &cells)
 {
     std::vector<std::string> texts;
     texts.reserve(cells.size());
     for (const QString &cell : cells)
-        texts.push_back(cell.toStdString());
+        texts.push_back(cell.trimmed().toStdString());
     return texts;
 }
 
@@ -214,7 +216,7 @@ std::optional<std::size_t> ClassListModel::taskOfColumn(int column) const
 
 void ClassListModel::rescore(Row &row) const
 {
-    row.score = ScoreTasks(tasks_, StdTexts(row.cells));
+    row.score = ScoreTasks(tasks_, TrimmedTexts(row.cells));
     row.points = QString::fromStdString(PointsText(row.score, LocaleDecimalSeparator()));
 }
 

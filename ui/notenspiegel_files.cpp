@@ -10,8 +10,6 @@
 #include "file_dialogs.h"
 #include "guarded.h"
 #include "message_box.h"
-#include "score_lines.h"
-#include "task_scores.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -32,50 +30,6 @@ const QString DefaultListName = QStringLiteral("Notenspiegel.csv");
 std::runtime_error FileError(const QString &what, const QString &fileName, const QString &reason)
 {
     return std::runtime_error(QStringLiteral("%1: %2 (%3)").arg(what, fileName, reason).toStdString());
-}
-
-// A break or a TAB inside a field is a blank in the one-line cell.
-QString OneLine(QString field)
-{
-    for (QChar &c : field)
-        if (c == u'\t' || c == u'\n' || c == u'\r')
-            c = u' ';
-    return field;
-}
-
-std::vector<std::string> OneLineFields(const QStringList &record)
-{
-    std::vector<std::string> texts;
-    texts.reserve(static_cast<std::size_t>(record.size()));
-    for (const QString &field : record)
-        texts.push_back(OneLine(field).toStdString());
-    return texts;
-}
-
-// The file's records as the class-results rules read them.
-std::vector<ScoreLine> ScoreLinesOfFile(const QList<QStringList> &records)
-{
-    std::vector<std::vector<std::string>> fields;
-    fields.reserve(static_cast<std::size_t>(records.size()));
-    for (const QStringList &record : records)
-        fields.push_back(OneLineFields(record));
-    return ScoreLinesOfRecords(fields);
-}
-
-// The tasks its header line names: such a file is ours, whatever its column count.
-std::optional<std::vector<Task>> TasksOfFile(const QList<QStringList> &filled)
-{
-    if (filled.isEmpty())
-        return std::nullopt;
-    return TasksOfHeader(OneLineFields(filled.front()));
-}
-
-QList<QStringList> OneLineRecords(QList<QStringList> records)
-{
-    for (QStringList &record : records)
-        for (QString &field : record)
-            field = OneLine(field);
-    return records;
 }
 
 } // namespace

@@ -62,6 +62,8 @@ private slots:
     void remembered_data();
     void remembered();
     void keepsTheLatestChoices();
+    void oneLineCells_data();
+    void oneLineCells();
 };
 
 void tst_ClassListColumns::columns_data()
@@ -184,13 +186,7 @@ void tst_ClassListColumns::namePoints()
     QCOMPARE(result, converted);
     // The class list skips the header line and nothing else, even a first
     // student whose points do not read.
-    std::vector<std::vector<std::string>> fields;
-    for (const QStringList &record : result) {
-        std::vector<std::string> &texts = fields.emplace_back();
-        for (const QString &field : record)
-            texts.push_back(field.toStdString());
-    }
-    const std::vector<ScoreLine> lines = ScoreLinesOfRecords(fields);
+    const std::vector<ScoreLine> lines = ScoreLinesOfFile(result);
     QCOMPARE(lines.size(), std::size_t(converted.size() - 1));
     QCOMPARE(QString::fromStdString(lines.front().points), converted.at(1).at(1).trimmed());
 }
@@ -257,6 +253,42 @@ void tst_ClassListColumns::keepsTheLatestChoices()
     // Fields with a separator inside are not the same header line as the fields split.
     QVERIFY(HeaderDigest({{"a;b", "c"}}) != HeaderDigest({{"a", "b", "c"}}));
     QCOMPARE(HeaderDigest({{""}, {"a", "b", "c"}}), HeaderDigest({{"a", "b", "c"}, {"1", "2", "3"}}));
+}
+
+void tst_ClassListColumns::oneLineCells_data()
+{
+    QTest::addColumn<Records>("records");
+    QTest::addColumn<QStringList>("lines");   // name|points of each score line
+    QTest::addColumn<QStringList>("tasks");   // name|maximum of each task the first filled record names
+
+    QTest::newRow("quoted breaks and TABs become blanks")
+        << Records{{"Name", "Punkte"}, {"Meier\r\nAnna", "12,5"}, {"Ben\tB", "3\n"}}
+        << QStringList{"Meier  Anna|12,5", "Ben B|3"} << QStringList{};
+    QTest::newRow("a task header broken over two lines")
+        << Records{{""}, {"Name", "A1\n(10)", "Teil\t2 (8,5)", "Punkte"}, {"Anna", "5", "3", "8"}}
+        << QStringList{"Anna|5"} << QStringList{"A1|10", "Teil 2|8,5"};
+}
+
+// A cell of the class list holds one line, whatever the file's fields held.
+void tst_ClassListColumns::oneLineCells()
+{
+    QFETCH(Records, records);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, tasks);
+    QStringList read;
+    for (const ScoreLine &line : ScoreLinesOfFile(records))
+        read << QString::fromStdString(line.name + '|' + line.points);
+    QCOMPARE(read, lines);
+    QStringList named;
+    if (const std::optional<std::vector<Task>> found = TasksOfFile(FilledRecords(records))) {
+        for (const Task &task : *found)
+            named << QString::fromStdString(task.name + '|' + task.maximum.Text(','));
+    }
+    QCOMPARE(named, tasks);
+    for (const QStringList &record : OneLineRecords(records)) {
+        for (const QString &field : record)
+            QVERIFY2(!field.contains(u'\n') && !field.contains(u'\r') && !field.contains(u'\t'), qPrintable(field));
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_ClassListColumns)

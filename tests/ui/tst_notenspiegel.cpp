@@ -1210,6 +1210,11 @@ void tst_Notenspiegel::opensTaskFiles_data()
         << QByteArray("Name;A1 (10);A2 (8.5);Punkte;Note\r\nAnna;5;3;99;1\r\n")
         << QStringList{"Name", "A1 (10)", "A2 (8,5)", "Punkte", "Note"} << QStringList{"8", ""}
         << QStringList{"6", ""};
+    // Saving trims them, so the cells grade as they will read back.
+    QTest::newRow("no-break spaces and a form feed around cells")
+        << QByteArray("Name;A1 (10);A2 (8.5)\r\nAnna;\xC2\xA0" "5\xC2\xA0;3\f\r\n")
+        << QStringList{"Name", "A1 (10)", "A2 (8,5)", "Punkte", "Note"} << QStringList{"8", ""}
+        << QStringList{"6", ""};
     QTest::newRow("comma separated, no Punkte, a column that is no task")
         << QByteArray("Name,Klasse,Teil 1 (30),Teil 2 (30)\nAnna,7b,30,20.5\n")
         << QStringList{"Name", "Teil 1 (30)", "Teil 2 (30)", "Punkte", "Note"} << QStringList{"50,5", ""}

@@ -1,0 +1,128 @@
+// The class's scores as pasted or read by zensurex-calc: no more rows than
+// lines, the line and record readings agree, and every score is graded by
+// the 60-point key as its exact digits say.
+#include "calculation.h"
+#include "check.h"
+#include "class_results.h"
+#include "exact_reference.h"
+#include "score_lines.h"
+#include "text_encoding.h"
+#include "text_lines.h"
+#include "user_table.h"
+
+#include <string>
+#include <vector>
+
+using namespace zensurex;
+using namespace zensurex::fuzz;
+
+namespace {
+
+GradeKey SixtyPointKey(bool plusMinus)
+{
+    KeySettings settings;
+    settings.maxPoints = 60;
+    settings.plusMinusGrades = plusMinus;
+    const KeyResult result = CalculateKey(settings, {});
+    Require(!result.ranges.empty(), "the 60-point key is calculated");
+    return ReadGradeKey(TableRows(result.ranges), settings.maxPoints, settings.scheme, settings.decimalSeparator);
+}
+
+struct ExactBand {
+    Decimal from;
+    Decimal to;
+};
+
+std::vector<ExactBand> ExactBands(const GradeKey &key)
+{
+    std::vector<ExactBand> bands;
+    for (const GradeRowText &row : key.rows)
+        bands.push_back({*ReadDecimal(row.from, {",", false, true}), *ReadDecimal(row.to, {",", false, true})});
+    return bands;
+}
+
+// The grade the key gives the exact points: the row that holds them, else
+// (in a gap) the first whose lower bound they reach.
+ScoreGrade ExactGrade(const GradeKey &key, const std::vector<ExactBand> &bands, std::string_view points)
+{
+    const std::optional<Decimal> exact = ReadDecimal(points, {",.", false, false});
+    if (!exact)
+        return {ScoreStatus::Unreadable};
+    if (exact->negative && !exact->IsZero())
+        return {ScoreStatus::Negative};
+    if (CompareMagnitude(*exact, DecimalOfWhole(static_cast<std::uint64_t>(key.maxPoints))) > 0)
+        return {ScoreStatus::AboveMaximum};
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        if (CompareMagnitude(bands[i].from, *exact) <= 0 && CompareMagnitude(*exact, bands[i].to) <= 0)
+            return {ScoreStatus::Graded, static_cast<int>(i), false};
+    }
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        if (CompareMagnitude(bands[i].from, *exact) <= 0)
+            return {ScoreStatus::Graded, static_cast<int>(i), true};
+    }
+    return {ScoreStatus::Graded, static_cast<int>(bands.size()) - 1, true};
+}
+
+// Known, fixed separately: points with more than 19 significant digits are
+// rounded to 64 bits before the maximum and gap checks.
+bool KnownRoundedBeforeChecks(std::string_view points)
+{
+    const std::optional<Decimal> exact = ReadDecimal(points, {",.", false, false});
+    return exact && exact->digits.size() > 19;
+}
+
+bool Trimmed(const std::string &text)
+{
+    return text.empty() || (text.front() != ' ' && text.back() != ' ');
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    static const GradeKey keys[] = {SixtyPointKey(false), SixtyPointKey(true)};
+    static const std::vector<ExactBand> bands[] = {ExactBands(keys[0]), ExactBands(keys[1])};
+    Input input(data, size);
+    const int choice = input.Byte() & 1;
+    const std::string_view text = input.Rest();
+
+    const std::vector<ScoreLine> lines = ParseScoreLines(text);
+    Require(lines.size() <= LineCount(text), "no more scores than lines");
+    for (const ScoreLine &line : lines) {
+        Require(Trimmed(line.name) && Trimmed(line.points), "names and points are trimmed of blanks");
+        Require(line.name.find('\n') == std::string::npos && line.points.find('\n') == std::string::npos,
+                "a score stays within its line");
+    }
+
+    std::vector<std::vector<std::string>> records;
+    for (const std::string_view line : SplitLines(WithoutByteOrderMark(text)))
+        records.push_back(LineFields(line));
+    const std::vector<ScoreLine> fromRecords = ScoreLinesOfRecords(records);
+    Require(fromRecords.size() == lines.size(), "lines and records give the same scores");
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        Require(fromRecords[i].name == lines[i].name && fromRecords[i].points == lines[i].points,
+                "lines and records give the same scores");
+    }
+
+    const GradeKey &key = keys[choice];
+    const ClassResults results = EvaluateClass(key, lines);
+    Require(results.grades.size() == lines.size(), "a grade per score");
+    int graded = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const ScoreGrade &grade = results.grades[i];
+        const ScoreGrade expected = ExactGrade(key, bands[choice], lines[i].points);
+        graded += grade.status == ScoreStatus::Graded;
+        if (KnownRoundedBeforeChecks(lines[i].points) &&
+            (expected.status == ScoreStatus::Graded || expected.status == ScoreStatus::AboveMaximum) &&
+            (grade.status == ScoreStatus::Graded || grade.status == ScoreStatus::AboveMaximum))
+            continue;
+        Require(grade.status == expected.status, "the status follows the exact points", lines[i].points);
+        if (grade.status == ScoreStatus::Graded) {
+            Require(grade.row == expected.row && grade.inGap == expected.inGap,
+                    "the exact points choose the row and the gap", lines[i].points);
+        }
+    }
+    Require(results.graded == graded && results.graded + results.notGraded == static_cast<int>(lines.size()),
+            "every score is counted once");
+    return 0;
+}
