@@ -4,6 +4,7 @@
 #include "design_fonts.h"
 #include "guarded.h"
 #include "link_commands.h"
+#include "pictures.h"
 
 #include <QImageReader>
 
@@ -27,6 +28,7 @@ QImage LoadLogo()
 AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent, Qt::Tool)
 {
     setupUi(this);
+    ShowPictures(*this);
     ApplyDesignFontSizes(this);
     FollowSystemPalette(this);
     setFixedSize(size());

@@ -14,6 +14,7 @@
 #include "label_click.h"
 #include "link_commands.h"
 #include "message_box.h"
+#include "pictures.h"
 #include "settings_store.h"
 
 #include <QSignalBlocker>
@@ -44,6 +45,7 @@ void SetHeader(GradeTableView *grid, const QStringList &texts, const QList<int> 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
     setupUi(this);
+    ShowPictures(*this);
     ApplyDesignFontSizes(this);
     FollowSystemPalette(this);
     // Only the tabs show the hand; the pages keep their own cursors.

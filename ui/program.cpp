@@ -5,6 +5,7 @@
 #include "design_fonts.h"
 #include "about_dialog.h"
 #include "main_window.h"
+#include "program_style.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -26,6 +27,8 @@ void InitialiseApplication(QApplication &app)
     // Lets the desktop match the window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(appinfo::AppId));
     InitialisePictures();
+    // Wraps the style Qt chose (or the one the user asked for with -style).
+    QApplication::setStyle(new ProgramStyle(QApplication::style()));
     // Standard buttons read "Ja", "Nein", "Abbrechen" whatever the user's
     // locale; numbers still follow the locale.
     auto *translator = new QTranslator(&app);
