@@ -7,8 +7,6 @@
 #include "class_list_model.h"
 #include "decimal_separator.h"
 
-#include <algorithm>
-
 using namespace zensurex;
 using namespace zensurex::fuzz;
 
@@ -90,15 +88,6 @@ void CheckOpenSaveOpen(const QByteArray &bytes)
     }
     ClassListModel second;
     const QList<ClassListRow> reopened = Open(Save(first), second);
-    // Known, fixed separately: a name starting with U+FEFF loses one at every
-    // open and save. Points and task names lose it in the same conversion from
-    // UTF-8 (reported with it); their seeds are in the corpus for that fix.
-    const auto leadingBom = [](const QString &text) { return text.startsWith(QChar(0xFEFF)); };
-    if (std::any_of(opened.begin(), opened.end(),
-                    [&](const ClassListRow &row) { return leadingBom(row.name) || leadingBom(row.points); }) ||
-        std::any_of(first.tasks().begin(), first.tasks().end(),
-                    [](const Task &task) { return task.name.starts_with("\xEF\xBB\xBF"); }))
-        return;
     Require(reopened == opened, "a list saved and opened again is the same list",
             Shown(opened) + "---\n" + Shown(reopened));
     Require(second.tasks().size() == first.tasks().size(), "a list saved and opened again has the same tasks");

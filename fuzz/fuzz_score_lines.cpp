@@ -63,14 +63,6 @@ ScoreGrade ExactGrade(const GradeKey &key, const std::vector<ExactBand> &bands, 
     return {ScoreStatus::Graded, static_cast<int>(bands.size()) - 1, true};
 }
 
-// Known, fixed separately: points with more than 19 significant digits are
-// rounded to 64 bits before the maximum and gap checks.
-bool KnownRoundedBeforeChecks(std::string_view points)
-{
-    const std::optional<Decimal> exact = ReadDecimal(points, {",.", false, false});
-    return exact && exact->digits.size() > 19;
-}
-
 bool Trimmed(const std::string &text)
 {
     return text.empty() || (text.front() != ' ' && text.back() != ' ');
@@ -112,10 +104,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const ScoreGrade &grade = results.grades[i];
         const ScoreGrade expected = ExactGrade(key, bands[choice], lines[i].points);
         graded += grade.status == ScoreStatus::Graded;
-        if (KnownRoundedBeforeChecks(lines[i].points) &&
-            (expected.status == ScoreStatus::Graded || expected.status == ScoreStatus::AboveMaximum) &&
-            (grade.status == ScoreStatus::Graded || grade.status == ScoreStatus::AboveMaximum))
-            continue;
         Require(grade.status == expected.status, "the status follows the exact points", lines[i].points);
         if (grade.status == ScoreStatus::Graded) {
             Require(grade.row == expected.row && grade.inGap == expected.inGap,
