@@ -1,7 +1,7 @@
 // What zensurex-calc gets differently from Linux and from Windows: its
 // arguments, its output streams and files opened by name. The choice
-// between the two is made in platform_io.cpp alone, which also holds the
-// program's entry point.
+// between the two is made in platform_io.cpp and, for the arguments and
+// streams, in the program's entry point (entry_point.cpp).
 #pragma once
 
 #include <cstdio>
