@@ -13,7 +13,7 @@ using namespace zensurex::fuzz;
 namespace {
 
 // CR LF, LF and CR each end a line.
-qsizetype LineCount(const QByteArray &bytes)
+qsizetype CsvLineCount(const QByteArray &bytes)
 {
     qsizetype lines = bytes.isEmpty() ? 0 : 1;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -55,18 +55,18 @@ void CheckWriteAndRead(const QList<QStringList> &records, QChar separator)
     Require(read == expected, "rows written and read back are the same fields");
 }
 
-// As the Notenspiegel opens a file: tasks when the header names them, else
-// the columns a file of another program is guessed to have.
+// As the Notenspiegel opens a file, the columns of another program's file
+// as they are offered.
 QList<ClassListRow> Open(const QByteArray &bytes, ClassListModel &list)
 {
-    const QList<QStringList> records = ReadCsvRecords(bytes);
-    const QList<QStringList> filled = FilledRecords(records);
-    if (const std::optional<std::vector<Task>> tasks = TasksOfFile(filled))
-        list.setTaskRecords(*tasks, OneLineRecords(filled.mid(1)));
-    else if (NeedsColumnChoice(records))
-        list.setLines(ScoreLinesOfFile(NamePointsRecords(records, PreselectColumns(records, {}))));
+    const std::optional<ClassListContent> content =
+        ClassListOfRecords(ReadCsvRecords(bytes), [](const QList<QStringList> &records) {
+            return std::optional<ColumnChoice>(PreselectColumns(records, {}));
+        });
+    if (content->tasks)
+        list.setTaskRecords(*content->tasks, content->taskRecords);
     else
-        list.setLines(ScoreLinesOfFile(records));
+        list.setLines(content->lines);
     return list.filledRows();
 }
 
@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     const QList<QStringList> records = ReadCsvRecords(bytes);
-    Require(records.size() <= LineCount(bytes), "no more records than lines");
+    Require(records.size() <= CsvLineCount(bytes), "no more records than lines");
     CheckWriteAndRead(records, u',');
     CheckWriteAndRead(records, u'.');
     CheckOpenSaveOpen(bytes);

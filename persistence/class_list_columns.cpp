@@ -242,4 +242,23 @@ std::optional<std::vector<Task>> TasksOfFile(const QList<QStringList> &filled)
     return TasksOfHeader(OneLineFields(filled.front()));
 }
 
+std::optional<ClassListContent> ClassListOfRecords(const QList<QStringList> &records,
+                                                   const ColumnChooser &chooseColumns)
+{
+    const QList<QStringList> filled = FilledRecords(records);
+    ClassListContent content;
+    content.tasks = TasksOfFile(filled);
+    if (content.tasks) {
+        content.taskRecords = OneLineRecords(filled.mid(1));
+    } else if (NeedsColumnChoice(records)) {
+        const std::optional<ColumnChoice> choice = chooseColumns(records);
+        if (!choice)
+            return std::nullopt;
+        content.lines = ScoreLinesOfFile(NamePointsRecords(records, *choice));
+    } else {
+        content.lines = ScoreLinesOfFile(records);
+    }
+    return content;
+}
+
 } // namespace zensurex

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -74,5 +75,19 @@ std::vector<ScoreLine> ScoreLinesOfFile(const QList<QStringList> &records);
 // The tasks the first filled record names: such a file is ours, whatever
 // its column count.
 std::optional<std::vector<Task>> TasksOfFile(const QList<QStringList> &filled);
+
+// A class-list file's records as the Notenspiegel takes them: the tasks its
+// header names with the records below it in one-line cells, or else its
+// score lines, from the columns chooseColumns picks when the file has more
+// than name and points.
+struct ClassListContent {
+    std::optional<std::vector<Task>> tasks;
+    QList<QStringList> taskRecords;
+    std::vector<ScoreLine> lines;
+};
+using ColumnChooser = std::function<std::optional<ColumnChoice>(const QList<QStringList> &records)>;
+// nullopt when chooseColumns chooses none.
+std::optional<ClassListContent> ClassListOfRecords(const QList<QStringList> &records,
+                                                   const ColumnChooser &chooseColumns);
 
 } // namespace zensurex

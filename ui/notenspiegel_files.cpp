@@ -47,22 +47,22 @@ void NotenspiegelWindow::OpenList()
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw FileError(QStringLiteral("Die Datei konnte nicht gelesen werden"), *fileName, file.errorString());
-    const QList<QStringList> records = ReadCsvRecords(bytes);
-    const QList<QStringList> filled = FilledRecords(records);
-    if (const std::optional<std::vector<Task>> tasks = TasksOfFile(filled)) {
-        // "Punkte" and "Note" are made again from the task cells.
-        SetTaskList(*tasks, OneLineRecords(filled.mid(1)));
-    } else if (NeedsColumnChoice(records)) {
-        const std::optional<ColumnChoice> choice =
-            AskColumns(this, records, PreselectColumns(records, place_.rememberedColumns));
-        if (!choice)
-            return;
-        // Kept with the place, so it is saved when the window closes.
-        RememberColumns(place_.rememberedColumns, records, *choice);
-        SetRows(ScoreLinesOfFile(NamePointsRecords(records, *choice)));
-    } else {
-        SetRows(ScoreLinesOfFile(records));
-    }
+    const std::optional<ClassListContent> content =
+        ClassListOfRecords(ReadCsvRecords(bytes), [this](const QList<QStringList> &records) {
+            const std::optional<ColumnChoice> choice =
+                AskColumns(this, records, PreselectColumns(records, place_.rememberedColumns));
+            // Kept with the place, so it is saved when the window closes.
+            if (choice)
+                RememberColumns(place_.rememberedColumns, records, *choice);
+            return choice;
+        });
+    if (!content)
+        return;
+    // With tasks, "Punkte" and "Note" are made again from the task cells.
+    if (content->tasks)
+        SetTaskList(*content->tasks, content->taskRecords);
+    else
+        SetRows(content->lines);
     fileName_ = *fileName;
     place_.listFolder = QFileInfo(*fileName).absolutePath();
     setWindowModified(false);
