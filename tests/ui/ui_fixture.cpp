@@ -5,11 +5,11 @@
 
 #include "about_dialog.h"
 #include "program.h"
+#include "settings_sandbox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -84,10 +84,9 @@ void UiFixture::startTest()
     inputAnswers_.clear();
     inspectDialog_ = nullptr;
     QVERIFY(files.isValid());
-    // Each test starts as on its first run; a new folder also keeps it
-    // apart from QSettings' process-wide cache of the files it has read.
+    // Each test starts as on its first run.
     settingsFolder_ = config_.filePath(QString::number(++tests_));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_);
+    UseEmptySettingsStore(settingsFolder_);
     createForms();
 }
 
