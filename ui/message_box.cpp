@@ -79,7 +79,6 @@ bool AskYesNo(const QString &caption, const QString &question)
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setWindowModality(Qt::NonModal);   // before the flag, which it would clear
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.setAttribute(Qt::WA_QuitOnClose, false);   // closing the main window still ends the program
     const QMessageBox::StandardButton button = Answerer() ? Answerer()(box) : WaitForQuestion(box);
     return button == QMessageBox::Yes;
 }

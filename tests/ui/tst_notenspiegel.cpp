@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace zensurex;
 
@@ -89,6 +90,7 @@ private slots:
     void unsavedChangesQuestion_data();
     void unsavedChangesQuestion();
     void programCloseAsksToo();
+    void onlyTheMainWindowsCloseEndsTheProgram();
     void placeIsRememberedNamesAreNot();
     void taskDialogMovesPointsWithTheirTasks_data();
     void taskDialogMovesPointsWithTheirTasks();
@@ -836,6 +838,40 @@ void tst_Notenspiegel::programCloseAsksToo()
     expectBox(QMessageBox::No);
     QVERIFY(form().close());
     QCOMPARE(boxes.size(), 2);
+}
+
+// In the program's own event loop: a cancelled close leaves nothing behind
+// that ends the program later, and the main window's close ends it.
+void tst_Notenspiegel::onlyTheMainWindowsCloseEndsTheProgram()
+{
+    calculate(60);
+    form().show();
+    open();
+    window_->PasteText(QStringLiteral("Anna\t60\n"));
+    bool cancelledAndOpened = false;
+    bool closedAtTheEnd = false;
+    // Without an end, a program that never quits would hang the test.
+    QTimer::singleShot(60000, qApp, &QCoreApplication::quit);
+    QTimer::singleShot(0, this, [&] {
+        expectBox(QMessageBox::Cancel);
+        form().close();
+        answerFileDialogs({});   // the file dialog cancelled
+        expectBox(QMessageBox::No);
+        window_->btnOpen->click();
+        cancelledAndOpened = true;
+        // After whatever the steps above posted.
+        QTimer::singleShot(0, this, [&] {
+            QVERIFY(form().isVisible());
+            QVERIFY(window_->isVisible());
+            expectBox(QMessageBox::No);
+            closedAtTheEnd = form().close();
+        });
+    });
+    QApplication::exec();
+    QVERIFY(cancelledAndOpened);
+    QVERIFY2(closedAtTheEnd, "the program ended before its main window was closed");
+    QVERIFY(!form().isVisible());
+    QCOMPARE(boxes.size(), 3);
 }
 
 void tst_Notenspiegel::placeIsRememberedNamesAreNot()
