@@ -148,13 +148,16 @@ bool NotenspiegelWindow::MayReplaceNames(const QList<ReplacedName> &replaced)
 {
     if (replaced.isEmpty())
         return true;
-    const QString names = replaced.size() == 1
-                              ? QStringLiteral("einen Namen, der schon in der Liste steht")
-                              : QStringLiteral("%1 Namen, die schon in der Liste stehen").arg(replaced.size());
+    const ReplacedName &first = replaced.front();
+    const QString replacing =
+        replaced.size() == 1
+            ? QStringLiteral("den Namen „%1“ durch „%2“").arg(first.name, first.by)
+            : QStringLiteral("%1 Namen, die schon in der Liste stehen, zum Beispiel „%2“ durch „%3“")
+                  .arg(QString::number(replaced.size()), first.name, first.by);
     const bool yes = AskYesNo(QStringLiteral("Einfügen"),
-                              QStringLiteral("Das Einfügen ersetzt %1, zum Beispiel „%2“ durch „%3“.\n\n"
-                                             "Trotzdem einfügen? Bei „Nein“ wird nichts eingefügt.")
-                                  .arg(names, replaced.front().name, replaced.front().by));
+                              QStringLiteral("Das Einfügen ersetzt %1.\n\nTrotzdem einfügen? Bei „Nein“ wird nichts "
+                                             "eingefügt.")
+                                  .arg(replacing));
     // The question has no owner: the keys go to the list again.
     activateWindow();
     return yes;
