@@ -1,10 +1,12 @@
 // The class's scores as pasted or read by zensurex-calc: no more rows than
 // lines, the line and record readings agree, and every score is graded by
-// the 60-point key as its exact digits say.
+// the 60-point key as its exact digits say. The same text as a pasted block
+// for the class list: a record per filled line, its fields trimmed.
 #include "calculation.h"
 #include "check.h"
 #include "class_results.h"
 #include "exact_reference.h"
+#include "pasted_block.h"
 #include "score_lines.h"
 #include "text_encoding.h"
 #include "text_lines.h"
@@ -112,5 +114,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     Require(results.graded == graded && results.graded + results.notGraded == static_cast<int>(lines.size()),
             "every score is counted once");
+
+    const PastedBlock block = ReadPastedBlock(text);
+    Require(block.records.size() <= LineCount(text), "no more pasted records than lines");
+    for (const std::vector<std::string> &record : block.records) {
+        Require(!record.empty(), "a pasted record has a field");
+        for (const std::string &field : record) {
+            Require(Trimmed(field) && field.find('\n') == std::string::npos,
+                    "a pasted field is trimmed and stays within its line");
+        }
+    }
+    Require(!block.names || !block.records.empty(), "names only in a block with records");
     return 0;
 }

@@ -4,12 +4,12 @@
 #include "decimal_separator.h"
 #include "guarded.h"
 #include "message_box.h"
-#include "score_lines.h"
+#include "pasted_block.h"
 #include "task_analysis_view.h"
 #include "task_dialog.h"
-#include "text_lines.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -45,6 +45,16 @@ NotenspiegelWindow::NotenspiegelWindow(QWidget &owner) : QWidget(&owner, Qt::Win
     tblScores->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     tblCounts->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     tblScores->installEventFilter(this);
+    // Right clicks reach the list's viewport, the menu key the list itself.
+    tblScores->viewport()->installEventFilter(this);
+    listMenu_ = new QMenu(this);
+    listMenu_->addActions({actUndo, actRedo});
+    listMenu_->addSeparator();
+    listMenu_->addActions({actPaste, actClearCells});
+    // The second keys, which a form cannot hold: Ctrl+Shift+Z as on other
+    // desktops, Shift+Insert as every text field pastes.
+    actRedo->setShortcuts({actRedo->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    actPaste->setShortcuts({actPaste->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
     // One line a student: names are not broken, and the list gets the room for them.
     tblScores->setWordWrap(false);
     tblCounts->setWordWrap(false);
@@ -62,12 +72,21 @@ NotenspiegelWindow::NotenspiegelWindow(QWidget &owner) : QWidget(&owner, Qt::Win
     Wire(btnSavePdf, &QPushButton::clicked, this, &NotenspiegelWindow::SavePdf);
     Wire(btnTasks, &QPushButton::clicked, this, &NotenspiegelWindow::EditTasks);
     Wire(btnResultSlips, &QPushButton::clicked, this, &NotenspiegelWindow::ShowResultSlips);
+    Wire(actUndo, &QAction::triggered, this, &NotenspiegelWindow::Undo);
+    Wire(actRedo, &QAction::triggered, this, &NotenspiegelWindow::Redo);
+    connect(actPaste, &QAction::triggered, this,
+            [this] { RunGuarded([this] { PasteText(QGuiApplication::clipboard()->text()); }); });
+    Wire(actClearCells, &QAction::triggered, this, &NotenspiegelWindow::ClearSelectedCells);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
-    connect(&classList_, &ClassListModel::edited, this, [this] {
-        setWindowModified(true);
-        // The cell editor is still committing: rows change only after it.
-        ScheduleRegrade();
-    });
+    // The cell editor is still committing: rows change only after it.
+    connect(&classList_, &ClassListModel::edited, this, &NotenspiegelWindow::ScheduleRegrade);
+    QUndoStack &history = classList_.history();
+    connect(&history, &QUndoStack::canUndoChanged, actUndo, &QAction::setEnabled);
+    connect(&history, &QUndoStack::canRedoChanged, actRedo, &QAction::setEnabled);
+    // Modified while the list differs from the file: undone back to it, it is not.
+    const auto showModified = [this] { setWindowModified(!classList_.history().isClean()); };
+    connect(&history, &QUndoStack::indexChanged, this, showModified);
+    connect(&history, &QUndoStack::cleanChanged, this, showModified);
 
     place_ = LoadNotenspiegelPlace();
     edtTitle->setText(place_.title);
@@ -108,52 +127,83 @@ void NotenspiegelWindow::ShowBeside()
 void NotenspiegelWindow::SetRows(const std::vector<ScoreLine> &rows)
 {
     classList_.setLines(rows);
+    classList_.history().setClean();
     Regrade();
 }
 
 void NotenspiegelWindow::PasteText(const QString &text)
 {
-    if (!classList_.tasks().empty()) {
-        PasteTaskBlock(text);
+    const PastedBlock block = ReadPastedBlock(text.toStdString());
+    if (block.records.empty())
         return;
-    }
-    const std::vector<ScoreLine> lines = ParseScoreLines(text.toStdString());
-    if (lines.empty())
+    const QModelIndex current = tblScores->currentIndex();
+    const int firstRow = std::max(0, current.row());
+    if (!MayReplaceNames(classList_.replacedNames(firstRow, block)))
         return;
-    classList_.paste(std::max(0, tblScores->currentIndex().row()), lines);
-    setWindowModified(true);
+    classList_.paste(firstRow, classList_.taskOfColumn(current.column()).value_or(0), block);
     Regrade();
 }
 
-void NotenspiegelWindow::PasteTaskBlock(const QString &text)
+bool NotenspiegelWindow::MayReplaceNames(const QList<ReplacedName> &replaced)
 {
-    const std::string bytes = text.toStdString();
-    std::vector<std::vector<std::string>> records;
-    for (const std::string_view line : SplitLines(bytes)) {
-        std::vector<std::string> fields = LineFields(line);
-        if (!fields.empty())
-            records.push_back(std::move(fields));
-    }
-    const auto isPoints = [](const std::string &field) { return ReadPoints(field).has_value(); };
-    // A header line, as a spreadsheet copies it, ends in a field that is no points.
-    if (records.size() > 1 && !records.front().back().empty() && !isPoints(records.front().back()))
-        records.erase(records.begin());
-    if (records.empty())
-        return;
-    // A first column of text is the names.
-    const bool withNames = std::any_of(records.begin(), records.end(), [&](const std::vector<std::string> &record) {
-        return !record.front().empty() && !isPoints(record.front());
-    });
-    const QModelIndex current = tblScores->currentIndex();
-    classList_.pasteTaskBlock(std::max(0, current.row()), classList_.taskOfColumn(current.column()).value_or(0),
-                              records, withNames);
-    setWindowModified(true);
+    if (replaced.isEmpty())
+        return true;
+    const ReplacedName &first = replaced.front();
+    const QString replacing =
+        replaced.size() == 1
+            ? QStringLiteral("den Namen „%1“ durch „%2“").arg(first.name, first.by)
+            : QStringLiteral("%1 Namen, die schon in der Liste stehen, zum Beispiel „%2“ durch „%3“")
+                  .arg(QString::number(replaced.size()), first.name, first.by);
+    const bool yes = AskYesNo(QStringLiteral("Einfügen"),
+                              QStringLiteral("Das Einfügen ersetzt %1.\n\nTrotzdem einfügen? Bei „Nein“ wird nichts "
+                                             "eingefügt.")
+                                  .arg(replacing));
+    // The question has no owner: the keys go to the list again.
+    activateWindow();
+    return yes;
+}
+
+void NotenspiegelWindow::Undo()
+{
+    TakeOpenEditor();
+    classList_.history().undo();
     Regrade();
+}
+
+void NotenspiegelWindow::Redo()
+{
+    TakeOpenEditor();
+    classList_.history().redo();
+    Regrade();
+}
+
+// As a click elsewhere would take it: the step typed comes before the one undone or redone.
+void NotenspiegelWindow::TakeOpenEditor()
+{
+    const QModelIndex current = tblScores->currentIndex();
+    QWidget *editor = tblScores->indexWidget(current);
+    if (!editor)
+        return;
+    QAbstractItemDelegate *delegate = tblScores->itemDelegateForIndex(current);
+    emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor);
+}
+
+void NotenspiegelWindow::ShowListMenu(const QContextMenuEvent &event)
+{
+    QPoint at = event.globalPos();
+    // From the keyboard, under the current cell.
+    if (event.reason() == QContextMenuEvent::Keyboard) {
+        const QRect cell = tblScores->visualRect(tblScores->currentIndex());
+        at = tblScores->viewport()->mapToGlobal(cell.isValid() ? cell.bottomLeft() : QPoint());
+    }
+    listMenu_->popup(at);
 }
 
 void NotenspiegelWindow::SetTaskList(const std::vector<Task> &tasks, const QList<QStringList> &records)
 {
     classList_.setTaskRecords(tasks, records);
+    classList_.history().setClean();
     Regrade();
 }
 
@@ -177,7 +227,6 @@ void NotenspiegelWindow::EditTasks()
                                                        "eingetragenen Punkte werden ersetzt. Fortfahren?")))
         return;
     classList_.setTasks(after);
-    setWindowModified(true);
     Regrade();
 }
 
@@ -188,10 +237,8 @@ std::vector<StudentTaskResult> NotenspiegelWindow::StudentResults() const
 
 void NotenspiegelWindow::ClearSelectedCells()
 {
-    if (!classList_.clearCells(tblScores->selectionModel()->selectedIndexes()))
-        return;
-    setWindowModified(true);
-    Regrade();
+    if (classList_.clearCells(tblScores->selectionModel()->selectedIndexes()))
+        Regrade();
 }
 
 void NotenspiegelWindow::SetKey(const CalculatedKey &key)
@@ -321,15 +368,19 @@ QStringList NotenspiegelWindow::SummaryLines() const
 
 bool NotenspiegelWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((watched == tblScores || watched == tblScores->viewport()) && event->type() == QEvent::ContextMenu) {
+        ShowListMenu(*static_cast<QContextMenuEvent *>(event));
+        return true;
+    }
+    // The menu's keys, also those a cell editor leaves to the list.
     if (watched == tblScores && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->matches(QKeySequence::Paste)) {
-            RunGuarded([this] { PasteText(QGuiApplication::clipboard()->text()); });
-            return true;
-        }
-        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
-            RunGuarded([this] { ClearSelectedCells(); });
-            return true;
+        const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+        for (QAction *action : listMenu_->actions()) {
+            if (action->shortcuts().contains(pressed)) {
+                action->trigger();
+                return true;
+            }
         }
     }
     return QWidget::eventFilter(watched, event);

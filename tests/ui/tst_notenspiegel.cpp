@@ -4,7 +4,7 @@
 // through the column dialog, the question before unsaved changes go), the
 // tasks of a test with their points per student, the test's title, and F6
 // from the main window.
-#include "ui_fixture.h"
+#include "notenspiegel_fixture.h"
 
 #include "class_list_import_dialog.h"
 #include "notenspiegel.h"
@@ -50,20 +50,13 @@ const QByteArray SchoolExport("Nachname;Vorname;Klasse;Geburtsdatum;Punkte\r\n"
 
 } // namespace
 
-class tst_Notenspiegel : public UiFixture {
+class tst_Notenspiegel : public NotenspiegelFixture {
     Q_OBJECT
 
 private slots:
     void initTestCase() { startSuite(); }
     void init() { startTest(); }
-    void cleanup()
-    {
-        // Nothing of the list may hold up the next test's close.
-        if (window_)
-            window_->setWindowModified(false);
-        window_ = nullptr;
-        finishTest();
-    }
+    void cleanup() { finishWindowTest(); }
 
     void f6OpensOneWindowBesideTheMain();
     void withoutCalculationAsksFirst_data();
@@ -110,122 +103,7 @@ private slots:
     void opensTaskFiles();
     void copiesWithTasks();
     void titleIsKeptAndHeadsThePage();
-
-private:
-    void calculate(int maxPoints);
-    NotenspiegelWindow &open();
-    QStringList column(int col) const;
-    int listRows() const;
-    QModelIndex listCell(int row, int col) const;
-    // "Bewertet: 4" ..., the summary's lines as the window shows them.
-    QStringList shownSummary() const;
-    void type(int row, int col, const QString &text);
-    // A file of the test's folder holding the bytes.
-    QString fileWith(const QString &name, const QByteArray &bytes);
-    // Opens the file with "Öffnen…"; the column dialog, if one comes, gets
-    // `act` and then OK, or Abbrechen. The number of column dialogs shown.
-    int openFile(const QString &file, const std::function<void(ClassListImportDialog &)> &act = {}, bool ok = true);
-    // "Aufgaben…": `act` does what the teacher does in the dialog, then OK.
-    void editTasks(const std::function<void(TaskDialog &)> &act);
-    // Tasks A1, A2 ... with these maxima, added to a list without tasks.
-    void addTasks(const QStringList &maxima);
-    QStringList headers() const;
-
-    NotenspiegelWindow *window_ = nullptr;
 };
-
-void tst_Notenspiegel::calculate(int maxPoints)
-{
-    form().edtMaxPoints->setValue(maxPoints);
-    form().rdbMarkType->setItemIndex(0);
-    form().rdbCalcType->setItemIndex(0);
-    form().cbxAdditionalSteps->setChecked(false);
-    form().cbxMiddleSteps->setChecked(false);
-    form().btnCalculate->click();
-}
-
-NotenspiegelWindow &tst_Notenspiegel::open()
-{
-    form().mniNotenspiegel->trigger();
-    window_ = form().findChild<NotenspiegelWindow *>();
-    Q_ASSERT(window_);
-    return *window_;
-}
-
-QStringList tst_Notenspiegel::column(int col) const
-{
-    const QAbstractItemModel &list = *window_->tblScores->model();
-    QStringList texts;
-    for (int row = 0; row < list.rowCount(); ++row)
-        texts << list.index(row, col).data().toString();
-    return texts;
-}
-
-int tst_Notenspiegel::listRows() const
-{
-    return window_->tblScores->model()->rowCount();
-}
-
-QModelIndex tst_Notenspiegel::listCell(int row, int col) const
-{
-    return window_->tblScores->model()->index(row, col);
-}
-
-QStringList tst_Notenspiegel::shownSummary() const
-{
-    QStringList lines;
-    const QFormLayout &summary = *window_->laySummary;
-    for (int row = 0; row < summary.rowCount(); ++row) {
-        if (!summary.isRowVisible(row))
-            continue;
-        const auto *label = qobject_cast<QLabel *>(summary.itemAt(row, QFormLayout::LabelRole)->widget());
-        const auto *value = qobject_cast<QLabel *>(summary.itemAt(row, QFormLayout::FieldRole)->widget());
-        lines << label->text() + u' ' + value->text();
-    }
-    return lines;
-}
-
-void tst_Notenspiegel::type(int row, int col, const QString &text)
-{
-    QTableView *grid = window_->tblScores;
-    // The row to type into comes once the edit before is graded.
-    QTRY_VERIFY(row < listRows());
-    grid->setCurrentIndex(listCell(row, col));
-    grid->edit(grid->currentIndex());
-    auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()));
-    QVERIFY2(editor, "no cell editor");
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-}
-
-QString tst_Notenspiegel::fileWith(const QString &name, const QByteArray &bytes)
-{
-    const QString path = files.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
-
-int tst_Notenspiegel::openFile(const QString &file, const std::function<void(ClassListImportDialog &)> &act, bool ok)
-{
-    int shown = 0;
-    answerFileDialogs(file, nullptr, [&](QDialog &dialog) {
-        auto *columns = qobject_cast<ClassListImportDialog *>(&dialog);
-        if (!columns) {
-            unexpected << QStringLiteral("dialog: ") + dialog.windowTitle();
-            return int(QDialog::Rejected);
-        }
-        ++shown;
-        if (act)
-            act(*columns);
-        (ok ? columns->btnOk : columns->btnCancel)->click();
-        return columns->result();
-    });
-    window_->btnOpen->click();
-    return shown;
-}
 
 // The analysis tab shows the window's analysis; "Rückmeldungen…" offers a
 // slip for each graded student and says how many are left out.
@@ -262,43 +140,6 @@ void tst_Notenspiegel::analysisAndSlipsFollowTheTasks()
     });
     window_->btnResultSlips->click();
     QCOMPARE(shown, 1);
-}
-
-void tst_Notenspiegel::editTasks(const std::function<void(TaskDialog &)> &act)
-{
-    int shown = 0;
-    answerFileDialogs(QString(), nullptr, [&](QDialog &dialog) {
-        auto *tasks = qobject_cast<TaskDialog *>(&dialog);
-        if (!tasks) {
-            unexpected << QStringLiteral("dialog: ") + dialog.windowTitle();
-            return int(QDialog::Rejected);
-        }
-        ++shown;
-        act(*tasks);
-        tasks->btnOk->click();
-        return tasks->result();
-    });
-    window_->btnTasks->click();
-    QCOMPARE(shown, 1);
-}
-
-void tst_Notenspiegel::addTasks(const QStringList &maxima)
-{
-    editTasks([&](TaskDialog &dialog) {
-        for (const QString &maximum : maxima) {
-            dialog.btnAdd->click();
-            dialog.tblTasks->item(dialog.tblTasks->rowCount() - 1, 1)->setText(maximum);
-        }
-    });
-}
-
-QStringList tst_Notenspiegel::headers() const
-{
-    const QAbstractItemModel &list = *window_->tblScores->model();
-    QStringList texts;
-    for (int col = 0; col < list.columnCount(); ++col)
-        texts << list.headerData(col, Qt::Horizontal).toString();
-    return texts;
 }
 
 void tst_Notenspiegel::f6OpensOneWindowBesideTheMain()
