@@ -1027,8 +1027,7 @@ void tst_Notenspiegel::taskCellsAreSummedAndChecked_data()
     QTest::newRow("negative") << QStringList{"-1", "", ""} << "" << "A1 negativ" << 0 << "Nicht bewertet: 1";
     QTest::newRow("not readable") << QStringList{"1", "2", "drei"} << "" << "A3 nicht lesbar" << 2
                                   << "Nicht bewertet: 1";
-    QTest::newRow("all empty, as empty points") << QStringList{"", "", ""} << "" << "nicht lesbar" << -1
-                                                << "Nicht bewertet: 1";
+    QTest::newRow("all empty: absent") << QStringList{"", "", ""} << "" << "fehlt" << -1 << "Nicht bewertet: 1";
 }
 
 void tst_Notenspiegel::taskCellsAreSummedAndChecked()
@@ -1161,7 +1160,7 @@ void tst_Notenspiegel::csvRoundTripWithTasks()
     QCOMPARE(column(1), (QStringList{"4,5", "", "", ""}));
     QCOMPARE(column(2), (QStringList{"8,25", "9", "", ""}));
     QCOMPARE(column(3), (QStringList{"12,75", "", "", ""}));
-    QCOMPARE(column(4), (QStringList{"5", "\"B\" über dem Maximum", "nicht lesbar", ""}));
+    QCOMPARE(column(4), (QStringList{"5", "\"B\" über dem Maximum", "fehlt", ""}));
     QVERIFY(!window_->isWindowModified());
 }
 
