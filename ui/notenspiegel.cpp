@@ -2,8 +2,10 @@
 
 
 #include "decimal_separator.h"
+#include "design_colors.h"
 #include "guarded.h"
 #include "message_box.h"
+#include "pictures.h"
 #include "score_lines.h"
 #include "task_analysis_view.h"
 #include "task_dialog.h"
@@ -50,7 +52,9 @@ NotenspiegelWindow::NotenspiegelWindow(QWidget &owner) : QWidget(&owner, Qt::Win
     tblCounts->setWordWrap(false);
     splMain->setSizes({340, 420});
     classList_.setGapColours(palette().brush(QPalette::ToolTipBase), palette().brush(QPalette::ToolTipText));
-    classList_.setProblemColours(palette().brush(QPalette::Highlight), palette().brush(QPalette::HighlightedText));
+    // "iml/28" is the warning sign.
+    classList_.setProblemMarks(ProblemBackground(palette()), palette().brush(QPalette::Text),
+                               Picture(QStringLiteral("iml/28")));
 
     Wire(btnOpen, &QPushButton::clicked, this, &NotenspiegelWindow::OpenList);
     Wire(actOpen, &QAction::triggered, this, &NotenspiegelWindow::OpenList);

@@ -108,6 +108,8 @@ private slots:
     void opensTaskFiles();
     void copiesWithTasks();
     void titleIsKeptAndHeadsThePage();
+    void badCellsAreMarked_data();
+    void badCellsAreMarked();
 
 private:
     void calculate(int maxPoints);
@@ -1051,11 +1053,12 @@ void tst_Notenspiegel::taskCellsAreSummedAndChecked()
     QVERIFY(shownSummary().contains(counted));
     for (int task = 0; task < cells.size(); ++task) {
         const QModelIndex cell = listCell(0, 1 + task);
-        // Marked in words as well as in colour.
+        // Marked in words and by a sign as well as in colour, never the selection's.
         QCOMPARE(!cell.data(Qt::ToolTipRole).toString().isEmpty(), task == marked);
-        QCOMPARE(cell.data(Qt::BackgroundRole).value<QBrush>().color() ==
-                     window_->palette().color(QPalette::Highlight),
-                 task == marked);
+        QCOMPARE(!cell.data(Qt::DecorationRole).value<QIcon>().isNull(), task == marked);
+        QCOMPARE(cell.data(Qt::BackgroundRole).isValid(), task == marked);
+        const QColor background = cell.data(Qt::BackgroundRole).value<QBrush>().color();
+        QVERIFY(background != window_->palette().color(QPalette::Highlight));
     }
 }
 
@@ -1304,6 +1307,68 @@ void tst_Notenspiegel::titleIsKeptAndHeadsThePage()
     calculate(60);
     open();
     QVERIFY(window_->edtTitle->text().isEmpty());
+}
+
+void tst_Notenspiegel::badCellsAreMarked_data()
+{
+    QTest::addColumn<QStringList>("maxima");
+    QTest::addColumn<QStringList>("cells");    // the name, then the points or the task cells
+    QTest::addColumn<int>("column");           // the cell looked at
+    QTest::addColumn<QString>("grade");
+    QTest::addColumn<QString>("reason");       // empty: not marked
+
+    const QStringList none;
+    const QStringList twoTasks{"10", "10"};
+    QTest::newRow("points not readable") << none << QStringList{"Anna", "zwoelf"} << 1 << "nicht lesbar"
+                                         << "nicht lesbar";
+    QTest::newRow("points negative") << none << QStringList{"Anna", "-1"} << 1 << "negativ" << "negativ";
+    QTest::newRow("points above the maximum") << none << QStringList{"Anna", "61"} << 1 << "über dem Maximum"
+                                              << "über dem Maximum";
+    QTest::newRow("points in order") << none << QStringList{"Anna", "60"} << 1 << "1" << "";
+    QTest::newRow("a name without points: absent") << none << QStringList{"Anna", ""} << 1 << "fehlt" << "";
+    QTest::newRow("task not readable") << twoTasks << QStringList{"Anna", "x", "5"} << 1 << "A1 nicht lesbar"
+                                       << "nicht lesbar";
+    QTest::newRow("task above its maximum") << twoTasks << QStringList{"Anna", "5", "10,5"} << 2
+                                            << "A2 über dem Maximum" << "über dem Maximum";
+    QTest::newRow("tasks in order") << twoTasks << QStringList{"Anna", "5", "10"} << 2 << "5" << "";
+}
+
+// Marked by a colour unlike the selection's, by a sign that needs no colour
+// and in words for the mouse and a screen reader; the cell's text, as saved
+// and copied, stays as typed.
+void tst_Notenspiegel::badCellsAreMarked()
+{
+    QFETCH(QStringList, maxima);
+    QFETCH(QStringList, cells);
+    QFETCH(int, column);
+    QFETCH(QString, grade);
+    QFETCH(QString, reason);
+    calculate(60);
+    open();
+    if (!maxima.isEmpty())
+        addTasks(maxima);
+    for (int col = 0; col < cells.size(); ++col) {
+        if (!cells[col].isEmpty())
+            type(0, col, cells[col]);
+    }
+    const int gradeColumn = static_cast<int>(maxima.size()) + 2;
+    QTRY_COMPARE(listCell(0, gradeColumn).data().toString(), grade);
+    const QModelIndex cell = listCell(0, column);
+    const bool marked = !reason.isEmpty();
+    QCOMPARE(cell.data().toString(), cells[column]);
+    QCOMPARE(!cell.data(Qt::DecorationRole).value<QIcon>().isNull(), marked);
+    QCOMPARE(!cell.data(Qt::ToolTipRole).toString().isEmpty(), marked);
+    QCOMPARE(cell.data(Qt::AccessibleTextRole).toString(),
+             marked ? cells[column] + QStringLiteral(", ") + reason : QString());
+    QCOMPARE(cell.data(Qt::BackgroundRole).isValid(), marked);
+    if (marked) {
+        const QColor background = cell.data(Qt::BackgroundRole).value<QBrush>().color();
+        QVERIFY(background != window_->palette().color(QPalette::Highlight));
+        QVERIFY(background != window_->palette().color(QPalette::Base));
+    }
+    window_->btnCopyTable->click();
+    const QString copied = QGuiApplication::clipboard()->mimeData()->text();
+    QVERIFY2(copied.contains(u'\n' + cells.join(u'\t') + u'\t'), qPrintable(copied));
 }
 
 QTEST_MAIN(tst_Notenspiegel)
