@@ -433,6 +433,18 @@ std::optional<ClassListModel::CellProblem> ClassListModel::problemOf(const Row &
     return CellProblem{row.status, QString::number(maxPoints_)};
 }
 
+bool ClassListModel::insertRows(int row, int count, const QModelIndex &parent)
+{
+    if (parent.isValid() || row < 0 || row > rowCount() || count < 1)
+        return false;
+    Row empty;
+    empty.cells.resize(tasks_.size());
+    beginInsertRows({}, row, row + count - 1);
+    rows_.insert(rows_.begin() + row, static_cast<std::size_t>(count), empty);
+    endInsertRows();
+    return true;
+}
+
 Qt::ItemFlags ClassListModel::flags(const QModelIndex &index) const
 {
     const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;

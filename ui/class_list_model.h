@@ -98,6 +98,8 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // Empty rows, for the cursor to move into below the last one.
+    bool insertRows(int row, int count, const QModelIndex &parent = {}) override;
 
 signals:
     // The user changed a name or points in a cell (not a paste, a file or a grade).

@@ -88,6 +88,7 @@ NotenspiegelWindow::~NotenspiegelWindow() = default;
 
 void NotenspiegelWindow::ShowBeside()
 {
+    const bool opening = isHidden();
     if (!placed_) {
         placed_ = true;
         if (place_.geometry && IsOnSomeScreen(*place_.geometry)) {
@@ -107,6 +108,8 @@ void NotenspiegelWindow::ShowBeside()
     show();
     raise();
     activateWindow();
+    if (opening)
+        tblScores->focusFirstCellToFill();
 }
 
 void NotenspiegelWindow::SetRows(const std::vector<ScoreLine> &rows)
@@ -183,6 +186,7 @@ void NotenspiegelWindow::EditTasks()
     classList_.setTasks(after);
     setWindowModified(true);
     Regrade();
+    tblScores->focusFirstCellToFill();
 }
 
 std::vector<StudentTaskResult> NotenspiegelWindow::StudentResults() const

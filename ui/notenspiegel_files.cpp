@@ -66,6 +66,7 @@ void NotenspiegelWindow::OpenList()
     fileName_ = *fileName;
     place_.listFolder = QFileInfo(*fileName).absolutePath();
     setWindowModified(false);
+    tblScores->focusFirstCellToFill();
 }
 
 bool NotenspiegelWindow::SaveList()

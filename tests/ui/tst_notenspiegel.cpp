@@ -108,6 +108,12 @@ private slots:
     void opensTaskFiles();
     void copiesWithTasks();
     void titleIsKeptAndHeadsThePage();
+    void focusOnOpening_data();
+    void focusOnOpening();
+    void returnMovesOn_data();
+    void returnMovesOn();
+    void cursorSkipsCellsWithoutInput_data();
+    void cursorSkipsCellsWithoutInput();
     void badCellsAreMarked_data();
     void badCellsAreMarked();
 
@@ -130,6 +136,13 @@ private:
     // Tasks A1, A2 ... with these maxima, added to a list without tasks.
     void addTasks(const QStringList &maxima);
     QStringList headers() const;
+    // The Notenspiegel as the window keys go to; false if it cannot be.
+    [[nodiscard]] bool activate();
+    // Keys as a teacher types them, each to the widget with the focus:
+    // "\n" is Return, anything else is typed as it stands.
+    void typeKeys(const QString &keys);
+    // "row,column" of the list's cursor.
+    QString cursor() const;
 
     NotenspiegelWindow *window_ = nullptr;
 };
@@ -345,7 +358,7 @@ void tst_Notenspiegel::withoutCalculationAsksFirst()
     type(0, 1, QStringLiteral("60"));
     // The list is graded once the edit is done.
     QTRY_COMPARE(listRows(), 2);
-    QCOMPARE(column(2).value(0), yes ? QStringLiteral("1") : QString());
+    QTRY_COMPARE(column(2).value(0), yes ? QStringLiteral("1") : QString());
     if (!yes) {
         calculate(60);
         QTRY_COMPARE(column(2).value(0), QStringLiteral("1"));
@@ -426,7 +439,9 @@ void tst_Notenspiegel::deleteClearsSelectedCells()
     open();
     window_->PasteText(QStringLiteral("Anna\t60\nBen\t40\n"));
     window_->setWindowModified(false);
-    window_->tblScores->setCurrentIndex(listCell(0, 0));
+    // Selected outright: the list opens with the cursor there, and with the
+    // Ctrl an earlier test's key click leaves behind, setCurrentIndex would toggle it.
+    window_->tblScores->selectionModel()->setCurrentIndex(listCell(0, 0), QItemSelectionModel::ClearAndSelect);
     window_->tblScores->selectionModel()->select(listCell(0, 1), QItemSelectionModel::Select);
     QTest::keyClick(window_->tblScores, Qt::Key_Delete);
     QCOMPARE(column(0), (QStringList{"", "Ben", ""}));
@@ -1307,6 +1322,186 @@ void tst_Notenspiegel::titleIsKeptAndHeadsThePage()
     calculate(60);
     open();
     QVERIFY(window_->edtTitle->text().isEmpty());
+}
+
+bool tst_Notenspiegel::activate()
+{
+    window_->show();
+    QApplication::setActiveWindow(window_);
+    return QTest::qWaitForWindowActive(window_);
+}
+
+void tst_Notenspiegel::typeKeys(const QString &keys)
+{
+    for (const QChar key : keys) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY2(focus, "no widget has the focus");
+        if (key == u'\n')
+            QTest::keyClick(focus, Qt::Key_Return);
+        else
+            QTest::keyClick(focus, key.toLatin1());
+    }
+}
+
+QString tst_Notenspiegel::cursor() const
+{
+    const QModelIndex current = window_->tblScores->currentIndex();
+    return QStringLiteral("%1,%2").arg(current.row()).arg(current.column());
+}
+
+void tst_Notenspiegel::focusOnOpening_data()
+{
+    QTest::addColumn<QByteArray>("file");   // opened into the list, none when empty
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("empty list: the first name") << QByteArray() << "0,0";
+    QTest::newRow("names: the first without points")
+        << QByteArray("Name;Punkte\r\nAnna;12\r\nBen;\r\nCem;\r\n") << "1,1";
+    QTest::newRow("tasks: the first task of the first student without points")
+        << QByteArray("Name;A1 (10);A2 (10)\r\nAnna;;5\r\nBen;;\r\n") << "1,1";
+    QTest::newRow("all marked: the new row's name") << QByteArray("Name;Punkte\r\nAnna;12\r\nBen;30\r\n") << "2,0";
+}
+
+void tst_Notenspiegel::focusOnOpening()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, cell);
+    calculate(60);
+    open();
+    if (!file.isEmpty())
+        QCOMPARE(openFile(fileWith(QStringLiteral("klasse.csv"), file)), 0);
+    QCOMPARE(cursor(), cell);
+    QCOMPARE(window_->focusWidget(), window_->tblScores);
+}
+
+void tst_Notenspiegel::returnMovesOn_data()
+{
+    QTest::addColumn<QStringList>("maxima");    // the tasks, none for points alone
+    QTest::addColumn<QStringList>("names");     // in the list before
+    QTest::addColumn<QString>("start");         // the cursor's cell, empty as the window leaves it
+    QTest::addColumn<QString>("keys");          // each Return ends a step
+    QTest::addColumn<QStringList>("cursors");   // after each step
+    QTest::addColumn<QStringList>("rows");      // name|points, or name|task cells
+
+    const QStringList none;
+    const QStringList twoTasks{"10", "10"};
+    QTest::newRow("name, points, the next student's name")
+        << none << none << "" << "Anna\n12\nBen\n7\n" << QStringList{"0,1", "1,0", "1,1", "2,0"}
+        << QStringList{"Anna|12", "Ben|7"};
+    QTest::newRow("after the task dialog: name, tasks, the next student's name")
+        << twoTasks << none << "" << "Anna\n5\n3\nBen\n" << QStringList{"0,1", "0,2", "1,0", "1,1"}
+        << QStringList{"Anna|5|3", "Ben||"};
+    QTest::newRow("named students: the last task to the next one's first")
+        << twoTasks << QStringList{"Anna", "Ben"} << "0,1" << "5\n3\n4\n" << QStringList{"0,2", "1,1", "1,2"}
+        << QStringList{"Anna|5|3", "Ben|4|"};
+    QTest::newRow("named students without tasks: down the points")
+        << none << QStringList{"Anna", "Ben"} << "0,1" << "12\n7\n" << QStringList{"1,1", "2,0"}
+        << QStringList{"Anna|12", "Ben|7"};
+    QTest::newRow("Return alone leaves the cell as it is")
+        << twoTasks << QStringList{"Anna"} << "0,1" << "\n4\n" << QStringList{"0,2", "1,0"}
+        << QStringList{"Anna||4"};
+    QTest::newRow("no names: points below points") << none << none << "0,1" << "12\n7\n"
+                                                   << QStringList{"1,1", "2,1"} << QStringList{"|12", "|7"};
+    QTest::newRow("the empty last row keeps the cursor") << none << none << "0,0" << "\n\n\n"
+                                                         << QStringList{"0,1", "0,1", "0,1"} << QStringList{};
+}
+
+void tst_Notenspiegel::returnMovesOn()
+{
+    QFETCH(QStringList, maxima);
+    QFETCH(QStringList, names);
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, cursors);
+    QFETCH(QStringList, rows);
+    calculate(60);
+    open();
+    if (!maxima.isEmpty())
+        addTasks(maxima);
+    for (int row = 0; row < names.size(); ++row) {
+        QTRY_VERIFY(row < listRows());
+        window_->ClassList().setData(listCell(row, 0), names[row], Qt::EditRole);
+    }
+    QTRY_COMPARE(listRows(), names.size() + 1);
+    QVERIFY(activate());
+    if (!start.isEmpty()) {
+        const QStringList cell = start.split(u',');
+        window_->tblScores->setCurrentIndex(listCell(cell[0].toInt(), cell[1].toInt()));
+    }
+    QStringList visited;
+    for (const QString &step : keys.chopped(1).split(u'\n')) {
+        typeKeys(step + u'\n');
+        visited << cursor();
+    }
+    QCOMPARE(visited, cursors);
+    QTRY_COMPARE(listRows(), rows.size() + 1);
+    QStringList shown;
+    for (int row = 0; row < rows.size(); ++row) {
+        QStringList fields;
+        for (int col = 0; col <= std::max<int>(1, maxima.size()); ++col)
+            fields << listCell(row, col).data().toString();
+        shown << fields.join(u'|');
+    }
+    QCOMPARE(shown, rows);
+}
+
+void tst_Notenspiegel::cursorSkipsCellsWithoutInput_data()
+{
+    QTest::addColumn<QStringList>("maxima");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("keys");    // a key's name, or text typed ("\n" is Return)
+    QTest::addColumn<QString>("cell");    // the cursor's after them
+    QTest::addColumn<QString>("typed");   // "row,column=text" of a cell the text went to
+
+    const QStringList none;
+    const QStringList twoTasks{"10", "10"};
+    QTest::newRow("Tab from the points past the grade") << none << "0,1" << "Tab" << "1,0" << "";
+    QTest::newRow("Tab from the last task past Punkte and Note") << twoTasks << "0,2" << "Tab" << "1,0" << "";
+    QTest::newRow("Backtab from a name to the last task") << twoTasks << "1,0" << "Backtab" << "0,2" << "";
+    QTest::newRow("Right from the last task stays") << twoTasks << "0,2" << "Right" << "0,2" << "";
+    QTest::newRow("Left from the grade to the points") << none << "0,2" << "Left" << "0,1" << "";
+    QTest::newRow("End to the last task") << twoTasks << "0,0" << "End" << "0,2" << "";
+    QTest::newRow("Down from the grade to the points below") << none << "0,2" << "Down" << "1,1" << "";
+    QTest::newRow("typed on the grade, into the points") << none << "0,2" << "7\n" << "1,1" << "0,1=7";
+    QTest::newRow("typed on Punkte, into the last task") << twoTasks << "0,3" << "7\n" << "1,1" << "0,2=7";
+    QTest::newRow("Tab in a task's editor past Punkte and Note") << twoTasks << "0,2" << "4\t" << "1,0" << "0,2=4";
+}
+
+void tst_Notenspiegel::cursorSkipsCellsWithoutInput()
+{
+    QFETCH(QStringList, maxima);
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QFETCH(QString, cell);
+    QFETCH(QString, typed);
+    const auto at = [this](const QString &cell) {
+        const QStringList parts = cell.split(u',');
+        return listCell(parts[0].toInt(), parts[1].toInt());
+    };
+    calculate(60);
+    open();
+    if (!maxima.isEmpty())
+        addTasks(maxima);
+    window_->ClassList().setData(listCell(0, 0), QStringLiteral("Anna"), Qt::EditRole);
+    QTRY_COMPARE(listRows(), 2);
+    window_->ClassList().setData(listCell(1, 0), QStringLiteral("Ben"), Qt::EditRole);
+    QTRY_COMPARE(listRows(), 3);
+    QVERIFY(activate());
+    // As a click puts it, on a cell that takes input or not.
+    window_->tblScores->setCurrentIndex(at(start));
+    const QMap<QString, Qt::Key> named{{"Tab", Qt::Key_Tab}, {"Backtab", Qt::Key_Backtab}, {"Right", Qt::Key_Right},
+                                       {"Left", Qt::Key_Left},  {"End", Qt::Key_End},         {"Down", Qt::Key_Down}};
+    if (named.contains(keys))
+        QTest::keyClick(QApplication::focusWidget(), named[keys]);
+    else if (keys.endsWith(u'\t')) {
+        typeKeys(keys.chopped(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } else
+        typeKeys(keys);
+    QCOMPARE(cursor(), cell);
+    if (!typed.isEmpty()) {
+        const QStringList parts = typed.split(u'=');
+        QCOMPARE(at(parts[0]).data().toString(), parts[1]);
+    }
 }
 
 void tst_Notenspiegel::badCellsAreMarked_data()
