@@ -1,7 +1,10 @@
 #include "class_list_view.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace zensurex {
 namespace {
@@ -115,6 +118,15 @@ void ClassListView::moveOnAfterReturn()
         setCurrentIndex(next);
 }
 
+void ClassListView::setColumnsFitContents(bool fit)
+{
+    QHeaderView &header = *horizontalHeader();
+    if (header.stretchLastSection() == fit)
+        return;
+    header.setSectionResizeMode(fit ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
+    header.setStretchLastSection(fit);
+}
+
 QModelIndex ClassListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
     const QModelIndex current = currentIndex();
@@ -171,6 +183,13 @@ void ClassListView::keyPressEvent(QKeyEvent *event)
             setCurrentIndex(left);
     }
     QTableView::keyPressEvent(event);
+}
+
+int ClassListView::sizeHintForColumn(int column) const
+{
+    const int hint = QTableView::sizeHintForColumn(column);
+    // Room for an ordinary name before any is typed.
+    return column == NameColumn ? std::max(hint, fontMetrics().averageCharWidth() * 16) : hint;
 }
 
 } // namespace zensurex

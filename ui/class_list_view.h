@@ -25,11 +25,15 @@ public:
     // last row that holds text an empty row is added; on the empty last row
     // itself the cursor stays at its last cell.
     void moveOnAfterReturn();
+    // With tasks each column keeps the width of its header and values and
+    // the list scrolls sideways; without, the columns share the width.
+    void setColumnsFitContents(bool fit);
 
 protected:
     // Tab, the arrow keys, Home and End skip the cells that take no input.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent *event) override;
+    int sizeHintForColumn(int column) const override;
 };
 
 } // namespace zensurex

@@ -240,6 +240,7 @@ void NotenspiegelWindow::ShowTaskState()
     if (labTaskNotice->isHidden() == notice)
         labTaskNotice->setVisible(notice);
     taskAnalysisView_->setAnalysis(analysis_);
+    tblScores->setColumnsFitContents(!classList_.tasks().empty());
     btnResultSlips->setEnabled(analysis_.has_value());
     const int tab = tabResults->indexOf(pnlTaskAnalysis);
     if (tabResults->isTabVisible(tab) == classList_.tasks().empty())

@@ -19,10 +19,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -116,6 +118,7 @@ private slots:
     void cursorSkipsCellsWithoutInput();
     void badCellsAreMarked_data();
     void badCellsAreMarked();
+    void manyTasksStayReadable();
 
 private:
     void calculate(int maxPoints);
@@ -1564,6 +1567,35 @@ void tst_Notenspiegel::badCellsAreMarked()
     window_->btnCopyTable->click();
     const QString copied = QGuiApplication::clipboard()->mimeData()->text();
     QVERIFY2(copied.contains(u'\n' + cells.join(u'\t') + u'\t'), qPrintable(copied));
+}
+
+// Forty tasks: every task column shows its header and a value, the list
+// scrolls sideways to the cursor, and the maxima's notice keeps one line.
+void tst_Notenspiegel::manyTasksStayReadable()
+{
+    calculate(60);
+    open();
+    addTasks(QStringList(40, QStringLiteral("10")));
+    window_->resize(760, 560);
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+    type(0, 12, QStringLiteral("7,75"));
+    QTRY_COMPARE(listCell(0, 41).data().toString(), QStringLiteral("7,75"));
+    ClassListView &list = *window_->tblScores;
+    const QHeaderView &header = *list.horizontalHeader();
+    const int value = list.fontMetrics().horizontalAdvance(QStringLiteral("7,75"));
+    const QStringList captions = headers();
+    for (int task = 1; task <= 40; ++task) {
+        const int caption = header.fontMetrics().horizontalAdvance(captions[task]);
+        QVERIFY2(header.sectionSize(task) >= std::max(caption, value),
+                 qPrintable(QStringLiteral("%1: %2").arg(captions[task]).arg(header.sectionSize(task))));
+    }
+    QVERIFY(list.horizontalScrollBar()->maximum() > 0);
+    list.setCurrentIndex(listCell(0, 40));
+    QTRY_VERIFY(list.viewport()->rect().contains(list.visualRect(listCell(0, 40))));
+
+    QVERIFY(window_->labTaskNotice->isVisible());
+    QCOMPARE(window_->labTaskNotice->text(), QStringLiteral("Die Aufgaben ergeben 400,0 von 60 Punkten."));
+    QVERIFY(window_->labTaskNotice->height() < 2 * window_->labTaskNotice->fontMetrics().lineSpacing());
 }
 
 QTEST_MAIN(tst_Notenspiegel)
