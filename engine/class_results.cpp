@@ -242,7 +242,9 @@ ClassResults EvaluateClass(const GradeKey &key, const std::vector<ScoreLine> &sc
     for (const ScoreLine &score : scores) {
         ScoreGrade grade;
         const std::optional<Points> points = ReadPoints(score.points);
-        if (!points)
+        if (!points && score.points.empty() && !score.name.empty())
+            grade.status = ScoreStatus::Absent;
+        else if (!points)
             grade.status = ScoreStatus::Unreadable;
         else if (points->negative && !ExactDecimal::OfDigits(points->whole, points->fraction).IsZero())
             grade.status = ScoreStatus::Negative;
@@ -293,6 +295,8 @@ std::string_view NotGradedText(ScoreStatus status)
         return "negativ";
     case ScoreStatus::AboveMaximum:
         return "über dem Maximum";
+    case ScoreStatus::Absent:
+        return "fehlt";
     case ScoreStatus::Graded:
     case ScoreStatus::NoKey:
         break;

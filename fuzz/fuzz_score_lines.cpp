@@ -44,12 +44,12 @@ std::vector<ExactBand> ExactBands(const GradeKey &key)
 }
 
 // The grade the key gives the exact points: the row that holds them, else
-// (in a gap) the first whose lower bound they reach.
-ScoreGrade ExactGrade(const GradeKey &key, const std::vector<ExactBand> &bands, std::string_view points)
+// (in a gap) the first whose lower bound they reach. A name without points is absent.
+ScoreGrade ExactGrade(const GradeKey &key, const std::vector<ExactBand> &bands, const ScoreLine &line)
 {
-    const std::optional<Decimal> exact = ReadDecimal(points, {",.", false, false});
+    const std::optional<Decimal> exact = ReadDecimal(line.points, {",.", false, false});
     if (!exact)
-        return {ScoreStatus::Unreadable};
+        return {line.points.empty() && !line.name.empty() ? ScoreStatus::Absent : ScoreStatus::Unreadable};
     if (exact->negative && !exact->IsZero())
         return {ScoreStatus::Negative};
     if (CompareMagnitude(*exact, DecimalOfWhole(static_cast<std::uint64_t>(key.maxPoints))) > 0)
@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     int graded = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const ScoreGrade &grade = results.grades[i];
-        const ScoreGrade expected = ExactGrade(key, bands[choice], lines[i].points);
+        const ScoreGrade expected = ExactGrade(key, bands[choice], lines[i]);
         graded += grade.status == ScoreStatus::Graded;
         Require(grade.status == expected.status, "the status follows the exact points", lines[i].points);
         if (grade.status == ScoreStatus::Graded) {

@@ -13,9 +13,8 @@ const QString GapToolTip = QStringLiteral(
     "Lücke im Schlüssel: kein Bereich der Punkteverteilung enthält diese Punktzahl. "
     "Die Note ist die des Bereichs, dessen Untergrenze erreicht wurde.");
 
-QString ProblemToolTip(ScoreStatus status, const Task &task, char decimalSeparator)
+QString ProblemToolTip(ScoreStatus status, const QString &maximum)
 {
-    const QString maximum = QString::fromStdString(task.maximum.Text(decimalSeparator));
     switch (status) {
     case ScoreStatus::Negative:
         return QStringLiteral("Negative Punkte: die Note fehlt, bis die Zelle berichtigt ist.");
@@ -298,13 +297,14 @@ ClassResults ClassListModel::grade(const GradeKey *key)
         scores.push_back({rows_[i].name.trimmed().toStdString(), rows_[i].points.trimmed().toStdString()});
     }
     const ClassResults results = key ? EvaluateClass(*key, scores) : ClassResults{};
+    maxPoints_ = key ? key->maxPoints : 0;
     std::vector<ShownGrade> before;
     before.reserve(rows_.size());
     for (Row &row : rows_) {
-        before.push_back({std::move(row.grade), row.inGap, row.graded});
+        before.push_back({std::move(row.grade), row.inGap, row.status});
         row.grade.clear();
         row.inGap = false;
-        row.graded = false;
+        row.status = ScoreStatus::NoKey;
     }
     if (key) {
         for (std::size_t score = 0; score < scores.size(); ++score) {
@@ -313,17 +313,17 @@ ClassResults ClassListModel::grade(const GradeKey *key)
             row.grade = QStringOfUtf8(tasks_.empty() ? GradeText(*key, grade)
                                                      : TaskGradeText(*key, grade, tasks_, row.score));
             row.inGap = grade.inGap;
-            row.graded = grade.status == ScoreStatus::Graded;
+            row.status = grade.status;
         }
     }
     // Only the grades that changed: a view repaints all it is told of.
     const int rows = static_cast<int>(rows_.size());
     for (int first = 0; first < rows; ++first) {
         int end = first;
-        while (end < rows && before[end] != ShownGrade{rows_[end].grade, rows_[end].inGap, rows_[end].graded})
+        while (end < rows && before[end] != ShownGrade{rows_[end].grade, rows_[end].inGap, rows_[end].status})
             ++end;
         if (end > first)
-            emit dataChanged(index(first, gradeColumn()), index(end - 1, gradeColumn()));
+            emit dataChanged(index(first, pointsColumn()), index(end - 1, gradeColumn()));
         first = end;
     }
     return results;
@@ -342,7 +342,7 @@ std::vector<StudentTaskResult> ClassListModel::studentResults(char decimalSepara
 {
     std::vector<StudentTaskResult> students;
     for (const Row &row : rows_) {
-        if (!row.graded)
+        if (row.status != ScoreStatus::Graded)
             continue;
         StudentTaskResult &student = students.emplace_back();
         student.name = row.name.trimmed();
@@ -363,10 +363,11 @@ void ClassListModel::setGapColours(const QBrush &background, const QBrush &text)
     gapText_ = text;
 }
 
-void ClassListModel::setProblemColours(const QBrush &background, const QBrush &text)
+void ClassListModel::setProblemMarks(const QBrush &background, const QBrush &text, const QIcon &sign)
 {
     problemBackground_ = background;
     problemText_ = text;
+    problemSign_ = sign;
 }
 
 void ClassListModel::keepOneEmptyRowAtEnd()
@@ -455,17 +456,27 @@ QVariant ClassListModel::data(const QModelIndex &index, int role) const
     const Row &row = rows_[static_cast<std::size_t>(index.row())];
     const std::optional<std::size_t> task = taskOfColumn(index.column());
     const bool gap = index.column() == gradeColumn() && row.inGap;
-    const bool problem = task && row.score.problem && row.score.problem->task == *task;
+    const std::optional<CellProblem> problem = problemOf(row, index.column());
+    const QString &text = task                             ? row.cells[*task]
+                          : index.column() == NameCol        ? row.name
+                          : index.column() == pointsColumn() ? row.points
+                                                             : row.grade;
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        if (task)
-            return row.cells[*task];
-        return index.column() == NameCol ? row.name : index.column() == pointsColumn() ? row.points : row.grade;
+        return text;
     case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
         if (problem)
-            return ProblemToolTip(row.score.problem->status, tasks_[*task], LocaleDecimalSeparator());
+            return ProblemToolTip(problem->status, problem->maximum);
         return gap ? QVariant(GapToolTip) : QVariant();
+    case Qt::AccessibleTextRole:
+        // A screen reader says why, as the sign shows it.
+        if (problem)
+            return QStringLiteral("%1, %2").arg(text, QStringOfUtf8(NotGradedText(problem->status)));
+        return {};
+    case Qt::DecorationRole:
+        return problem ? QVariant(problemSign_) : QVariant();
     case Qt::BackgroundRole:
         return problem ? QVariant(problemBackground_) : gap ? QVariant(gapBackground_) : QVariant();
     case Qt::ForegroundRole:
@@ -509,6 +520,35 @@ QVariant ClassListModel::headerData(int section, Qt::Orientation orientation, in
     if (section == gradeColumn())
         return QStringLiteral("Note");
     return {};
+}
+
+std::optional<ClassListModel::CellProblem> ClassListModel::problemOf(const Row &row, int column) const
+{
+    if (const std::optional<std::size_t> task = taskOfColumn(column)) {
+        if (!row.score.problem || row.score.problem->task != *task)
+            return std::nullopt;
+        return CellProblem{row.score.problem->status,
+                           QString::fromStdString(tasks_[*task].maximum.Text(LocaleDecimalSeparator()))};
+    }
+    // Typed points are checked by grading; with tasks they are the sum of checked cells.
+    const bool badPoints = tasks_.empty() && column == PointsCol &&
+                           (row.status == ScoreStatus::Unreadable || row.status == ScoreStatus::Negative ||
+                            row.status == ScoreStatus::AboveMaximum);
+    if (!badPoints)
+        return std::nullopt;
+    return CellProblem{row.status, QString::number(maxPoints_)};
+}
+
+bool ClassListModel::insertRows(int row, int count, const QModelIndex &parent)
+{
+    if (parent.isValid() || row < 0 || row > rowCount() || count < 1)
+        return false;
+    Row empty;
+    empty.cells.resize(tasks_.size());
+    beginInsertRows({}, row, row + count - 1);
+    rows_.insert(rows_.begin() + row, static_cast<std::size_t>(count), empty);
+    endInsertRows();
+    return true;
 }
 
 Qt::ItemFlags ClassListModel::flags(const QModelIndex &index) const

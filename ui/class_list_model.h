@@ -14,6 +14,7 @@
 #include <QAbstractTableModel>
 #include <QBrush>
 #include <QUndoStack>
+#include <QIcon>
 
 #include <optional>
 #include <vector>
@@ -101,8 +102,9 @@ public:
     std::vector<StudentTaskResult> studentResults(char decimalSeparator) const;
     // How a grade in a gap is marked besides "(Lücke)" and the tool tip.
     void setGapColours(const QBrush &background, const QBrush &text);
-    // How a task cell the student cannot be graded by is marked besides its tool tip.
-    void setProblemColours(const QBrush &background, const QBrush &text);
+    // How a cell the student cannot be graded by (a task's or the points) is
+    // marked besides its tool tip: its colours, and a sign that needs none.
+    void setProblemMarks(const QBrush &background, const QBrush &text, const QIcon &sign);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -110,6 +112,8 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // Empty rows, for the cursor to move into below the last one.
+    bool insertRows(int row, int count, const QModelIndex &parent = {}) override;
 
 signals:
     // The user changed a name or points in a cell (not a paste, a file or a grade).
@@ -124,15 +128,20 @@ private:
         TaskScore score;
         QString grade;
         bool inGap = false;
-        bool graded = false;
+        ScoreStatus status = ScoreStatus::NoKey;   // of the last grade(); NoKey without a key
         bool isEmpty() const;
     };
-    // What the grade column shows of a row.
+    // What the grade column, and the points' mark, show of a row.
     struct ShownGrade {
         QString grade;
         bool inGap = false;
-        bool graded = false;
+        ScoreStatus status = ScoreStatus::NoKey;
         bool operator==(const ShownGrade &) const = default;
+    };
+    // Why a cell keeps its student ungraded, and the maximum it was checked against.
+    struct CellProblem {
+        ScoreStatus status;
+        QString maximum;
     };
     void keepOneEmptyRowAtEnd();
     // Whether the block's first column goes to the names here.
@@ -146,15 +155,18 @@ private:
     // Scores the row's task cells again and sets its points to their sum.
     static void rescore(Row &row, const std::vector<Task> &tasks);
     QString *editableText(Row &row, int column);
+    std::optional<CellProblem> problemOf(const Row &row, int column) const;
 
     std::vector<Task> tasks_;   // each task's column is its index in Row::cells
     std::vector<Row> rows_{1};
     std::vector<std::size_t> gradedRows_;   // the rows of the last grade(), in score order
+    int maxPoints_ = 0;                     // the key's of the last grade()
     QBrush gapBackground_;
     QBrush gapText_;
     QBrush problemBackground_;
     QBrush problemText_;
     QUndoStack history_;
+    QIcon problemSign_;
 };
 
 } // namespace zensurex

@@ -2,9 +2,12 @@
 
 
 #include "decimal_separator.h"
+#include "design_colors.h"
 #include "guarded.h"
 #include "message_box.h"
 #include "pasted_block.h"
+#include "pictures.h"
+#include "score_lines.h"
 #include "task_analysis_view.h"
 #include "task_dialog.h"
 
@@ -60,7 +63,9 @@ NotenspiegelWindow::NotenspiegelWindow(QWidget &owner) : QWidget(&owner, Qt::Win
     tblCounts->setWordWrap(false);
     splMain->setSizes({340, 420});
     classList_.setGapColours(palette().brush(QPalette::ToolTipBase), palette().brush(QPalette::ToolTipText));
-    classList_.setProblemColours(palette().brush(QPalette::Highlight), palette().brush(QPalette::HighlightedText));
+    // "iml/28" is the warning sign.
+    classList_.setProblemMarks(ProblemBackground(palette()), palette().brush(QPalette::Text),
+                               Picture(QStringLiteral("iml/28")));
 
     Wire(btnOpen, &QPushButton::clicked, this, &NotenspiegelWindow::OpenList);
     Wire(actOpen, &QAction::triggered, this, &NotenspiegelWindow::OpenList);
@@ -103,6 +108,7 @@ NotenspiegelWindow::~NotenspiegelWindow() = default;
 
 void NotenspiegelWindow::ShowBeside()
 {
+    const bool opening = isHidden();
     if (!placed_) {
         placed_ = true;
         if (place_.geometry && IsOnSomeScreen(*place_.geometry)) {
@@ -122,6 +128,8 @@ void NotenspiegelWindow::ShowBeside()
     show();
     raise();
     activateWindow();
+    if (opening)
+        tblScores->focusFirstCellToFill();
 }
 
 void NotenspiegelWindow::SetRows(const std::vector<ScoreLine> &rows)
@@ -228,6 +236,7 @@ void NotenspiegelWindow::EditTasks()
         return;
     classList_.setTasks(after);
     Regrade();
+    tblScores->focusFirstCellToFill();
 }
 
 std::vector<StudentTaskResult> NotenspiegelWindow::StudentResults() const
@@ -279,6 +288,7 @@ void NotenspiegelWindow::ShowTaskState()
     if (labTaskNotice->isHidden() == notice)
         labTaskNotice->setVisible(notice);
     taskAnalysisView_->setAnalysis(analysis_);
+    tblScores->setColumnsFitContents(!classList_.tasks().empty());
     btnResultSlips->setEnabled(analysis_.has_value());
     const int tab = tabResults->indexOf(pnlTaskAnalysis);
     if (tabResults->isTabVisible(tab) == classList_.tasks().empty())

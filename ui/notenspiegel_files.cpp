@@ -65,6 +65,7 @@ void NotenspiegelWindow::OpenList()
         SetRows(content->lines);
     fileName_ = *fileName;
     place_.listFolder = QFileInfo(*fileName).absolutePath();
+    tblScores->focusFirstCellToFill();
 }
 
 bool NotenspiegelWindow::SaveList()

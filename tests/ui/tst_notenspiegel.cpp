@@ -19,10 +19,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -103,6 +105,24 @@ private slots:
     void opensTaskFiles();
     void copiesWithTasks();
     void titleIsKeptAndHeadsThePage();
+    void focusOnOpening_data();
+    void focusOnOpening();
+    void returnMovesOn_data();
+    void returnMovesOn();
+    void cursorSkipsCellsWithoutInput_data();
+    void cursorSkipsCellsWithoutInput();
+    void badCellsAreMarked_data();
+    void badCellsAreMarked();
+    void manyTasksStayReadable();
+
+private:
+    // The Notenspiegel as the window keys go to; false if it cannot be.
+    [[nodiscard]] bool activate();
+    // Keys as a teacher types them, each to the widget with the focus:
+    // "\n" is Return, anything else is typed as it stands.
+    void typeKeys(const QString &keys);
+    // "row,column" of the list's cursor.
+    QString cursor() const;
 };
 
 // The analysis tab shows the window's analysis; "Rückmeldungen…" offers a
@@ -186,7 +206,7 @@ void tst_Notenspiegel::withoutCalculationAsksFirst()
     type(0, 1, QStringLiteral("60"));
     // The list is graded once the edit is done.
     QTRY_COMPARE(listRows(), 2);
-    QCOMPARE(column(2).value(0), yes ? QStringLiteral("1") : QString());
+    QTRY_COMPARE(column(2).value(0), yes ? QStringLiteral("1") : QString());
     if (!yes) {
         calculate(60);
         QTRY_COMPARE(column(2).value(0), QStringLiteral("1"));
@@ -267,7 +287,9 @@ void tst_Notenspiegel::deleteClearsSelectedCells()
     open();
     window_->PasteText(QStringLiteral("Anna\t60\nBen\t40\n"));
     window_->setWindowModified(false);
-    window_->tblScores->setCurrentIndex(listCell(0, 0));
+    // Selected outright: the list opens with the cursor there, and with the
+    // Ctrl an earlier test's key click leaves behind, setCurrentIndex would toggle it.
+    window_->tblScores->selectionModel()->setCurrentIndex(listCell(0, 0), QItemSelectionModel::ClearAndSelect);
     window_->tblScores->selectionModel()->select(listCell(0, 1), QItemSelectionModel::Select);
     QTest::keyClick(window_->tblScores, Qt::Key_Delete);
     QCOMPARE(column(0), (QStringList{"", "Ben", ""}));
@@ -904,8 +926,7 @@ void tst_Notenspiegel::taskCellsAreSummedAndChecked_data()
     QTest::newRow("negative") << QStringList{"-1", "", ""} << "" << "A1 negativ" << 0 << "Nicht bewertet: 1";
     QTest::newRow("not readable") << QStringList{"1", "2", "drei"} << "" << "A3 nicht lesbar" << 2
                                   << "Nicht bewertet: 1";
-    QTest::newRow("all empty, as empty points") << QStringList{"", "", ""} << "" << "nicht lesbar" << -1
-                                                << "Nicht bewertet: 1";
+    QTest::newRow("all empty: absent") << QStringList{"", "", ""} << "" << "fehlt" << -1 << "Nicht bewertet: 1";
 }
 
 void tst_Notenspiegel::taskCellsAreSummedAndChecked()
@@ -929,11 +950,12 @@ void tst_Notenspiegel::taskCellsAreSummedAndChecked()
     QVERIFY(shownSummary().contains(counted));
     for (int task = 0; task < cells.size(); ++task) {
         const QModelIndex cell = listCell(0, 1 + task);
-        // Marked in words as well as in colour.
+        // Marked in words and by a sign as well as in colour, never the selection's.
         QCOMPARE(!cell.data(Qt::ToolTipRole).toString().isEmpty(), task == marked);
-        QCOMPARE(cell.data(Qt::BackgroundRole).value<QBrush>().color() ==
-                     window_->palette().color(QPalette::Highlight),
-                 task == marked);
+        QCOMPARE(!cell.data(Qt::DecorationRole).value<QIcon>().isNull(), task == marked);
+        QCOMPARE(cell.data(Qt::BackgroundRole).isValid(), task == marked);
+        const QColor background = cell.data(Qt::BackgroundRole).value<QBrush>().color();
+        QVERIFY(background != window_->palette().color(QPalette::Highlight));
     }
 }
 
@@ -1038,7 +1060,7 @@ void tst_Notenspiegel::csvRoundTripWithTasks()
     QCOMPARE(column(1), (QStringList{"4,5", "", "", ""}));
     QCOMPARE(column(2), (QStringList{"8,25", "9", "", ""}));
     QCOMPARE(column(3), (QStringList{"12,75", "", "", ""}));
-    QCOMPARE(column(4), (QStringList{"5", "\"B\" über dem Maximum", "nicht lesbar", ""}));
+    QCOMPARE(column(4), (QStringList{"5", "\"B\" über dem Maximum", "fehlt", ""}));
     QVERIFY(!window_->isWindowModified());
 }
 
@@ -1182,6 +1204,277 @@ void tst_Notenspiegel::titleIsKeptAndHeadsThePage()
     calculate(60);
     open();
     QVERIFY(window_->edtTitle->text().isEmpty());
+}
+
+bool tst_Notenspiegel::activate()
+{
+    window_->show();
+    QApplication::setActiveWindow(window_);
+    return QTest::qWaitForWindowActive(window_);
+}
+
+void tst_Notenspiegel::typeKeys(const QString &keys)
+{
+    for (const QChar key : keys) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY2(focus, "no widget has the focus");
+        if (key == u'\n')
+            QTest::keyClick(focus, Qt::Key_Return);
+        else
+            QTest::keyClick(focus, key.toLatin1());
+    }
+}
+
+QString tst_Notenspiegel::cursor() const
+{
+    const QModelIndex current = window_->tblScores->currentIndex();
+    return QStringLiteral("%1,%2").arg(current.row()).arg(current.column());
+}
+
+void tst_Notenspiegel::focusOnOpening_data()
+{
+    QTest::addColumn<QByteArray>("file");   // opened into the list, none when empty
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("empty list: the first name") << QByteArray() << "0,0";
+    QTest::newRow("names: the first without points")
+        << QByteArray("Name;Punkte\r\nAnna;12\r\nBen;\r\nCem;\r\n") << "1,1";
+    QTest::newRow("tasks: the first task of the first student without points")
+        << QByteArray("Name;A1 (10);A2 (10)\r\nAnna;;5\r\nBen;;\r\n") << "1,1";
+    QTest::newRow("all marked: the new row's name") << QByteArray("Name;Punkte\r\nAnna;12\r\nBen;30\r\n") << "2,0";
+}
+
+void tst_Notenspiegel::focusOnOpening()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, cell);
+    calculate(60);
+    open();
+    if (!file.isEmpty())
+        QCOMPARE(openFile(fileWith(QStringLiteral("klasse.csv"), file)), 0);
+    QCOMPARE(cursor(), cell);
+    QCOMPARE(window_->focusWidget(), window_->tblScores);
+}
+
+void tst_Notenspiegel::returnMovesOn_data()
+{
+    QTest::addColumn<QStringList>("maxima");    // the tasks, none for points alone
+    QTest::addColumn<QStringList>("names");     // in the list before
+    QTest::addColumn<QString>("start");         // the cursor's cell, empty as the window leaves it
+    QTest::addColumn<QString>("keys");          // each Return ends a step
+    QTest::addColumn<QStringList>("cursors");   // after each step
+    QTest::addColumn<QStringList>("rows");      // name|points, or name|task cells
+
+    const QStringList none;
+    const QStringList twoTasks{"10", "10"};
+    QTest::newRow("name, points, the next student's name")
+        << none << none << "" << "Anna\n12\nBen\n7\n" << QStringList{"0,1", "1,0", "1,1", "2,0"}
+        << QStringList{"Anna|12", "Ben|7"};
+    QTest::newRow("after the task dialog: name, tasks, the next student's name")
+        << twoTasks << none << "" << "Anna\n5\n3\nBen\n" << QStringList{"0,1", "0,2", "1,0", "1,1"}
+        << QStringList{"Anna|5|3", "Ben||"};
+    QTest::newRow("named students: the last task to the next one's first")
+        << twoTasks << QStringList{"Anna", "Ben"} << "0,1" << "5\n3\n4\n" << QStringList{"0,2", "1,1", "1,2"}
+        << QStringList{"Anna|5|3", "Ben|4|"};
+    QTest::newRow("named students without tasks: down the points")
+        << none << QStringList{"Anna", "Ben"} << "0,1" << "12\n7\n" << QStringList{"1,1", "2,0"}
+        << QStringList{"Anna|12", "Ben|7"};
+    QTest::newRow("Return alone leaves the cell as it is")
+        << twoTasks << QStringList{"Anna"} << "0,1" << "\n4\n" << QStringList{"0,2", "1,0"}
+        << QStringList{"Anna||4"};
+    QTest::newRow("no names: points below points") << none << none << "0,1" << "12\n7\n"
+                                                   << QStringList{"1,1", "2,1"} << QStringList{"|12", "|7"};
+    QTest::newRow("the empty last row keeps the cursor") << none << none << "0,0" << "\n\n\n"
+                                                         << QStringList{"0,1", "0,1", "0,1"} << QStringList{};
+}
+
+void tst_Notenspiegel::returnMovesOn()
+{
+    QFETCH(QStringList, maxima);
+    QFETCH(QStringList, names);
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, cursors);
+    QFETCH(QStringList, rows);
+    calculate(60);
+    open();
+    if (!maxima.isEmpty())
+        addTasks(maxima);
+    for (int row = 0; row < names.size(); ++row) {
+        QTRY_VERIFY(row < listRows());
+        window_->ClassList().setData(listCell(row, 0), names[row], Qt::EditRole);
+    }
+    QTRY_COMPARE(listRows(), names.size() + 1);
+    QVERIFY(activate());
+    if (!start.isEmpty()) {
+        const QStringList cell = start.split(u',');
+        window_->tblScores->setCurrentIndex(listCell(cell[0].toInt(), cell[1].toInt()));
+    }
+    QStringList visited;
+    for (const QString &step : keys.chopped(1).split(u'\n')) {
+        typeKeys(step + u'\n');
+        visited << cursor();
+    }
+    QCOMPARE(visited, cursors);
+    QTRY_COMPARE(listRows(), rows.size() + 1);
+    QStringList shown;
+    for (int row = 0; row < rows.size(); ++row) {
+        QStringList fields;
+        for (int col = 0; col <= std::max<int>(1, maxima.size()); ++col)
+            fields << listCell(row, col).data().toString();
+        shown << fields.join(u'|');
+    }
+    QCOMPARE(shown, rows);
+}
+
+void tst_Notenspiegel::cursorSkipsCellsWithoutInput_data()
+{
+    QTest::addColumn<QStringList>("maxima");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("keys");    // a key's name, or text typed ("\n" is Return)
+    QTest::addColumn<QString>("cell");    // the cursor's after them
+    QTest::addColumn<QString>("typed");   // "row,column=text" of a cell the text went to
+
+    const QStringList none;
+    const QStringList twoTasks{"10", "10"};
+    QTest::newRow("Tab from the points past the grade") << none << "0,1" << "Tab" << "1,0" << "";
+    QTest::newRow("Tab from the last task past Punkte and Note") << twoTasks << "0,2" << "Tab" << "1,0" << "";
+    QTest::newRow("Backtab from a name to the last task") << twoTasks << "1,0" << "Backtab" << "0,2" << "";
+    QTest::newRow("Right from the last task stays") << twoTasks << "0,2" << "Right" << "0,2" << "";
+    QTest::newRow("Left from the grade to the points") << none << "0,2" << "Left" << "0,1" << "";
+    QTest::newRow("End to the last task") << twoTasks << "0,0" << "End" << "0,2" << "";
+    QTest::newRow("Down from the grade to the points below") << none << "0,2" << "Down" << "1,1" << "";
+    QTest::newRow("typed on the grade, into the points") << none << "0,2" << "7\n" << "1,1" << "0,1=7";
+    QTest::newRow("typed on Punkte, into the last task") << twoTasks << "0,3" << "7\n" << "1,1" << "0,2=7";
+    QTest::newRow("Tab in a task's editor past Punkte and Note") << twoTasks << "0,2" << "4\t" << "1,0" << "0,2=4";
+}
+
+void tst_Notenspiegel::cursorSkipsCellsWithoutInput()
+{
+    QFETCH(QStringList, maxima);
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QFETCH(QString, cell);
+    QFETCH(QString, typed);
+    const auto at = [this](const QString &cell) {
+        const QStringList parts = cell.split(u',');
+        return listCell(parts[0].toInt(), parts[1].toInt());
+    };
+    calculate(60);
+    open();
+    if (!maxima.isEmpty())
+        addTasks(maxima);
+    window_->ClassList().setData(listCell(0, 0), QStringLiteral("Anna"), Qt::EditRole);
+    QTRY_COMPARE(listRows(), 2);
+    window_->ClassList().setData(listCell(1, 0), QStringLiteral("Ben"), Qt::EditRole);
+    QTRY_COMPARE(listRows(), 3);
+    QVERIFY(activate());
+    // As a click puts it, on a cell that takes input or not.
+    window_->tblScores->setCurrentIndex(at(start));
+    const QMap<QString, Qt::Key> named{{"Tab", Qt::Key_Tab}, {"Backtab", Qt::Key_Backtab}, {"Right", Qt::Key_Right},
+                                       {"Left", Qt::Key_Left},  {"End", Qt::Key_End},         {"Down", Qt::Key_Down}};
+    if (named.contains(keys))
+        QTest::keyClick(QApplication::focusWidget(), named[keys]);
+    else if (keys.endsWith(u'\t')) {
+        typeKeys(keys.chopped(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } else
+        typeKeys(keys);
+    QCOMPARE(cursor(), cell);
+    if (!typed.isEmpty()) {
+        const QStringList parts = typed.split(u'=');
+        QCOMPARE(at(parts[0]).data().toString(), parts[1]);
+    }
+}
+
+void tst_Notenspiegel::badCellsAreMarked_data()
+{
+    QTest::addColumn<QStringList>("maxima");
+    QTest::addColumn<QStringList>("cells");    // the name, then the points or the task cells
+    QTest::addColumn<int>("column");           // the cell looked at
+    QTest::addColumn<QString>("grade");
+    QTest::addColumn<QString>("reason");       // empty: not marked
+
+    const QStringList none;
+    const QStringList twoTasks{"10", "10"};
+    QTest::newRow("points not readable") << none << QStringList{"Anna", "zwoelf"} << 1 << "nicht lesbar"
+                                         << "nicht lesbar";
+    QTest::newRow("points negative") << none << QStringList{"Anna", "-1"} << 1 << "negativ" << "negativ";
+    QTest::newRow("points above the maximum") << none << QStringList{"Anna", "61"} << 1 << "über dem Maximum"
+                                              << "über dem Maximum";
+    QTest::newRow("points in order") << none << QStringList{"Anna", "60"} << 1 << "1" << "";
+    QTest::newRow("a name without points: absent") << none << QStringList{"Anna", ""} << 1 << "fehlt" << "";
+    QTest::newRow("task not readable") << twoTasks << QStringList{"Anna", "x", "5"} << 1 << "A1 nicht lesbar"
+                                       << "nicht lesbar";
+    QTest::newRow("task above its maximum") << twoTasks << QStringList{"Anna", "5", "10,5"} << 2
+                                            << "A2 über dem Maximum" << "über dem Maximum";
+    QTest::newRow("tasks in order") << twoTasks << QStringList{"Anna", "5", "10"} << 2 << "5" << "";
+}
+
+// Marked by a colour unlike the selection's, by a sign that needs no colour
+// and in words for the mouse and a screen reader; the cell's text, as saved
+// and copied, stays as typed.
+void tst_Notenspiegel::badCellsAreMarked()
+{
+    QFETCH(QStringList, maxima);
+    QFETCH(QStringList, cells);
+    QFETCH(int, column);
+    QFETCH(QString, grade);
+    QFETCH(QString, reason);
+    calculate(60);
+    open();
+    if (!maxima.isEmpty())
+        addTasks(maxima);
+    for (int col = 0; col < cells.size(); ++col) {
+        if (!cells[col].isEmpty())
+            type(0, col, cells[col]);
+    }
+    const int gradeColumn = static_cast<int>(maxima.size()) + 2;
+    QTRY_COMPARE(listCell(0, gradeColumn).data().toString(), grade);
+    const QModelIndex cell = listCell(0, column);
+    const bool marked = !reason.isEmpty();
+    QCOMPARE(cell.data().toString(), cells[column]);
+    QCOMPARE(!cell.data(Qt::DecorationRole).value<QIcon>().isNull(), marked);
+    QCOMPARE(!cell.data(Qt::ToolTipRole).toString().isEmpty(), marked);
+    QCOMPARE(cell.data(Qt::AccessibleTextRole).toString(),
+             marked ? cells[column] + QStringLiteral(", ") + reason : QString());
+    QCOMPARE(cell.data(Qt::BackgroundRole).isValid(), marked);
+    if (marked) {
+        const QColor background = cell.data(Qt::BackgroundRole).value<QBrush>().color();
+        QVERIFY(background != window_->palette().color(QPalette::Highlight));
+        QVERIFY(background != window_->palette().color(QPalette::Base));
+    }
+    window_->btnCopyTable->click();
+    const QString copied = QGuiApplication::clipboard()->mimeData()->text();
+    QVERIFY2(copied.contains(u'\n' + cells.join(u'\t') + u'\t'), qPrintable(copied));
+}
+
+// Forty tasks: every task column shows its header and a value, the list
+// scrolls sideways to the cursor, and the maxima's notice keeps one line.
+void tst_Notenspiegel::manyTasksStayReadable()
+{
+    calculate(60);
+    open();
+    addTasks(QStringList(40, QStringLiteral("10")));
+    window_->resize(760, 560);
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+    type(0, 12, QStringLiteral("7,75"));
+    QTRY_COMPARE(listCell(0, 41).data().toString(), QStringLiteral("7,75"));
+    ClassListView &list = *window_->tblScores;
+    const QHeaderView &header = *list.horizontalHeader();
+    const int value = list.fontMetrics().horizontalAdvance(QStringLiteral("7,75"));
+    const QStringList captions = headers();
+    for (int task = 1; task <= 40; ++task) {
+        const int caption = header.fontMetrics().horizontalAdvance(captions[task]);
+        QVERIFY2(header.sectionSize(task) >= std::max(caption, value),
+                 qPrintable(QStringLiteral("%1: %2").arg(captions[task]).arg(header.sectionSize(task))));
+    }
+    QVERIFY(list.horizontalScrollBar()->maximum() > 0);
+    list.setCurrentIndex(listCell(0, 40));
+    QTRY_VERIFY(list.viewport()->rect().contains(list.visualRect(listCell(0, 40))));
+
+    QVERIFY(window_->labTaskNotice->isVisible());
+    QCOMPARE(window_->labTaskNotice->text(), QStringLiteral("Die Aufgaben ergeben 400,0 von 60 Punkten."));
+    QVERIFY(window_->labTaskNotice->height() < 2 * window_->labTaskNotice->fontMetrics().lineSpacing());
 }
 
 QTEST_MAIN(tst_Notenspiegel)
