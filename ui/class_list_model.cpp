@@ -420,7 +420,7 @@ std::vector<ClassListModel::Row> ClassListModel::replaceRows(int first, int coun
         Row &put = rows[static_cast<std::size_t>(i)];
         put.grade = row.grade;
         put.inGap = row.inGap;
-        put.graded = row.graded;
+        put.status = row.status;
         taken.push_back(std::exchange(row, std::move(put)));
     }
     if (kept > 0)

@@ -2,8 +2,10 @@
 // column and its gap marks, the counts and summary following every change
 // of the key, the CSV document (saved, reopened, other programs' exports
 // through the column dialog, the question before unsaved changes go), the
-// tasks of a test with their points per student, the test's title, and F6
-// from the main window.
+// tasks of a test with their points per student (forty of them too), the
+// test's title, F6 from the main window, marking by keyboard (where the
+// list opens, Return, the cursor past cells without input) and the marks
+// of a cell to mend.
 #include "notenspiegel_fixture.h"
 
 #include "class_list_import_dialog.h"
@@ -116,6 +118,9 @@ private slots:
     void manyTasksStayReadable();
 
 private:
+    // The Notenspiegel on a key for 60 points, with these tasks (none for
+    // points alone) and the students' names in the list.
+    void openList(const QStringList &maxima, const QStringList &names);
     // The Notenspiegel as the window keys go to; false if it cannot be.
     [[nodiscard]] bool activate();
     // Keys as a teacher types them, each to the widget with the focus:
@@ -1206,6 +1211,19 @@ void tst_Notenspiegel::titleIsKeptAndHeadsThePage()
     QVERIFY(window_->edtTitle->text().isEmpty());
 }
 
+void tst_Notenspiegel::openList(const QStringList &maxima, const QStringList &names)
+{
+    calculate(60);
+    open();
+    if (!maxima.isEmpty())
+        addTasks(maxima);
+    for (int row = 0; row < names.size(); ++row) {
+        QTRY_VERIFY(row < listRows());
+        window_->ClassList().setData(listCell(row, 0), names[row], Qt::EditRole);
+    }
+    QTRY_COMPARE(listRows(), names.size() + 1);
+}
+
 bool tst_Notenspiegel::activate()
 {
     window_->show();
@@ -1295,15 +1313,7 @@ void tst_Notenspiegel::returnMovesOn()
     QFETCH(QString, keys);
     QFETCH(QStringList, cursors);
     QFETCH(QStringList, rows);
-    calculate(60);
-    open();
-    if (!maxima.isEmpty())
-        addTasks(maxima);
-    for (int row = 0; row < names.size(); ++row) {
-        QTRY_VERIFY(row < listRows());
-        window_->ClassList().setData(listCell(row, 0), names[row], Qt::EditRole);
-    }
-    QTRY_COMPARE(listRows(), names.size() + 1);
+    openList(maxima, names);
     QVERIFY(activate());
     if (!start.isEmpty()) {
         const QStringList cell = start.split(u',');
@@ -1359,14 +1369,7 @@ void tst_Notenspiegel::cursorSkipsCellsWithoutInput()
         const QStringList parts = cell.split(u',');
         return listCell(parts[0].toInt(), parts[1].toInt());
     };
-    calculate(60);
-    open();
-    if (!maxima.isEmpty())
-        addTasks(maxima);
-    window_->ClassList().setData(listCell(0, 0), QStringLiteral("Anna"), Qt::EditRole);
-    QTRY_COMPARE(listRows(), 2);
-    window_->ClassList().setData(listCell(1, 0), QStringLiteral("Ben"), Qt::EditRole);
-    QTRY_COMPARE(listRows(), 3);
+    openList(maxima, {QStringLiteral("Anna"), QStringLiteral("Ben")});
     QVERIFY(activate());
     // As a click puts it, on a cell that takes input or not.
     window_->tblScores->setCurrentIndex(at(start));
@@ -1420,10 +1423,7 @@ void tst_Notenspiegel::badCellsAreMarked()
     QFETCH(int, column);
     QFETCH(QString, grade);
     QFETCH(QString, reason);
-    calculate(60);
-    open();
-    if (!maxima.isEmpty())
-        addTasks(maxima);
+    openList(maxima, {});
     for (int col = 0; col < cells.size(); ++col) {
         if (!cells[col].isEmpty())
             type(0, col, cells[col]);
