@@ -262,13 +262,14 @@ void NotenspiegelWindow::ShowResults()
 void NotenspiegelWindow::ShowSummary(const std::vector<SummaryItem> &summary)
 {
     // A label and a value field per line, the label the field's buddy, so
-    // that a screen reader reads each value with its name.
+    // that a screen reader reads each value with its name. The label is made
+    // first: the accessibility tree lists a panel's children in that order.
     const int shown = static_cast<int>(summary.size());
     while (laySummary->rowCount() < shown) {
+        auto *label = new QLabel(pnlSummary);
         auto *value = new QLabel(pnlSummary);
         // Reachable with the keyboard, for a screen reader's user too.
         value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        auto *label = new QLabel(pnlSummary);
         label->setBuddy(value);
         laySummary->addRow(label, value);
     }

@@ -571,6 +571,19 @@ void tst_Notenspiegel::summaryIsReadByScreenReaders()
     QCOMPARE(heard, shownSummary());
     QVERIFY(heard.contains(QStringLiteral("Bewertet: 2")));
     QVERIFY(heard.contains(QStringLiteral("Notendurchschnitt: 3,00")));
+
+    // Walking the panel's tree, a reader meets each caption before its value.
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(window_->pnlSummary);
+    QVERIFY(panel);
+    QStringList walked;
+    for (int i = 0; i < panel->childCount(); ++i) {
+        if (const QAccessibleInterface *child = panel->child(i); !child->state().invisible)
+            walked << child->text(QAccessible::Name);
+    }
+    QStringList pairs;
+    for (qsizetype i = 0; i + 1 < walked.size(); i += 2)
+        pairs << walked[i] + u' ' + walked[i + 1];
+    QCOMPARE(pairs, shownSummary());
 }
 
 void tst_Notenspiegel::copyTable()
