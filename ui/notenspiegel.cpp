@@ -4,6 +4,7 @@
 #include "decimal_separator.h"
 #include "guarded.h"
 #include "message_box.h"
+#include "scheme_name.h"
 #include "score_lines.h"
 #include "task_analysis_view.h"
 #include "task_dialog.h"
@@ -296,8 +297,8 @@ NotenspiegelPage NotenspiegelWindow::Page() const
         return page;
     }
     const GradeKey &key = key_->key;
-    page.keyLine =
-        QStringLiteral("Punkteverteilung für %1 Punkte, Notenschema %2").arg(key.maxPoints).arg(key_->schemeCaption);
+    page.keyLine = QStringLiteral("Punkteverteilung für %1 Punkte, %2")
+                       .arg(QString::number(key.maxPoints), QString::fromStdString(SchemeName(key_->settings)));
     for (std::size_t i = 0; i < key.rows.size(); ++i)
         page.counts << GradeCount{QString::fromStdString(key.rows[i].label).trimmed(), results_.counts[i]};
     page.summary = ClassSummary(key, results_, place_.noticeRule);

@@ -15,6 +15,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
@@ -73,6 +74,8 @@ private slots:
     void deleteClearsSelectedCells();
     void gapIsMarkedInWordsAndColour();
     void followsRecalculationAndEditedCells();
+    void keyLineNamesTheScheme_data();
+    void keyLineNamesTheScheme();
     void summaryAndCopy();
     void noticeFollowsTheChosenRule_data();
     void noticeFollowsTheChosenRule();
@@ -463,6 +466,49 @@ void tst_Notenspiegel::followsRecalculationAndEditedCells()
     const int row = form().tblResult->rowCount() - 1;
     form().tblResult->setCell(0, row, QStringLiteral("ungenügend"));
     QTRY_COMPARE(window_->tblCounts->item(row - 1, 0)->text(), QStringLiteral("ungenügend"));
+}
+
+void tst_Notenspiegel::keyLineNamesTheScheme_data()
+{
+    QTest::addColumn<int>("scheme");           // rdbMarkType's item
+    QTest::addColumn<QStringList>("ticked");   // the option boxes
+    QTest::addColumn<int>("percentTemplate");  // -1: equal steps, else the percentage key's template
+    QTest::addColumn<QString>("line");
+    QTest::newRow("grades 1 to 6") << 0 << QStringList{} << -1 << "Punkteverteilung für 60 Punkte, Noten 1 bis 6";
+    QTest::newRow("plus and minus") << 0 << QStringList{"cbxAdditionalSteps"} << -1
+                                    << "Punkteverteilung für 60 Punkte, Noten 1 bis 6 mit Tendenzen";
+    QTest::newRow("both, with 1+ and 6+")
+        << 0 << QStringList{"cbxAdditionalSteps", "cbxMiddleSteps", "cbxAdditionalSteps_1plus", "cbxAdditionalSteps_6plus"}
+        << -1 << "Punkteverteilung für 60 Punkte, Noten 1 bis 6 mit Tendenzen und Zwischennoten, auch 1+ und 6+";
+    QTest::newRow("tenths, with the comma") << 3 << QStringList{} << -1
+                                            << "Punkteverteilung für 60 Punkte, Noten 1,0 bis 6,0 in Zehnteln";
+    QTest::newRow("own percentages") << 0 << QStringList{"cbxMiddleSteps"} << 0
+                                     << "Punkteverteilung für 60 Punkte, Noten 1 bis 6 mit Zwischennoten";
+    QTest::newRow("the IHK key") << 0 << QStringList{"cbxAdditionalSteps"} << 1
+                                 << "Punkteverteilung für 60 Punkte, Prozentschlüssel IHK";
+}
+
+// The window's line and the page's heading name the scheme the key was
+// calculated with, and follow the next calculation.
+void tst_Notenspiegel::keyLineNamesTheScheme()
+{
+    QFETCH(int, scheme);
+    QFETCH(QStringList, ticked);
+    QFETCH(int, percentTemplate);
+    QFETCH(QString, line);
+    calculate(60);
+    open();
+    form().rdbMarkType->setItemIndex(scheme);
+    for (QCheckBox *box : {form().cbxAdditionalSteps, form().cbxMiddleSteps, form().cbxAdditionalSteps_1plus,
+                           form().cbxAdditionalSteps_6plus})
+        box->setChecked(ticked.contains(box->objectName()));
+    if (percentTemplate >= 0) {
+        form().rdbCalcType->setItemIndex(3);
+        form().cmbPercentTemplate->setCurrentIndex(percentTemplate);
+    }
+    form().btnCalculate->click();
+    QTRY_COMPARE(window_->labKey->text(), line);
+    QCOMPARE(window_->Page().keyLine, line);
 }
 
 void tst_Notenspiegel::summaryAndCopy()
