@@ -4,6 +4,7 @@
 #include "decimal_separator.h"
 #include "guarded.h"
 #include "message_box.h"
+#include "pictures.h"
 #include "scheme_name.h"
 #include "score_lines.h"
 #include "task_analysis_view.h"
@@ -11,6 +12,7 @@
 #include "text_lines.h"
 
 #include <QClipboard>
+#include <QDate>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -38,6 +40,12 @@ bool IsOnSomeScreen(const QRect &rect)
 NotenspiegelWindow::NotenspiegelWindow(QWidget &owner) : QWidget(&owner, Qt::Window), owner_(owner)
 {
     setupUi(this);
+    // The notice as on the page, black on its shade: it stands out on any desktop theme.
+    QPalette notice = frmNotice->palette();
+    notice.setColor(QPalette::Window, NoticeColor);
+    notice.setColor(QPalette::WindowText, Qt::black);
+    frmNotice->setPalette(notice);
+    labNoticeIcon->setPixmap(Picture(QStringLiteral("iml/28")).pixmap(16));
     taskAnalysisView_ = new TaskAnalysisView(pnlTaskAnalysis);
     layTaskAnalysis->addWidget(taskAnalysisView_);
     addAction(actOpen);
@@ -257,6 +265,10 @@ void NotenspiegelWindow::ShowResults()
     }
     chtCounts->setCounts(page.counts);
     labKey->setText(page.keyLine);
+    labNotice->setText(page.notice);
+    // Showing or hiding lays the window out again: only when it changes.
+    if (frmNotice->isHidden() != page.notice.isEmpty())
+        frmNotice->setVisible(!page.notice.isEmpty());
     ShowSummary(page.summary);
 }
 
@@ -291,6 +303,7 @@ NotenspiegelPage NotenspiegelWindow::Page() const
 {
     NotenspiegelPage page;
     page.title = place_.title.trimmed();
+    page.date = QDate::currentDate();
     if (!key_) {
         page.keyLine = QStringLiteral("Noch keine Punkteverteilung berechnet: die Noten erscheinen nach der "
                                       "nächsten Berechnung im Hauptfenster (F5).");
@@ -299,9 +312,14 @@ NotenspiegelPage NotenspiegelWindow::Page() const
     const GradeKey &key = key_->key;
     page.keyLine = QStringLiteral("Punkteverteilung für %1 Punkte, %2")
                        .arg(QString::number(key.maxPoints), QString::fromStdString(SchemeName(key_->settings)));
-    for (std::size_t i = 0; i < key.rows.size(); ++i)
-        page.counts << GradeCount{QString::fromStdString(key.rows[i].label).trimmed(), results_.counts[i]};
-    page.summary = ClassSummary(key, results_, place_.noticeRule);
+    for (std::size_t i = 0; i < key.rows.size(); ++i) {
+        const GradeRowText &row = key.rows[i];
+        page.counts << GradeCount{QString::fromStdString(row.label).trimmed(), results_.counts[i]};
+        page.bounds << GradeBounds{QString::fromStdString(row.from).trimmed(), QString::fromStdString(row.to).trimmed()};
+    }
+    // The notice stands apart from the figures, on the screen and on the page.
+    page.summary = ClassSummary(key, results_, NoticeRule::Never);
+    page.notice = QString::fromStdString(FailingShareNotice(results_, place_.noticeRule).value_or(""));
     page.taskAnalysis = analysis_;
     return page;
 }

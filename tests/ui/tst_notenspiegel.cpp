@@ -555,7 +555,9 @@ void tst_Notenspiegel::noticeFollowsTheChosenRule()
     QFETCH(QString, stored);
     QFETCH(QString, notice);
     const QString line = QStringLiteral("Hinweis\t") + notice;
-    // The notice stands after the share, in the window, the copy and the next start alike.
+    // In the copy the notice stands after the share; in the window it stands
+    // apart from the summary, framed in a colour of its own with a warning
+    // sign. The next start alike.
     const auto checkNotice = [&] {
         const QStringList lines = window_->SummaryLines();
         const qsizetype share = lines.indexOf(QRegularExpression(QStringLiteral("^Schlechter als ausreichend\t.*")));
@@ -563,8 +565,13 @@ void tst_Notenspiegel::noticeFollowsTheChosenRule()
         QCOMPARE(lines.filter(QStringLiteral("Hinweis")), notice.isEmpty() ? QStringList() : QStringList{line});
         if (!notice.isEmpty())
             QCOMPARE(lines.at(share + 1), line);
-        QCOMPARE(shownSummary().filter(QStringLiteral("Hinweis:")),
-                 notice.isEmpty() ? QStringList() : QStringList{QStringLiteral("Hinweis: ") + notice});
+        QVERIFY(shownSummary().filter(QStringLiteral("Hinweis")).isEmpty());
+        QCOMPARE(window_->frmNotice->isVisibleTo(window_), !notice.isEmpty());
+        QCOMPARE(window_->labNotice->text(), notice);
+        QCOMPARE(window_->Page().notice, notice);
+        QVERIFY(window_->frmNotice->autoFillBackground());
+        QVERIFY(window_->frmNotice->palette().color(QPalette::Window) != window_->palette().color(QPalette::Window));
+        QVERIFY(!window_->labNoticeIcon->pixmap().isNull());
         window_->btnCopy->click();
         QCOMPARE(QGuiApplication::clipboard()->text(), lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     };
