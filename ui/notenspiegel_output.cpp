@@ -7,6 +7,7 @@
 #include "file_dialogs.h"
 #include "message_box.h"
 #include "output_platform.h"
+#include "print_or_pdf.h"
 #include "printable_grid.h"
 #include "result_slips_dialog.h"
 #include "table_copy.h"
@@ -73,8 +74,12 @@ void NotenspiegelWindow::CopyList()
 
 void NotenspiegelWindow::Print()
 {
-    PrintNotenspiegel(Page(), *OpenDefaultPrinter(),
-                      [](const std::string &text) { ShowInformation(QString::fromStdString(text)); });
+    PrintOrOfferPdf(
+        [this] {
+            PrintNotenspiegel(Page(), *OpenDefaultPrinter(),
+                              [](const std::string &text) { ShowInformation(QString::fromStdString(text)); });
+        },
+        [this] { SavePdf(); });
 }
 
 void NotenspiegelWindow::SavePdf()

@@ -4,6 +4,7 @@
 #include "guarded.h"
 #include "message_box.h"
 #include "output_platform.h"
+#include "print_or_pdf.h"
 
 #include <QFileInfo>
 
@@ -47,8 +48,12 @@ SlipOptions ResultSlipsDialog::Options() const
 
 void ResultSlipsDialog::Print()
 {
-    PrintResultSlips(sheet_, Options(), *OpenDefaultPrinter(),
-                     [](const std::string &text) { ShowInformation(QString::fromStdString(text)); });
+    PrintOrOfferPdf(
+        [this] {
+            PrintResultSlips(sheet_, Options(), *OpenDefaultPrinter(),
+                             [](const std::string &text) { ShowInformation(QString::fromStdString(text)); });
+        },
+        [this] { SavePdf(); });
 }
 
 void ResultSlipsDialog::SavePdf()

@@ -17,12 +17,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDate>
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -47,6 +49,15 @@ const QByteArray SchoolExport("Nachname;Vorname;Klasse;Geburtsdatum;Punkte\r\n"
                               "M\xFCller;Anna;7b;01.02.2011;50,5\r\n"
                               "\xD6zdemir;Cem;7b;13.11.2010;abwesend\r\n"
                               "Schulz;;7b;24.06.2011;12,5\r\n");
+
+// The text pdftotext reads from the file.
+QString PdfText(const QString &fileName, const QStringList &options = {})
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), options + QStringList{fileName, QStringLiteral("-")});
+    pdftotext.waitForFinished(60000);
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
 
 } // namespace
 
@@ -81,6 +92,8 @@ private slots:
     void noticeFollowsTheChosenRule();
     void summaryIsReadByScreenReaders();
     void copyTable();
+    void printWithoutPrinterOffersThePdf_data();
+    void printWithoutPrinterOffersThePdf();
     void csvRoundTrip_data();
     void csvRoundTrip();
     void opensForeignFiles_data();
@@ -651,6 +664,52 @@ void tst_Notenspiegel::copyTable()
     QVERIFY2(html.contains(QStringLiteral("sdval=\"50.5\"")), qPrintable(html));
     QVERIFY2(html.contains(QStringLiteral("<td sdnum=\"1033;0;@\" style='mso-number-format:\"\\@\"'>Anna</td>")), qPrintable(html));
     QVERIFY2(html.contains(QStringLiteral("'>1</td>")), qPrintable(html));
+}
+
+void tst_Notenspiegel::printWithoutPrinterOffersThePdf_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Als PDF speichern…") << int(QMessageBox::Save);
+    QTest::newRow("Abbrechen") << int(QMessageBox::Cancel);
+}
+
+// No test here has a printer: "Drucken" offers the PDF file instead, which
+// carries the page with the key as the main window shows it and the day.
+void tst_Notenspiegel::printWithoutPrinterOffersThePdf()
+{
+    QFETCH(int, answer);
+    const bool save = answer == QMessageBox::Save;
+    calculate(60);
+    open();
+    window_->PasteText(QStringLiteral("0\n0\n60\n"));
+    const QString fileName = files.filePath(QStringLiteral("%1.pdf").arg(answer));
+    answerFileDialogs(fileName);
+    expectBox(QMessageBox::StandardButton(answer));
+    const QDate before = QDate::currentDate();
+    window_->btnPrint->click();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QStringLiteral("Zur Zeit ist kein Standard-Drucker gewählt."));
+    QCOMPARE(boxes[0].buttons, (QStringList{"Als PDF speichern…", "Abbrechen"}));
+    QCOMPARE(QFile::exists(fileName), save);
+    if (!save)
+        return;
+
+    const QString text = PdfText(fileName, {QStringLiteral("-layout")});
+    const auto has = [&](const QString &part) { return text.contains(part); };
+    QVERIFY2(has(before.toString(QStringLiteral("dd.MM.yyyy"))) || has(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))),
+             qPrintable(text));
+    QVERIFY2(has(window_->labKey->text()), qPrintable(text));
+    QVERIFY2(has(QStringLiteral("Hinweis: Mehr als ein Drittel der Arbeiten ist schlechter als ausreichend.")),
+             qPrintable(text));
+    // Every row of the result table: grade, "Von" and "Bis" as the main window shows them, then the count.
+    const GradeTableView &key = *form().tblResult;
+    for (int row = 1; row < key.rowCount(); ++row) {
+        QStringList cells;
+        for (int col = 0; col < 3; ++col)
+            cells << QRegularExpression::escape(key.cell(col, row).trimmed());
+        const QRegularExpression line(QStringLiteral("(^|\n) *") + cells.join(QStringLiteral(" +")) + QStringLiteral(" +\\d+( |\\n)"));
+        QVERIFY2(line.match(text).hasMatch(), qPrintable(line.pattern() + QStringLiteral(" in:\n") + text));
+    }
 }
 
 void tst_Notenspiegel::csvRoundTrip_data()
