@@ -34,6 +34,7 @@ struct StudentTaskResult {
     std::vector<TaskPointsText> tasks;
     QString total;
     QString grade;
+    ExactDecimal points;   // the total, exact, for its share of the maximum
 };
 
 // "A1 (10)": the task's header in the grid and in the CSV file.

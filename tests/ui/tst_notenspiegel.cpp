@@ -115,6 +115,7 @@ private slots:
     void taskCellsAreSummedAndChecked();
     void maximaNoticeAndAnalysisTab();
     void analysisAndSlipsFollowTheTasks();
+    void slipChoicesAreRemembered();
     void pasteFillsTaskColumns_data();
     void pasteFillsTaskColumns();
     void csvRoundTripWithTasks();
@@ -139,6 +140,9 @@ private:
     // Opens the file with "Öffnen…"; the column dialog, if one comes, gets
     // `act` and then OK, or Abbrechen. The number of column dialogs shown.
     int openFile(const QString &file, const std::function<void(ClassListImportDialog &)> &act = {}, bool ok = true);
+    // "Rückmeldungen…": `act` does what the teacher does in the dialog, then
+    // "Schließen"; a file dialog it opens is answered with fileName.
+    void showSlips(const std::function<void(ResultSlipsDialog &)> &act, const QString &fileName = QString());
     // "Aufgaben…": `act` does what the teacher does in the dialog, then OK.
     void editTasks(const std::function<void(TaskDialog &)> &act);
     // Tasks A1, A2 ... with these maxima, added to a list without tasks.
@@ -260,22 +264,66 @@ void tst_Notenspiegel::analysisAndSlipsFollowTheTasks()
     QVERIFY(view);
     QCOMPARE(view->model().rowCount(), 3);
 
+    showSlips([](ResultSlipsDialog &slips) {
+        QCOMPARE(slips.labCount->text(), QStringLiteral("1 Schüler erhält eine Rückmeldung."));
+        QCOMPARE(slips.labLeftOut->text(), QStringLiteral("1 Schüler ohne Rückmeldung: nicht bewertet"));
+    });
+}
+
+void tst_Notenspiegel::showSlips(const std::function<void(ResultSlipsDialog &)> &act, const QString &fileName)
+{
     int shown = 0;
-    answerFileDialogs(QString(), nullptr, [&](QDialog &dialog) {
+    answerFileDialogs(fileName, nullptr, [&](QDialog &dialog) {
         auto *slips = qobject_cast<ResultSlipsDialog *>(&dialog);
         if (!slips) {
             unexpected << QStringLiteral("dialog: ") + dialog.windowTitle();
             return int(QDialog::Rejected);
         }
         ++shown;
-        [&] {
-            QCOMPARE(slips->labCount->text(), QStringLiteral("1 Schüler erhält eine Rückmeldung."));
-            QCOMPARE(slips->labLeftOut->text(), QStringLiteral("1 Schüler ohne Rückmeldung: nicht bewertet"));
-        }();
-        return int(QDialog::Rejected);
+        act(*slips);
+        slips->btnClose->click();
+        return slips->result();
     });
     window_->btnResultSlips->click();
     QCOMPARE(shown, 1);
+}
+
+// The choices made in "Rückmeldungen…" are offered again, also after a new
+// start; the percentage is the total's share of the key's maximum.
+void tst_Notenspiegel::slipChoicesAreRemembered()
+{
+    const QString fileName = files.filePath(QStringLiteral("Rückmeldungen 7b.pdf"));
+    const auto gradeAnna = [&] {
+        calculate(60);
+        open();
+        addTasks({QStringLiteral("30"), QStringLiteral("30")});
+        type(0, 0, QStringLiteral("Anna"));
+        type(0, 1, QStringLiteral("20"));
+        type(0, 2, QStringLiteral("25,5"));
+        QTRY_COMPARE(column(3).value(0), QStringLiteral("45,5"));
+    };
+
+    gradeAnna();
+    showSlips(
+        [](ResultSlipsDialog &dialog) {
+            QCOMPARE(dialog.Options(), SlipOptions{});
+            dialog.rbnFour->click();
+            dialog.cbxShowPercent->click();
+            dialog.cbxSignatureLine->click();
+            dialog.btnPdf->click();
+        },
+        fileName);
+    const QString text = PdfText(fileName).simplified();
+    QVERIFY2(text.contains(QStringLiteral("Gesamt: 45,5 / 60 (75,8 %)")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Unterschrift eines Erziehungsberechtigten:")), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("Bemerkung")));
+
+    window_->setWindowModified(false);
+    window_->close();
+    startAgain();
+    gradeAnna();
+    const SlipOptions chosen{SlipsPerPage::Four, false, true, false, true};
+    showSlips([&](ResultSlipsDialog &dialog) { QCOMPARE(dialog.Options(), chosen); });
 }
 
 void tst_Notenspiegel::editTasks(const std::function<void(TaskDialog &)> &act)

@@ -18,7 +18,8 @@ SlipSheet Sheet(int students)
                                {{QStringLiteral("A1"), QStringLiteral("%1,5").arg(i), QStringLiteral("10")}},
                                QStringLiteral("%1,5").arg(i),
                                QStringLiteral("10"),
-                               QStringLiteral("3")});
+                               QStringLiteral("3"),
+                               QStringLiteral("%1,0").arg(10 * i + 5)});
     return sheet;
 }
 
@@ -42,6 +43,7 @@ private slots:
 
     void saysWhoGetsASlip_data();
     void saysWhoGetsASlip();
+    void showsTheOptionsGivenAndReturnsThoseChosen();
     void pdfHoldsTheSlipsAsChosen_data();
     void pdfHoldsTheSlipsAsChosen();
     void printWithoutPrinterOffersThePdf_data();
@@ -76,6 +78,24 @@ void tst_ResultSlipsDialog::saysWhoGetsASlip()
     // Nothing to print without a slip.
     QCOMPARE(dialog.btnPrint->isEnabled(), students > 0);
     QCOMPARE(dialog.btnPdf->isEnabled(), students > 0);
+}
+
+void tst_ResultSlipsDialog::showsTheOptionsGivenAndReturnsThoseChosen()
+{
+    const SlipOptions given{SlipsPerPage::Four, true, false, true, false};
+    ResultSlipsDialog dialog(Sheet(2), 0, QString(), files.path(), given);
+    dialog.show();
+    QVERIFY(dialog.rbnFour->isChecked());
+    QVERIFY(dialog.cbxShowClass->isChecked());
+    QVERIFY(!dialog.cbxShowPercent->isChecked());
+    QVERIFY(dialog.cbxCommentLine->isChecked());
+    QVERIFY(!dialog.cbxSignatureLine->isChecked());
+    QCOMPARE(dialog.Options(), given);
+    // A click in the middle of a wide box misses its short caption: click() as the keyboard does.
+    for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{
+             dialog.rbnOne, dialog.cbxShowPercent, dialog.cbxCommentLine, dialog.cbxSignatureLine})
+        button->click();
+    QCOMPARE(dialog.Options(), (SlipOptions{SlipsPerPage::One, true, true, false, true}));
 }
 
 void tst_ResultSlipsDialog::pdfHoldsTheSlipsAsChosen_data()
