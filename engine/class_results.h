@@ -85,8 +85,13 @@ struct SummaryItem {
     std::string value;
     friend bool operator==(const SummaryItem &, const SummaryItem &) = default;
 };
+// The notice when the rule finds too many of the graded below
+// "ausreichend"; none while nothing is graded.
+std::optional<std::string> FailingShareNotice(const ClassResults &results, NoticeRule rule);
+
 // The summary: "Bewertet" to "Überschneidungen im Schlüssel", the lines
-// that do not apply left out; "Hinweis" as the rule says.
+// that do not apply left out; "Hinweis" as the rule says, NoticeRule::Never
+// leaving it to stand apart.
 std::vector<SummaryItem> ClassSummary(const GradeKey &key, const ClassResults &results,
                                       NoticeRule notice = NoticeRule::MoreThanThird);
 

@@ -353,6 +353,7 @@ std::vector<StudentTaskResult> ClassListModel::studentResults(char decimalSepara
         }
         student.total = row.points.trimmed();
         student.grade = row.grade;
+        student.points = row.score.total;
     }
     return students;
 }

@@ -39,6 +39,7 @@ struct StudentTaskResult {
     std::vector<TaskPointsText> tasks;
     QString total;
     QString grade;
+    ExactDecimal points;   // the total, exact, for its share of the maximum
 };
 
 // A name that a paste would put in place of another one.

@@ -3,6 +3,7 @@
 #include "appinfo.h"
 #include "engine_error.h"
 
+#include <QAbstractButton>
 #include <QEventLoop>
 #include <QLineEdit>
 
@@ -65,6 +66,13 @@ QMessageBox::StandardButton ShowMessageBox(BoxStyle style, const QString &captio
         box.setIcon(QMessageBox::Question);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    case BoxStyle::PdfInstead:
+        box.setIcon(QMessageBox::Critical);
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Cancel);
+        box.button(QMessageBox::Save)->setText(QStringLiteral("Als PDF speichern…"));
+        box.setDefaultButton(QMessageBox::Save);
         box.setEscapeButton(QMessageBox::Cancel);
         break;
     }

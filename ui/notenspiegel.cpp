@@ -7,12 +7,14 @@
 #include "message_box.h"
 #include "pasted_block.h"
 #include "pictures.h"
+#include "scheme_name.h"
 #include "score_lines.h"
 #include "task_analysis_view.h"
 #include "task_dialog.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDate>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -40,6 +42,12 @@ bool IsOnSomeScreen(const QRect &rect)
 NotenspiegelWindow::NotenspiegelWindow(QWidget &owner) : QWidget(&owner, Qt::Window), owner_(owner)
 {
     setupUi(this);
+    // The notice as on the page, black on its shade: it stands out on any desktop theme.
+    QPalette notice = frmNotice->palette();
+    notice.setColor(QPalette::Window, NoticeColor);
+    notice.setColor(QPalette::WindowText, Qt::black);
+    frmNotice->setPalette(notice);
+    labNoticeIcon->setPixmap(Picture(QStringLiteral("iml/28")).pixmap(16));
     taskAnalysisView_ = new TaskAnalysisView(pnlTaskAnalysis);
     layTaskAnalysis->addWidget(taskAnalysisView_);
     addAction(actOpen);
@@ -313,19 +321,24 @@ void NotenspiegelWindow::ShowResults()
     }
     chtCounts->setCounts(page.counts);
     labKey->setText(page.keyLine);
+    labNotice->setText(page.notice);
+    // Showing or hiding lays the window out again: only when it changes.
+    if (frmNotice->isHidden() != page.notice.isEmpty())
+        frmNotice->setVisible(!page.notice.isEmpty());
     ShowSummary(page.summary);
 }
 
 void NotenspiegelWindow::ShowSummary(const std::vector<SummaryItem> &summary)
 {
     // A label and a value field per line, the label the field's buddy, so
-    // that a screen reader reads each value with its name.
+    // that a screen reader reads each value with its name. The label is made
+    // first: the accessibility tree lists a panel's children in that order.
     const int shown = static_cast<int>(summary.size());
     while (laySummary->rowCount() < shown) {
+        auto *label = new QLabel(pnlSummary);
         auto *value = new QLabel(pnlSummary);
         // Reachable with the keyboard, for a screen reader's user too.
         value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        auto *label = new QLabel(pnlSummary);
         label->setBuddy(value);
         laySummary->addRow(label, value);
     }
@@ -346,17 +359,23 @@ NotenspiegelPage NotenspiegelWindow::Page() const
 {
     NotenspiegelPage page;
     page.title = place_.title.trimmed();
+    page.date = QDate::currentDate();
     if (!key_) {
         page.keyLine = QStringLiteral("Noch keine Punkteverteilung berechnet: die Noten erscheinen nach der "
                                       "nächsten Berechnung im Hauptfenster (F5).");
         return page;
     }
     const GradeKey &key = key_->key;
-    page.keyLine =
-        QStringLiteral("Punkteverteilung für %1 Punkte, Notenschema %2").arg(key.maxPoints).arg(key_->schemeCaption);
-    for (std::size_t i = 0; i < key.rows.size(); ++i)
-        page.counts << GradeCount{QString::fromStdString(key.rows[i].label).trimmed(), results_.counts[i]};
-    page.summary = ClassSummary(key, results_, place_.noticeRule);
+    page.keyLine = QStringLiteral("Punkteverteilung für %1 Punkte, %2")
+                       .arg(QString::number(key.maxPoints), QString::fromStdString(SchemeName(key_->settings)));
+    for (std::size_t i = 0; i < key.rows.size(); ++i) {
+        const GradeRowText &row = key.rows[i];
+        page.counts << GradeCount{QString::fromStdString(row.label).trimmed(), results_.counts[i]};
+        page.bounds << GradeBounds{QString::fromStdString(row.from).trimmed(), QString::fromStdString(row.to).trimmed()};
+    }
+    // The notice stands apart from the figures, on the screen and on the page.
+    page.summary = ClassSummary(key, results_, NoticeRule::Never);
+    page.notice = QString::fromStdString(FailingShareNotice(results_, place_.noticeRule).value_or(""));
     page.taskAnalysis = analysis_;
     return page;
 }

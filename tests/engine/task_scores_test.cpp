@@ -219,5 +219,35 @@ INSTANTIATE_TEST_SUITE_P(
                      {73, 19, 26}}),
     [](const auto &info) { return info.param.name; });
 
+struct PercentCase {
+    const char *name;
+    std::string whole;
+    std::string fraction;
+    int maximum;
+    std::optional<std::string> percent;
+};
+
+class PercentOfMaximumTest : public testing::TestWithParam<PercentCase> {};
+
+TEST_P(PercentOfMaximumTest, RoundsHalfUpToOneDecimal)
+{
+    const PercentCase &c = GetParam();
+    EXPECT_EQ(PercentOfMaximum(ExactDecimal::OfDigits(c.whole, c.fraction), c.maximum, ','), c.percent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shares, PercentOfMaximumTest,
+    testing::Values(PercentCase{"Typical", "41", "5", 60, "69,2"},
+                    PercentCase{"Nothing", "", "", 60, "0,0"},
+                    PercentCase{"Everything", "60", "", 60, "100,0"},
+                    // 6,25 % exactly, and 0,13 of 2 is 6,5 %: halves go up.
+                    PercentCase{"HalfUp", "1", "", 16, "6,3"},
+                    PercentCase{"QuarterPoints", "0", "13", 2, "6,5"},
+                    PercentCase{"TwoThirds", "2", "", 3, "66,7"},
+                    // Task maxima above the key's: the share passes 100 %.
+                    PercentCase{"AboveTheMaximum", "70", "", 60, "116,7"},
+                    PercentCase{"NoMaximum", "5", "", 0, std::nullopt}),
+    [](const auto &info) { return info.param.name; });
+
 } // namespace
 } // namespace zensurex

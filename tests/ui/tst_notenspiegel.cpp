@@ -17,7 +17,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QDate>
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -25,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -52,6 +55,15 @@ const QByteArray SchoolExport("Nachname;Vorname;Klasse;Geburtsdatum;Punkte\r\n"
                               "\xD6zdemir;Cem;7b;13.11.2010;abwesend\r\n"
                               "Schulz;;7b;24.06.2011;12,5\r\n");
 
+// The text pdftotext reads from the file.
+QString PdfText(const QString &fileName, const QStringList &options = {})
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), options + QStringList{fileName, QStringLiteral("-")});
+    pdftotext.waitForFinished(60000);
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
 } // namespace
 
 class tst_Notenspiegel : public NotenspiegelFixture {
@@ -71,11 +83,15 @@ private slots:
     void deleteClearsSelectedCells();
     void gapIsMarkedInWordsAndColour();
     void followsRecalculationAndEditedCells();
+    void keyLineNamesTheScheme_data();
+    void keyLineNamesTheScheme();
     void summaryAndCopy();
     void noticeFollowsTheChosenRule_data();
     void noticeFollowsTheChosenRule();
     void summaryIsReadByScreenReaders();
     void copyTable();
+    void printWithoutPrinterOffersThePdf_data();
+    void printWithoutPrinterOffersThePdf();
     void csvRoundTrip_data();
     void csvRoundTrip();
     void opensForeignFiles_data();
@@ -98,6 +114,7 @@ private slots:
     void taskCellsAreSummedAndChecked();
     void maximaNoticeAndAnalysisTab();
     void analysisAndSlipsFollowTheTasks();
+    void slipChoicesAreRemembered();
     void pasteFillsTaskColumns_data();
     void pasteFillsTaskColumns();
     void csvRoundTripWithTasks();
@@ -128,6 +145,9 @@ private:
     void typeKeys(const QString &keys);
     // "row,column" of the list's cursor.
     QString cursor() const;
+    // "Rückmeldungen…": `act` does what the teacher does in the dialog, then
+    // "Schließen"; a file dialog it opens is answered with fileName.
+    void showSlips(const std::function<void(ResultSlipsDialog &)> &act, const QString &fileName = QString());
 };
 
 // The analysis tab shows the window's analysis; "Rückmeldungen…" offers a
@@ -149,22 +169,66 @@ void tst_Notenspiegel::analysisAndSlipsFollowTheTasks()
     QVERIFY(view);
     QCOMPARE(view->model().rowCount(), 3);
 
+    showSlips([](ResultSlipsDialog &slips) {
+        QCOMPARE(slips.labCount->text(), QStringLiteral("1 Schüler erhält eine Rückmeldung."));
+        QCOMPARE(slips.labLeftOut->text(), QStringLiteral("1 Schüler ohne Rückmeldung: nicht bewertet"));
+    });
+}
+
+void tst_Notenspiegel::showSlips(const std::function<void(ResultSlipsDialog &)> &act, const QString &fileName)
+{
     int shown = 0;
-    answerFileDialogs(QString(), nullptr, [&](QDialog &dialog) {
+    answerFileDialogs(fileName, nullptr, [&](QDialog &dialog) {
         auto *slips = qobject_cast<ResultSlipsDialog *>(&dialog);
         if (!slips) {
             unexpected << QStringLiteral("dialog: ") + dialog.windowTitle();
             return int(QDialog::Rejected);
         }
         ++shown;
-        [&] {
-            QCOMPARE(slips->labCount->text(), QStringLiteral("1 Schüler erhält eine Rückmeldung."));
-            QCOMPARE(slips->labLeftOut->text(), QStringLiteral("1 Schüler ohne Rückmeldung: nicht bewertet"));
-        }();
-        return int(QDialog::Rejected);
+        act(*slips);
+        slips->btnClose->click();
+        return slips->result();
     });
     window_->btnResultSlips->click();
     QCOMPARE(shown, 1);
+}
+
+// The choices made in "Rückmeldungen…" are offered again, also after a new
+// start; the percentage is the total's share of the key's maximum.
+void tst_Notenspiegel::slipChoicesAreRemembered()
+{
+    const QString fileName = files.filePath(QStringLiteral("Rückmeldungen 7b.pdf"));
+    const auto gradeAnna = [&] {
+        calculate(60);
+        open();
+        addTasks({QStringLiteral("30"), QStringLiteral("30")});
+        type(0, 0, QStringLiteral("Anna"));
+        type(0, 1, QStringLiteral("20"));
+        type(0, 2, QStringLiteral("25,5"));
+        QTRY_COMPARE(column(3).value(0), QStringLiteral("45,5"));
+    };
+
+    gradeAnna();
+    showSlips(
+        [](ResultSlipsDialog &dialog) {
+            QCOMPARE(dialog.Options(), SlipOptions{});
+            dialog.rbnFour->click();
+            dialog.cbxShowPercent->click();
+            dialog.cbxSignatureLine->click();
+            dialog.btnPdf->click();
+        },
+        fileName);
+    const QString text = PdfText(fileName).simplified();
+    QVERIFY2(text.contains(QStringLiteral("Gesamt: 45,5 / 60 (75,8 %)")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Unterschrift eines Erziehungsberechtigten:")), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("Bemerkung")));
+
+    window_->setWindowModified(false);
+    window_->close();
+    startAgain();
+    gradeAnna();
+    const SlipOptions chosen{SlipsPerPage::Four, false, true, false, true};
+    showSlips([&](ResultSlipsDialog &dialog) { QCOMPARE(dialog.Options(), chosen); });
 }
 
 void tst_Notenspiegel::f6OpensOneWindowBesideTheMain()
@@ -335,6 +399,49 @@ void tst_Notenspiegel::followsRecalculationAndEditedCells()
     QTRY_COMPARE(window_->tblCounts->item(row - 1, 0)->text(), QStringLiteral("ungenügend"));
 }
 
+void tst_Notenspiegel::keyLineNamesTheScheme_data()
+{
+    QTest::addColumn<int>("scheme");           // rdbMarkType's item
+    QTest::addColumn<QStringList>("ticked");   // the option boxes
+    QTest::addColumn<int>("percentTemplate");  // -1: equal steps, else the percentage key's template
+    QTest::addColumn<QString>("line");
+    QTest::newRow("grades 1 to 6") << 0 << QStringList{} << -1 << "Punkteverteilung für 60 Punkte, Noten 1 bis 6";
+    QTest::newRow("plus and minus") << 0 << QStringList{"cbxAdditionalSteps"} << -1
+                                    << "Punkteverteilung für 60 Punkte, Noten 1 bis 6 mit Tendenzen";
+    QTest::newRow("both, with 1+ and 6+")
+        << 0 << QStringList{"cbxAdditionalSteps", "cbxMiddleSteps", "cbxAdditionalSteps_1plus", "cbxAdditionalSteps_6plus"}
+        << -1 << "Punkteverteilung für 60 Punkte, Noten 1 bis 6 mit Tendenzen und Zwischennoten, auch 1+ und 6+";
+    QTest::newRow("tenths, with the comma") << 3 << QStringList{} << -1
+                                            << "Punkteverteilung für 60 Punkte, Noten 1,0 bis 6,0 in Zehnteln";
+    QTest::newRow("own percentages") << 0 << QStringList{"cbxMiddleSteps"} << 0
+                                     << "Punkteverteilung für 60 Punkte, Noten 1 bis 6 mit Zwischennoten";
+    QTest::newRow("the IHK key") << 0 << QStringList{"cbxAdditionalSteps"} << 1
+                                 << "Punkteverteilung für 60 Punkte, Prozentschlüssel IHK";
+}
+
+// The window's line and the page's heading name the scheme the key was
+// calculated with, and follow the next calculation.
+void tst_Notenspiegel::keyLineNamesTheScheme()
+{
+    QFETCH(int, scheme);
+    QFETCH(QStringList, ticked);
+    QFETCH(int, percentTemplate);
+    QFETCH(QString, line);
+    calculate(60);
+    open();
+    form().rdbMarkType->setItemIndex(scheme);
+    for (QCheckBox *box : {form().cbxAdditionalSteps, form().cbxMiddleSteps, form().cbxAdditionalSteps_1plus,
+                           form().cbxAdditionalSteps_6plus})
+        box->setChecked(ticked.contains(box->objectName()));
+    if (percentTemplate >= 0) {
+        form().rdbCalcType->setItemIndex(3);
+        form().cmbPercentTemplate->setCurrentIndex(percentTemplate);
+    }
+    form().btnCalculate->click();
+    QTRY_COMPARE(window_->labKey->text(), line);
+    QCOMPARE(window_->Page().keyLine, line);
+}
+
 void tst_Notenspiegel::summaryAndCopy()
 {
     calculate(60);
@@ -379,7 +486,9 @@ void tst_Notenspiegel::noticeFollowsTheChosenRule()
     QFETCH(QString, stored);
     QFETCH(QString, notice);
     const QString line = QStringLiteral("Hinweis\t") + notice;
-    // The notice stands after the share, in the window, the copy and the next start alike.
+    // In the copy the notice stands after the share; in the window it stands
+    // apart from the summary, framed in a colour of its own with a warning
+    // sign. The next start alike.
     const auto checkNotice = [&] {
         const QStringList lines = window_->SummaryLines();
         const qsizetype share = lines.indexOf(QRegularExpression(QStringLiteral("^Schlechter als ausreichend\t.*")));
@@ -387,8 +496,13 @@ void tst_Notenspiegel::noticeFollowsTheChosenRule()
         QCOMPARE(lines.filter(QStringLiteral("Hinweis")), notice.isEmpty() ? QStringList() : QStringList{line});
         if (!notice.isEmpty())
             QCOMPARE(lines.at(share + 1), line);
-        QCOMPARE(shownSummary().filter(QStringLiteral("Hinweis:")),
-                 notice.isEmpty() ? QStringList() : QStringList{QStringLiteral("Hinweis: ") + notice});
+        QVERIFY(shownSummary().filter(QStringLiteral("Hinweis")).isEmpty());
+        QCOMPARE(window_->frmNotice->isVisibleTo(window_), !notice.isEmpty());
+        QCOMPARE(window_->labNotice->text(), notice);
+        QCOMPARE(window_->Page().notice, notice);
+        QVERIFY(window_->frmNotice->autoFillBackground());
+        QVERIFY(window_->frmNotice->palette().color(QPalette::Window) != window_->palette().color(QPalette::Window));
+        QVERIFY(!window_->labNoticeIcon->pixmap().isNull());
         window_->btnCopy->click();
         QCOMPARE(QGuiApplication::clipboard()->text(), lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     };
@@ -441,6 +555,19 @@ void tst_Notenspiegel::summaryIsReadByScreenReaders()
     QCOMPARE(heard, shownSummary());
     QVERIFY(heard.contains(QStringLiteral("Bewertet: 2")));
     QVERIFY(heard.contains(QStringLiteral("Notendurchschnitt: 3,00")));
+
+    // Walking the panel's tree, a reader meets each caption before its value.
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(window_->pnlSummary);
+    QVERIFY(panel);
+    QStringList walked;
+    for (int i = 0; i < panel->childCount(); ++i) {
+        if (const QAccessibleInterface *child = panel->child(i); !child->state().invisible)
+            walked << child->text(QAccessible::Name);
+    }
+    QStringList pairs;
+    for (qsizetype i = 0; i + 1 < walked.size(); i += 2)
+        pairs << walked[i] + u' ' + walked[i + 1];
+    QCOMPARE(pairs, shownSummary());
 }
 
 void tst_Notenspiegel::copyTable()
@@ -455,6 +582,52 @@ void tst_Notenspiegel::copyTable()
     QVERIFY2(html.contains(QStringLiteral("sdval=\"50.5\"")), qPrintable(html));
     QVERIFY2(html.contains(QStringLiteral("<td sdnum=\"1033;0;@\" style='mso-number-format:\"\\@\"'>Anna</td>")), qPrintable(html));
     QVERIFY2(html.contains(QStringLiteral("'>1</td>")), qPrintable(html));
+}
+
+void tst_Notenspiegel::printWithoutPrinterOffersThePdf_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Als PDF speichern…") << int(QMessageBox::Save);
+    QTest::newRow("Abbrechen") << int(QMessageBox::Cancel);
+}
+
+// No test here has a printer: "Drucken" offers the PDF file instead, which
+// carries the page with the key as the main window shows it and the day.
+void tst_Notenspiegel::printWithoutPrinterOffersThePdf()
+{
+    QFETCH(int, answer);
+    const bool save = answer == QMessageBox::Save;
+    calculate(60);
+    open();
+    window_->PasteText(QStringLiteral("0\n0\n60\n"));
+    const QString fileName = files.filePath(QStringLiteral("%1.pdf").arg(answer));
+    answerFileDialogs(fileName);
+    expectBox(QMessageBox::StandardButton(answer));
+    const QDate before = QDate::currentDate();
+    window_->btnPrint->click();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QStringLiteral("Zur Zeit ist kein Standard-Drucker gewählt."));
+    QCOMPARE(boxes[0].buttons, (QStringList{"Als PDF speichern…", "Abbrechen"}));
+    QCOMPARE(QFile::exists(fileName), save);
+    if (!save)
+        return;
+
+    const QString text = PdfText(fileName, {QStringLiteral("-layout")});
+    const auto has = [&](const QString &part) { return text.contains(part); };
+    QVERIFY2(has(before.toString(QStringLiteral("dd.MM.yyyy"))) || has(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))),
+             qPrintable(text));
+    QVERIFY2(has(window_->labKey->text()), qPrintable(text));
+    QVERIFY2(has(QStringLiteral("Hinweis: Mehr als ein Drittel der Arbeiten ist schlechter als ausreichend.")),
+             qPrintable(text));
+    // Every row of the result table: grade, "Von" and "Bis" as the main window shows them, then the count.
+    const GradeTableView &key = *form().tblResult;
+    for (int row = 1; row < key.rowCount(); ++row) {
+        QStringList cells;
+        for (int col = 0; col < 3; ++col)
+            cells << QRegularExpression::escape(key.cell(col, row).trimmed());
+        const QRegularExpression line(QStringLiteral("(^|\n) *") + cells.join(QStringLiteral(" +")) + QStringLiteral(" +\\d+( |\\n)"));
+        QVERIFY2(line.match(text).hasMatch(), qPrintable(line.pattern() + QStringLiteral(" in:\n") + text));
+    }
 }
 
 void tst_Notenspiegel::csvRoundTrip_data()

@@ -63,6 +63,11 @@ const QList<Choices> NotenspiegelChoices{
     {"Hinweisregel", {"Drittel", "30Prozent", "Haelfte", "nie", "x"}},
     {"Spalten", {"", "0123456789abcdef0123456789abcdef01234567:1:2:3", "junk:::"}},
     {"Titel", {"", "2. Klassenarbeit", "\xc3\xa4\x01"}},
+    {"RueckmeldungenProSeite", {"1", "2", "4", "3", "-4", "x"}},
+    {"RueckmeldungenKlasse", Flags},
+    {"RueckmeldungenProzent", Flags},
+    {"RueckmeldungenBemerkung", Flags},
+    {"RueckmeldungenUnterschrift", Flags},
 };
 
 // The values that choose the scale, with every valid choice.
@@ -194,7 +199,11 @@ void tst_StoredCombinations::everyStartSurvives()
     form().mniFavoriteItem1->trigger();
     form().mniCalculate->trigger();
     form().mniNotenspiegel->trigger();
-    QVERIFY2(form().findChild<NotenspiegelWindow *>()->isVisible(), qPrintable(described));
+    NotenspiegelWindow *notenspiegel = form().findChild<NotenspiegelWindow *>();
+    QVERIFY2(notenspiegel && notenspiegel->isVisible(), qPrintable(described));
+    // The result slips' dialog takes the stored choices.
+    answerFileDialogs({}, nullptr, [](QDialog &) { return int(QDialog::Rejected); });
+    notenspiegel->btnResultSlips->click();
     form().close();
     QVERIFY2(!form().isVisible(), qPrintable(described));
 }
