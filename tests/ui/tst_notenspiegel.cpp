@@ -206,6 +206,8 @@ void tst_Notenspiegel::slipChoicesAreRemembered()
         type(0, 1, QStringLiteral("20"));
         type(0, 2, QStringLiteral("25,5"));
         QTRY_COMPARE(column(3).value(0), QStringLiteral("45,5"));
+        // The grade follows once per burst of edits; the slips take the graded.
+        QTRY_VERIFY(!column(4).value(0).isEmpty());
     };
 
     gradeAnna();

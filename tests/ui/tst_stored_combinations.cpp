@@ -199,11 +199,11 @@ void tst_StoredCombinations::everyStartSurvives()
     form().mniFavoriteItem1->trigger();
     form().mniCalculate->trigger();
     form().mniNotenspiegel->trigger();
-    NotenspiegelWindow *notenspiegel = form().findChild<NotenspiegelWindow *>();
-    QVERIFY2(notenspiegel && notenspiegel->isVisible(), qPrintable(described));
+    NotenspiegelWindow *window = form().findChild<NotenspiegelWindow *>();
+    QVERIFY2(window && window->isVisible(), qPrintable(described));
     // The result slips' dialog takes the stored choices.
     answerFileDialogs({}, nullptr, [](QDialog &) { return int(QDialog::Rejected); });
-    notenspiegel->btnResultSlips->click();
+    window->btnResultSlips->click();
     form().close();
     QVERIFY2(!form().isVisible(), qPrintable(described));
 }
