@@ -242,7 +242,9 @@ ClassResults EvaluateClass(const GradeKey &key, const std::vector<ScoreLine> &sc
     for (const ScoreLine &score : scores) {
         ScoreGrade grade;
         const std::optional<Points> points = ReadPoints(score.points);
-        if (!points)
+        if (!points && score.points.empty() && !score.name.empty())
+            grade.status = ScoreStatus::Absent;
+        else if (!points)
             grade.status = ScoreStatus::Unreadable;
         else if (points->negative && !ExactDecimal::OfDigits(points->whole, points->fraction).IsZero())
             grade.status = ScoreStatus::Negative;
@@ -293,6 +295,8 @@ std::string_view NotGradedText(ScoreStatus status)
         return "negativ";
     case ScoreStatus::AboveMaximum:
         return "über dem Maximum";
+    case ScoreStatus::Absent:
+        return "fehlt";
     case ScoreStatus::Graded:
     case ScoreStatus::NoKey:
         break;
@@ -308,12 +312,11 @@ std::string GradeText(const GradeKey &key, const ScoreGrade &grade)
     return grade.inGap ? text + " (Lücke)" : text;
 }
 
-namespace {
-
-// The notice when the rule finds too many of the graded failing, else none.
-// The counts are widened before multiplying: exact for every int.
-std::optional<std::string> NoticeText(NoticeRule rule, std::int64_t failing, std::int64_t graded)
+std::optional<std::string> FailingShareNotice(const ClassResults &results, NoticeRule rule)
 {
+    // Widened before multiplying: exact for every int.
+    const std::int64_t failing = results.failing;
+    const std::int64_t graded = results.graded;
     switch (rule) {
     case NoticeRule::MoreThanThird:
         if (failing * 3 > graded)
@@ -333,8 +336,6 @@ std::optional<std::string> NoticeText(NoticeRule rule, std::int64_t failing, std
     return std::nullopt;
 }
 
-} // namespace
-
 std::vector<SummaryItem> ClassSummary(const GradeKey &key, const ClassResults &results, NoticeRule notice)
 {
     const char separator = key.decimalSeparator;
@@ -351,7 +352,7 @@ std::vector<SummaryItem> ClassSummary(const GradeKey &key, const ClassResults &r
                          std::to_string(results.failing) + " von " + std::to_string(results.graded) + " (" +
                              percent.RoundedQuotient(static_cast<std::uint64_t>(results.graded), 1, separator) +
                              " %)"});
-        if (const std::optional<std::string> text = NoticeText(notice, results.failing, results.graded))
+        if (const std::optional<std::string> text = FailingShareNotice(results, notice))
             items.push_back({"Hinweis", *text});
     }
     items.push_back({"In einer Lücke", std::to_string(results.inGap)});

@@ -35,6 +35,7 @@ enum class ScoreStatus {
     Unreadable,     // "nicht lesbar"
     Negative,       // "negativ"
     AboveMaximum,   // "über dem Maximum"
+    Absent,         // "fehlt": a name without points, the student missed the test
     NoKey,          // no row of the key can be read: nothing to grade by
 };
 
@@ -71,8 +72,8 @@ struct ClassResults {
 ClassResults EvaluateClass(const GradeKey &key, const std::vector<ScoreLine> &scores);
 KeyCheck CheckKey(const GradeKey &key);
 
-// Why a score is not graded: "nicht lesbar", "negativ", "über dem Maximum"
-// or "keine Note".
+// Why a score is not graded: "nicht lesbar", "negativ", "über dem Maximum",
+// "fehlt" or "keine Note".
 std::string_view NotGradedText(ScoreStatus status);
 // The grade column of one score: the label trimmed, " (Lücke)" after it in
 // a gap, or NotGradedText.
@@ -84,8 +85,13 @@ struct SummaryItem {
     std::string value;
     friend bool operator==(const SummaryItem &, const SummaryItem &) = default;
 };
+// The notice when the rule finds too many of the graded below
+// "ausreichend"; none while nothing is graded.
+std::optional<std::string> FailingShareNotice(const ClassResults &results, NoticeRule rule);
+
 // The summary: "Bewertet" to "Überschneidungen im Schlüssel", the lines
-// that do not apply left out; "Hinweis" as the rule says.
+// that do not apply left out; "Hinweis" as the rule says, NoticeRule::Never
+// leaving it to stand apart.
 std::vector<SummaryItem> ClassSummary(const GradeKey &key, const ClassResults &results,
                                       NoticeRule notice = NoticeRule::MoreThanThird);
 

@@ -95,8 +95,11 @@ KeySettings WithTemplateScale(KeySettings settings)
     return settings;
 }
 
-std::vector<PercentRow> PercentRows(const KeySettings &settings)
+std::vector<PercentRow> PercentRows(KeySettings settings)
 {
+    // The template keeps its table while another kind is chosen; with the
+    // chosen kind's scale a printed key would run past its own percentages.
+    settings.distribution = Distribution::PercentKey;
     const std::optional<GradeScale> scale = BuildGradeScale(WithTemplateScale(settings));
     if (!scale)
         return {};

@@ -29,14 +29,15 @@ std::string FormatPercent(int hundredths, char decimalSeparator);
 // key keeps the settings' scale.
 KeySettings WithTemplateScale(KeySettings settings);
 
-// What the key table shows before the user types: a printed key's
-// percentages, or for the own key the scale divided in equal steps.
-// Empty when no scheme is chosen.
+// What the key table shows before the user types, whichever kind of
+// distribution is chosen: a printed key's percentages on its own scale, or
+// for the own key the settings' scale divided in equal steps. Empty when no
+// scheme is chosen.
 struct PercentRow {
     GradeLabel label;
     std::string percent;
 };
-std::vector<PercentRow> PercentRows(const KeySettings &settings);
+std::vector<PercentRow> PercentRows(KeySettings settings);
 
 // The first fault of the key's percentages, as the message box says it;
 // nullopt when every grade has one, they fall, and the worst is 0, or when

@@ -145,6 +145,15 @@ std::string PointsText(const TaskScore &score, char decimalSeparator)
     return score.total.Text(decimalSeparator);
 }
 
+std::optional<std::string> PercentOfMaximum(const ExactDecimal &points, int maximum, char decimalSeparator)
+{
+    if (maximum <= 0)
+        return std::nullopt;
+    DecimalSum hundredfold;
+    hundredfold.Add(points);
+    return hundredfold.TimesPowerOfTen(2).RoundedQuotient(static_cast<WideUnsigned>(maximum), 1, decimalSeparator);
+}
+
 std::string TaskGradeText(const GradeKey &key, const ScoreGrade &grade, const std::vector<Task> &tasks,
                           const TaskScore &score)
 {

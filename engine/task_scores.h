@@ -49,6 +49,10 @@ TaskScore ScoreTasks(const std::vector<Task> &tasks, const std::vector<std::stri
 // as it needs, or empty for a bad or empty row, which is then not graded.
 std::string PointsText(const TaskScore &score, char decimalSeparator);
 
+// The points as a percentage of the key's maximum, one decimal, rounded
+// half up: 41,5 of 60 is "69,2". nullopt for a maximum of 0 or less.
+std::optional<std::string> PercentOfMaximum(const ExactDecimal &points, int maximum, char decimalSeparator);
+
 // The grade column: "A2 über dem Maximum", "A2 negativ" or "A2 nicht
 // lesbar" for the first bad cell, GradeText otherwise.
 std::string TaskGradeText(const GradeKey &key, const ScoreGrade &grade, const std::vector<Task> &tasks,

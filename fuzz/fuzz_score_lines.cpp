@@ -1,10 +1,12 @@
 // The class's scores as pasted or read by zensurex-calc: no more rows than
 // lines, the line and record readings agree, and every score is graded by
-// the 60-point key as its exact digits say.
+// the 60-point key as its exact digits say. The same text as a pasted block
+// for the class list: a record per filled line, its fields trimmed.
 #include "calculation.h"
 #include "check.h"
 #include "class_results.h"
 #include "exact_reference.h"
+#include "pasted_block.h"
 #include "score_lines.h"
 #include "text_encoding.h"
 #include "text_lines.h"
@@ -42,12 +44,12 @@ std::vector<ExactBand> ExactBands(const GradeKey &key)
 }
 
 // The grade the key gives the exact points: the row that holds them, else
-// (in a gap) the first whose lower bound they reach.
-ScoreGrade ExactGrade(const GradeKey &key, const std::vector<ExactBand> &bands, std::string_view points)
+// (in a gap) the first whose lower bound they reach. A name without points is absent.
+ScoreGrade ExactGrade(const GradeKey &key, const std::vector<ExactBand> &bands, const ScoreLine &line)
 {
-    const std::optional<Decimal> exact = ReadDecimal(points, {",.", false, false});
+    const std::optional<Decimal> exact = ReadDecimal(line.points, {",.", false, false});
     if (!exact)
-        return {ScoreStatus::Unreadable};
+        return {line.points.empty() && !line.name.empty() ? ScoreStatus::Absent : ScoreStatus::Unreadable};
     if (exact->negative && !exact->IsZero())
         return {ScoreStatus::Negative};
     if (CompareMagnitude(*exact, DecimalOfWhole(static_cast<std::uint64_t>(key.maxPoints))) > 0)
@@ -102,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     int graded = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const ScoreGrade &grade = results.grades[i];
-        const ScoreGrade expected = ExactGrade(key, bands[choice], lines[i].points);
+        const ScoreGrade expected = ExactGrade(key, bands[choice], lines[i]);
         graded += grade.status == ScoreStatus::Graded;
         Require(grade.status == expected.status, "the status follows the exact points", lines[i].points);
         if (grade.status == ScoreStatus::Graded) {
@@ -112,5 +114,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     Require(results.graded == graded && results.graded + results.notGraded == static_cast<int>(lines.size()),
             "every score is counted once");
+
+    const PastedBlock block = ReadPastedBlock(text);
+    Require(block.records.size() <= LineCount(text), "no more pasted records than lines");
+    for (const std::vector<std::string> &record : block.records) {
+        Require(!record.empty(), "a pasted record has a field");
+        for (const std::string &field : record) {
+            Require(Trimmed(field) && field.find('\n') == std::string::npos,
+                    "a pasted field is trimmed and stays within its line");
+        }
+    }
+    Require(!block.names || !block.records.empty(), "names only in a block with records");
     return 0;
 }

@@ -106,7 +106,8 @@ std::map<QString, QString> StoredTexts(const QString &file)
 bool SamePlace(const NotenspiegelPlace &a, const NotenspiegelPlace &b)
 {
     return a.geometry == b.geometry && a.listFolder == b.listFolder && a.pdfFolder == b.pdfFolder &&
-           a.noticeRule == b.noticeRule && a.rememberedColumns == b.rememberedColumns && a.title == b.title;
+           a.noticeRule == b.noticeRule && a.rememberedColumns == b.rememberedColumns && a.title == b.title &&
+           a.slipOptions == b.slipOptions;
 }
 
 // What the settings and the Notenspiegel write: every other key must survive.

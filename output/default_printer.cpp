@@ -2,7 +2,6 @@
 
 #include <QPrinterInfo>
 
-#include "engine_error.h"
 #include "printer_canvas.h"
 
 namespace zensurex {
@@ -17,7 +16,7 @@ DeviceCaps DefaultPrinterCanvas::Caps()
         return caps_;
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-        throw EngineError(NoDefaultPrinterText);
+        throw NoDefaultPrinterError();
     printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     printer_->setFullPage(false);
     printer_->setDocName(QString());

@@ -1,6 +1,7 @@
 #include "notenspiegel_page.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include <QPoint>
@@ -68,42 +69,49 @@ int WidestText(PrintCanvas &canvas, const QStringList &texts)
     return widest;
 }
 
-// The counts as a two-column table drawn like the result table's printout:
-// outlined cells, the header row shaded. Returns its bottom right corner.
-QPoint DrawCountsTable(const QList<GradeCount> &counts, int left, int top, const DeviceCaps &caps,
-                       const DotRect &bounds, PrintCanvas &canvas)
+// The key and its counts as a table drawn like the result table's
+// printout: "Note", "Von", "Bis" as the result table has them, then
+// "Anzahl"; outlined cells, the header row shaded. Returns its bottom
+// right corner.
+QPoint DrawGradeTable(const QList<GradeCount> &counts, const QList<GradeBounds> &gradeBounds, int left, int top,
+                      const DeviceCaps &caps, const DotRect &bounds, PrintCanvas &canvas)
 {
-    QStringList labels{QStringLiteral("Note")};
-    QStringList numbers{QStringLiteral("Anzahl")};
-    for (const GradeCount &count : counts) {
-        labels << count.label;
-        numbers << QString::number(count.count);
+    std::array<QStringList, 4> columns{QStringList{QStringLiteral("Note")}, QStringList{QStringLiteral("Von")},
+                                       QStringList{QStringLiteral("Bis")}, QStringList{QStringLiteral("Anzahl")}};
+    for (qsizetype row = 0; row < counts.size(); ++row) {
+        const GradeBounds grade = gradeBounds.value(row);
+        columns[0] << counts[row].label;
+        columns[1] << grade.from;
+        columns[2] << grade.to;
+        columns[3] << QString::number(counts[row].count);
     }
     const int marginX = Dots(CellMarginPoints, caps.dpiX);
     const int marginY = Dots(CellMarginPoints, caps.dpiY);
-    const int line = canvas.TextHeight(labels.first());
+    const int line = canvas.TextHeight(columns[0].first());
     const int rowHeight = line + 2 * marginY;
-    const int labelRight = left + WidestText(canvas, labels) + 2 * marginX;
-    const int right = labelRight + WidestText(canvas, numbers) + 2 * marginX;
+    std::array<int, columns.size() + 1> edges{left};
+    for (std::size_t col = 0; col < columns.size(); ++col)
+        edges[col + 1] = edges[col] + WidestText(canvas, columns[col]) + 2 * marginX;
 
     int y = top;
-    for (qsizetype row = 0; row < labels.size(); ++row) {
+    for (qsizetype row = 0; row < columns[0].size(); ++row) {
         const int bottom = y + rowHeight;
-        canvas.SetPenColor(InkColor);
-        canvas.SetPenSolid();
-        canvas.SetBrushColor(row == 0 ? HeaderColor : CellColor);
-        canvas.Rectangle({left, y, labelRight, bottom});
-        canvas.Rectangle({labelRight, y, right, bottom});
         const int textTop = y + marginY;
-        Text(canvas, bounds, {left + marginX, textTop, labelRight - marginX, textTop + line},
-             left + marginX, labels[row]);
-        // Numbers line up on the right.
-        const int numberX = right - marginX - canvas.TextWidth(numbers[row]);
-        Text(canvas, bounds, {labelRight + marginX, textTop, right - marginX, textTop + line},
-             numberX, numbers[row]);
+        for (std::size_t col = 0; col < columns.size(); ++col) {
+            canvas.SetPenColor(InkColor);
+            canvas.SetPenSolid();
+            canvas.SetBrushColor(row == 0 ? HeaderColor : CellColor);
+            canvas.Rectangle({edges[col], y, edges[col + 1], bottom});
+            const QString &text = columns[col][row];
+            // Grades and captions from the left, numbers lined up on the right.
+            const int x = row == 0 || col == 0 ? edges[col] + marginX
+                                               : edges[col + 1] - marginX - canvas.TextWidth(text);
+            Text(canvas, bounds, {edges[col] + marginX, textTop, edges[col + 1] - marginX, textTop + line}, x,
+                 text);
+        }
         y = bottom;
     }
-    return {right, y};
+    return {edges.back(), y};
 }
 
 // The text in lines no wider than width, broken between words; a single
@@ -123,6 +131,30 @@ QStringList WrappedLines(PrintCanvas &canvas, const QString &text, int width)
     }
     lines << current;
     return lines;
+}
+
+// The notice in bold on a shaded, outlined block across the page, apart
+// from the figures. Returns the block's bottom.
+int DrawNotice(const QString &notice, int top, const DeviceCaps &caps, const DotRect &bounds, PrintCanvas &canvas)
+{
+    canvas.SetFont(TextFont(true), InkColor, TextPoints);
+    const int padX = Dots(2 * CellMarginPoints, caps.dpiX);
+    const int padY = Dots(2 * CellMarginPoints, caps.dpiY);
+    const QStringList lines =
+        WrappedLines(canvas, QStringLiteral("Hinweis: ") + notice, bounds.right - bounds.left - 2 * padX);
+    const int line = canvas.TextHeight(lines.first());
+    const int bottom = std::min(bounds.bottom, top + 2 * padY + int(lines.size()) * line);
+    canvas.SetPenColor(InkColor);
+    canvas.SetPenSolid();
+    canvas.SetBrushColor(NoticeColor);
+    canvas.Rectangle({bounds.left, top, bounds.right, bottom});
+    int y = top + padY;
+    for (const QString &part : lines) {
+        Text(canvas, {bounds.left, bounds.top, bounds.right, bottom - padY},
+             {bounds.left + padX, y, bounds.right - padX, y + line}, bounds.left + padX, part);
+        y += line;
+    }
+    return bottom;
 }
 
 // Labels and values in two columns from top; a long value wraps. Returns
@@ -317,6 +349,14 @@ void DrawNotenspiegelPage(const NotenspiegelPage &page, PrintCanvas &canvas)
     int y = bounds.top;
     const int titleLine = canvas.TextHeight(title);
     Text(canvas, bounds, {bounds.left, y, bounds.right, y + titleLine}, bounds.left, title);
+    if (page.date.isValid()) {
+        canvas.SetFont(TextFont(false), InkColor, TextPoints);
+        const QString date = page.date.toString(QStringLiteral("dd.MM.yyyy"));
+        const int dateLine = canvas.TextHeight(date);
+        // On the heading's line, at the right edge.
+        Text(canvas, bounds, {bounds.left, y, bounds.right, y + dateLine}, bounds.right - canvas.TextWidth(date),
+             date);
+    }
     y += titleLine;
 
     if (!page.title.isEmpty()) {
@@ -331,13 +371,16 @@ void DrawNotenspiegelPage(const NotenspiegelPage &page, PrintCanvas &canvas)
     Text(canvas, bounds, {bounds.left, y, bounds.right, y + line}, bounds.left, page.keyLine);
     y += 2 * line;
 
-    const QPoint table = DrawCountsTable(page.counts, bounds.left, y, caps, bounds, canvas);
+    const QPoint table = DrawGradeTable(page.counts, page.bounds, bounds.left, y, caps, bounds, canvas);
     const int chartBottom =
         std::min(bounds.bottom, std::max(table.y(), y + Dots(ChartMinHeightPoints, caps.dpiY)));
     DrawCountsChart(page.counts, {table.x() + gapX, y, bounds.right, chartBottom}, canvas);
 
+    y = std::max(table.y(), chartBottom) + line;
+    if (!page.notice.isEmpty())
+        y = DrawNotice(page.notice, y, caps, bounds, canvas) + line;
     canvas.SetFont(TextFont(false), InkColor, TextPoints);
-    const int summaryBottom = DrawSummary(page.summary, std::max(table.y(), chartBottom) + line, caps, bounds, canvas);
+    const int summaryBottom = DrawSummary(page.summary, y, caps, bounds, canvas);
     if (page.taskAnalysis)
         DrawTaskAnalysis(*page.taskAnalysis, summaryBottom + 2 * line, caps, bounds, canvas);
 }

@@ -1,6 +1,6 @@
-// The Notenspiegel of a class as a page: title, the key it was graded by,
-// the counts table, the bar chart, the summary and, for a sheet of tasks,
-// the task analysis; no names. The chart is drawn by the same code on the
+// The Notenspiegel of a class as a page: title and date, the key it was
+// graded by with the counts per grade, the bar chart, the notice, the
+// summary and, for a sheet of tasks, the task analysis; no names. The chart is drawn by the same code on the
 // screen, the printout and the PDF.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include "print_canvas.h"
 #include "task_scores.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,15 +26,27 @@ struct GradeCount {
     bool operator==(const GradeCount &) const = default;
 };
 
+// A grade's bounds as the result table shows them, without the padding.
+struct GradeBounds {
+    QString from;   // "Von"
+    QString to;     // "Bis"
+};
+
 struct NotenspiegelPage {
     QString keyLine;              // maximum points and scheme of the key
     QList<GradeCount> counts;     // in the key's order
+    QList<GradeBounds> bounds;    // of the counts' grades, line for line
     std::vector<SummaryItem> summary;
     std::optional<TaskAnalysis> taskAnalysis;   // when the points come from tasks
     QString title;                // the test's, under "Notenspiegel"; none when empty
+    QString notice;               // on the share below "ausreichend", a block of its own; none when empty
+    QDate date;                   // the day of printing, beside the heading; none when not valid
 };
 
 inline const char *const DefaultNotenspiegelPdfName = "Notenspiegel.pdf";
+
+// The notice's shade under black text, on the page and on the screen alike.
+inline const QColor NoticeColor(0xff, 0xe8, 0xa8);
 
 // One bar per grade, in the key's order, inside area (dots); the tallest
 // bar fills the area's height above the labels, each bar has its count
@@ -41,10 +54,11 @@ inline const char *const DefaultNotenspiegelPdfName = "Notenspiegel.pdf";
 // every count is 0.
 void DrawCountsChart(const QList<GradeCount> &counts, const DotRect &area, PrintCanvas &canvas);
 
-// The whole page on a begun document: title "Notenspiegel", the test's
-// title, keyLine, the counts table, the chart and the summary; then the
-// section "Aufgabenanalyse" with a table of the task analysis, each rate on
-// a bar in its cell, going on on further pages where the first is full.
+// The whole page on a begun document: title "Notenspiegel" with the date,
+// the test's title, keyLine, the table of grades, bounds and counts, the
+// chart, the notice framed and shaded, and the summary; then the section
+// "Aufgabenanalyse" with a table of the task analysis, each rate on a bar in
+// its cell, going on on further pages where the first is full.
 void DrawNotenspiegelPage(const NotenspiegelPage &page, PrintCanvas &canvas);
 
 // The page on the printer, then the same confirmation as the result table's

@@ -3,6 +3,8 @@
 // corner of the printable area.
 #pragma once
 
+#include "engine_error.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -13,6 +15,13 @@ inline const char *const NoDefaultPrinterText = "Zur Zeit ist kein Standard-Druc
 inline const char *const BeginDocFailedText = "Der Druckauftrag konnte nicht begonnen werden";
 inline const char *const EndDocFailedText = "Der Druckauftrag konnte nicht abgeschlossen werden";
 inline const char *const NewPageFailedText = "Die nächste Seite konnte nicht begonnen werden";
+
+// Raised by the first use of the printer when there is no default one: the
+// one printing error that the Notenspiegel answers with another way out.
+class NoDefaultPrinterError : public EngineError {
+public:
+    NoDefaultPrinterError() : EngineError(NoDefaultPrinterText) {}
+};
 
 struct DeviceCaps {
     int dpiX = 0;

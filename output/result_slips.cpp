@@ -22,6 +22,9 @@ const int NameExtraPoints = 1;
 
 int Dots(int points, int dpi) { return ScaleToDevice(points, dpi, 1.0); }
 
+// The thickness of a cut mark and of a line to write on.
+int HalfPointDots(int dpi) { return std::max(1, dpi / 144); }
+
 void UseFont(PrintCanvas &canvas, bool bold, int points)
 {
     QFont font;
@@ -71,13 +74,14 @@ struct Piece {
     QString text;
 };
 
-// One line of the slip, in one font.
+// One line of the slip, in one font, or a ruled line to write on.
 struct Line {
     bool bold = false;
     int points = 0;
     int spaceBefore = 0;
     int height = 0;
     std::vector<Piece> pieces;
+    bool rule = false;   // a stroke across the slip at the line's bottom
 };
 
 class SlipLayout {
@@ -135,6 +139,13 @@ public:
         }
     }
 
+    // The caption, then room for a line of handwriting above a stroke.
+    void WritingLine(const QString &caption)
+    {
+        Paragraph(Words(caption), QStringLiteral(" "), false, 0);
+        lines_.push_back({false, points_, 0, 2 * canvas_->TextHeight(QStringLiteral("0")), {}, true});
+    }
+
     int Height() const
     {
         int height = 0;
@@ -157,34 +168,42 @@ private:
     std::vector<Line> lines_;
 };
 
-SlipLayout LayOutSlip(const ResultSlip &slip, const QString &title, const SlipClassInfo *classInfo, int width,
+SlipLayout LayOutSlip(const ResultSlip &slip, const SlipSheet &sheet, const SlipOptions &options, int width,
                       int points, PrintCanvas &canvas)
 {
     const QString sep = QStringLiteral(" ");
     SlipLayout layout(canvas, width, points);
-    layout.Paragraph(Words(title), sep, true, TitleExtraPoints);
+    layout.Paragraph(Words(sheet.title), sep, true, TitleExtraPoints);
     layout.Paragraph(Words(slip.name), sep, true, NameExtraPoints);
     QStringList entries;
     for (const SlipTask &task : slip.tasks)
         entries << QStringLiteral("%1: %2 / %3").arg(task.name, task.points, task.maximum);
     layout.Columns(entries);
-    layout.Paragraph(Words(QStringLiteral("Gesamt: %1 / %2").arg(slip.total, slip.maximum)), sep, false, 0);
+    QString total = QStringLiteral("Gesamt: %1 / %2").arg(slip.total, slip.maximum);
+    if (options.showPercent && !slip.percent.isEmpty())
+        total += QStringLiteral(" (%1 %)").arg(slip.percent);
+    layout.Paragraph(Words(total), sep, false, 0);
     layout.Paragraph(Words(QStringLiteral("Note: %1").arg(slip.grade)), sep, true, 0);
-    if (classInfo != nullptr) {
-        if (!classInfo->meanPoints.isEmpty())
-            layout.Paragraph(Words(QStringLiteral("Durchschnitt der Klasse: %1 Punkte").arg(classInfo->meanPoints)),
+    if (options.showClass) {
+        const SlipClassInfo &classInfo = sheet.classInfo;
+        if (!classInfo.meanPoints.isEmpty())
+            layout.Paragraph(Words(QStringLiteral("Durchschnitt der Klasse: %1 Punkte").arg(classInfo.meanPoints)),
                              sep, false, 0);
-        if (!classInfo->meanGrade.isEmpty())
-            layout.Paragraph(Words(QStringLiteral("Notendurchschnitt der Klasse: %1").arg(classInfo->meanGrade)), sep,
+        if (!classInfo.meanGrade.isEmpty())
+            layout.Paragraph(Words(QStringLiteral("Notendurchschnitt der Klasse: %1").arg(classInfo.meanGrade)), sep,
                              false, 0);
-        if (!classInfo->counts.isEmpty()) {
+        if (!classInfo.counts.isEmpty()) {
             // Grade and count stay together on a line.
             QStringList pieces{QStringLiteral("Notenspiegel der Klasse:")};
-            for (const GradeCount &count : classInfo->counts)
+            for (const GradeCount &count : classInfo.counts)
                 pieces << QStringLiteral("%1: %2").arg(count.label).arg(count.count);
             layout.Paragraph(pieces, QStringLiteral("   "), false, 0);
         }
     }
+    if (options.commentLine)
+        layout.WritingLine(QStringLiteral("Bemerkung:"));
+    if (options.signatureLine)
+        layout.WritingLine(QStringLiteral("Unterschrift eines Erziehungsberechtigten:"));
     return layout;
 }
 
@@ -221,9 +240,9 @@ std::vector<DotRect> SlipCutMarks(SlipsPerPage perPage, const DotRect &page, con
         return {};
     const int lengthX = Dots(CutMarkPoints, caps.dpiX);
     const int lengthY = Dots(CutMarkPoints, caps.dpiY);
-    // Half a point thick, centred on the cut.
-    const int thickX = std::max(1, caps.dpiX / 144);
-    const int thickY = std::max(1, caps.dpiY / 144);
+    // Centred on the cut.
+    const int thickX = HalfPointDots(caps.dpiX);
+    const int thickY = HalfPointDots(caps.dpiY);
     const int middleX = page.left + (page.right - page.left) / 2;
     const int middleY = page.top + (page.bottom - page.top) / 2;
     const int cutTop = middleY - thickY / 2;
@@ -239,8 +258,8 @@ std::vector<DotRect> SlipCutMarks(SlipsPerPage perPage, const DotRect &page, con
     return marks;
 }
 
-void DrawResultSlip(const ResultSlip &slip, const QString &title, const SlipClassInfo *classInfo,
-                    const DotRect &rect, PrintCanvas &canvas)
+void DrawResultSlip(const ResultSlip &slip, const SlipSheet &sheet, const SlipOptions &options, const DotRect &rect,
+                    PrintCanvas &canvas)
 {
     const DeviceCaps caps = canvas.Caps();
     const int marginX = Dots(SlipMarginPoints, caps.dpiX);
@@ -253,18 +272,24 @@ void DrawResultSlip(const ResultSlip &slip, const QString &title, const SlipClas
     // The largest size at which the whole slip fits; below the smallest,
     // lines that do not fit are left out rather than cut.
     int points = LargestTextPoints;
-    SlipLayout layout = LayOutSlip(slip, title, classInfo, width, points, canvas);
+    SlipLayout layout = LayOutSlip(slip, sheet, options, width, points, canvas);
     while (points > SmallestTextPoints && layout.Height() > bounds.bottom - bounds.top) {
         --points;
-        layout = LayOutSlip(slip, title, classInfo, width, points, canvas);
+        layout = LayOutSlip(slip, sheet, options, width, points, canvas);
     }
 
-    canvas.SetBrushClear();
+    const int stroke = HalfPointDots(caps.dpiY);
     int y = bounds.top;
     for (const Line &line : layout.Lines()) {
         y += line.spaceBefore;
         if (y + line.height > bounds.bottom)
             break;
+        if (line.rule) {
+            canvas.SetPenClear();
+            canvas.SetBrushColor(InkColor);
+            canvas.Rectangle({bounds.left, y + line.height - stroke, bounds.right, y + line.height});
+        }
+        canvas.SetBrushClear();
         UseFont(canvas, line.bold, line.points);
         for (const Piece &piece : line.pieces)
             canvas.TextRect({bounds.left + piece.x, y, bounds.right, y + line.height}, bounds.left + piece.x, y,
@@ -279,7 +304,6 @@ void DrawResultSlips(const SlipSheet &sheet, const SlipOptions &options, PrintCa
     const DotRect page{0, 0, caps.pageWidth, caps.pageHeight};
     const std::vector<DotRect> rects = SlipRects(options.perPage, page);
     const std::vector<DotRect> marks = SlipCutMarks(options.perPage, page, caps);
-    const SlipClassInfo *classInfo = options.showClass ? &sheet.classInfo : nullptr;
     for (std::size_t i = 0; i < sheet.slips.size(); ++i) {
         const std::size_t slot = i % rects.size();
         if (slot == 0) {
@@ -290,7 +314,7 @@ void DrawResultSlips(const SlipSheet &sheet, const SlipOptions &options, PrintCa
             for (const DotRect &mark : marks)
                 canvas.Rectangle(mark);
         }
-        DrawResultSlip(sheet.slips[i], sheet.title, classInfo, rects[slot], canvas);
+        DrawResultSlip(sheet.slips[i], sheet, options, rects[slot], canvas);
     }
 }
 

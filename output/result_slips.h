@@ -1,12 +1,14 @@
 // Result slips: one small sheet per graded student with the test's title,
 // the student's points per task, total and grade, and on request the
-// class's averages and Notenspiegel; 1, 2 or 4 to an A4 page with cut
-// marks. A slip names one student only, so it can be handed out.
+// total's percentage of the maximum, the class's averages and Notenspiegel,
+// and lines for a comment and a parent's signature; 1, 2 or 4 to an A4 page
+// with cut marks. A slip names one student only, so it can be handed out.
 #pragma once
 
 #include "notenspiegel_page.h"
 #include "print_canvas.h"
 #include "print_command.h"
+#include "slip_options.h"
 
 #include <QList>
 #include <QString>
@@ -28,19 +30,13 @@ struct ResultSlip {
     QString total;
     QString maximum;
     QString grade;
+    QString percent;   // the total's share of the maximum, "69,2"
 };
 
 struct SlipClassInfo {
     QString meanPoints;
     QString meanGrade;          // empty when the grades have no values
     QList<GradeCount> counts;   // in the key's order
-};
-
-enum class SlipsPerPage { One = 1, Two = 2, Four = 4 };
-
-struct SlipOptions {
-    SlipsPerPage perPage = SlipsPerPage::Two;
-    bool showClass = false;
 };
 
 // Everything the slips of one test are made from.
@@ -60,11 +56,11 @@ std::vector<DotRect> SlipRects(SlipsPerPage perPage, const DotRect &page);
 // and where two cuts cross; none for one slip a page.
 std::vector<DotRect> SlipCutMarks(SlipsPerPage perPage, const DotRect &page, const DeviceCaps &caps);
 
-// One slip inside rect, on a begun document; classInfo adds the class's
-// averages and Notenspiegel. Text wraps, and the whole slip shrinks until
-// it fits the rect; nothing is drawn outside it.
-void DrawResultSlip(const ResultSlip &slip, const QString &title, const SlipClassInfo *classInfo,
-                    const DotRect &rect, PrintCanvas &canvas);
+// One slip of the sheet inside rect, on a begun document, showing what the
+// options choose. Text wraps, and the whole slip shrinks until it fits the
+// rect; nothing is drawn outside it.
+void DrawResultSlip(const ResultSlip &slip, const SlipSheet &sheet, const SlipOptions &options, const DotRect &rect,
+                    PrintCanvas &canvas);
 
 // Every slip on a begun document, as many pages as they need, each page
 // with its cut marks.

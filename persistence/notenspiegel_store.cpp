@@ -14,6 +14,17 @@ const QString kSection = QStringLiteral("Notenspiegel");
 const QString kNoticeRule = QStringLiteral("Hinweisregel");
 const QString kColumns = QStringLiteral("Spalten");
 const QString kTitle = QStringLiteral("Titel");
+const QString kSlipsPerPage = QStringLiteral("RueckmeldungenProSeite");
+
+// The slips' choices that are ticked or not, with their stored names.
+struct SlipFlag {
+    const char *name;
+    bool SlipOptions::*choice;
+};
+constexpr SlipFlag kSlipFlags[] = {{"RueckmeldungenKlasse", &SlipOptions::showClass},
+                                   {"RueckmeldungenProzent", &SlipOptions::showPercent},
+                                   {"RueckmeldungenBemerkung", &SlipOptions::commentLine},
+                                   {"RueckmeldungenUnterschrift", &SlipOptions::signatureLine}};
 
 // The stored text of each rule, in the enum's order.
 const QString kNoticeRuleTexts[] = {QStringLiteral("Drittel"), QStringLiteral("30Prozent"),
@@ -78,6 +89,30 @@ QList<RememberedColumns> ColumnsFromText(const QString &text)
     return remembered;
 }
 
+// A missing or unreadable value is the dialog's first choice: 2 a page, nothing ticked.
+SlipOptions LoadSlipOptions(const RegistryIni &store)
+{
+    SlipOptions options;
+    const std::optional<int> perPage = store.FindInteger(kSection, kSlipsPerPage);
+    if (perPage == 1 || perPage == 4)
+        options.perPage = static_cast<SlipsPerPage>(*perPage);
+    for (const SlipFlag &flag : kSlipFlags)
+        options.*flag.choice = store.ReadBool(kSection, QString::fromLatin1(flag.name), false);
+    return options;
+}
+
+// Only what differs from the store: a store the dialog never changed stays as it was.
+void SaveSlipOptions(const SlipOptions &options, RegistryIni &store)
+{
+    const SlipOptions stored = LoadSlipOptions(store);
+    if (options.perPage != stored.perPage)
+        store.WriteInteger(kSection, kSlipsPerPage, static_cast<int>(options.perPage));
+    for (const SlipFlag &flag : kSlipFlags) {
+        if (options.*flag.choice != stored.*flag.choice)
+            store.WriteBool(kSection, QString::fromLatin1(flag.name), options.*flag.choice);
+    }
+}
+
 } // namespace
 
 NotenspiegelPlace LoadNotenspiegelPlace()
@@ -98,6 +133,7 @@ NotenspiegelPlace LoadNotenspiegelPlace()
     place.noticeRule = NoticeRuleFromText(store.ReadString(kSection, kNoticeRule, QString()));
     place.rememberedColumns = ColumnsFromText(store.ReadString(kSection, kColumns, QString()));
     place.title = store.ReadString(kSection, kTitle, QString());
+    place.slipOptions = LoadSlipOptions(store);
     return place;
 }
 
@@ -119,6 +155,7 @@ void SaveNotenspiegelPlace(const NotenspiegelPlace &place)
     // Only once a title was typed, and again when it was emptied.
     if (place.title != store.ReadString(kSection, kTitle, QString()))
         store.WriteString(kSection, kTitle, place.title);
+    SaveSlipOptions(place.slipOptions, store);
     store.Commit();
 }
 

@@ -1,11 +1,13 @@
 // What the Notenspiegel window keeps between runs, in a section of its own
 // beside the settings and the favorites: its place on the screen, the
 // folders last used, the notice rule and the columns chosen for other
-// programs' exports, the title of the last test. Never the class's names or points, nor a header line.
+// programs' exports, the title of the last test, the result slips' choices.
+// Never the class's names or points, nor a header line.
 #pragma once
 
 #include "class_list_columns.h"
 #include "notice_rule.h"
+#include "slip_options.h"
 
 #include <QRect>
 #include <QString>
@@ -21,6 +23,7 @@ struct NotenspiegelPlace {
     NoticeRule noticeRule = NoticeRule::MoreThanThird;
     QList<RememberedColumns> rememberedColumns;   // the latest first
     QString title;                   // the test's, as last typed; empty when none was
+    SlipOptions slipOptions;         // as last chosen in "Rückmeldungen"
 };
 
 NotenspiegelPlace LoadNotenspiegelPlace();

@@ -3,15 +3,15 @@
 #pragma once
 
 #include "class_results.h"
+#include "key_settings.h"
 
 #include <QMetaType>
-#include <QString>
 
 namespace zensurex {
 
 struct CalculatedKey {
     GradeKey key;
-    QString schemeCaption;   // the scheme as the settings page named it then
+    KeySettings settings;   // what it was calculated from: the scheme and its options
 };
 
 } // namespace zensurex

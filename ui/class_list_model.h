@@ -1,15 +1,20 @@
 // The class list of the Notenspiegel: name and points as the teacher typed
 // or pasted them, and the grade the key gives. With tasks, a column per
 // task stands between name and points, and the points are the sum of the
-// task cells. One empty row stays at the end to type into.
+// task cells. One empty row stays at the end to type into. Every change of
+// the names, points, task cells and tasks is a step of the list's history,
+// to be undone and redone.
 #pragma once
 
 #include "class_list_csv.h"
 #include "class_results.h"
+#include "pasted_block.h"
 #include "task_scores.h"
 
 #include <QAbstractTableModel>
 #include <QBrush>
+#include <QUndoStack>
+#include <QIcon>
 
 #include <optional>
 #include <vector>
@@ -34,6 +39,13 @@ struct StudentTaskResult {
     std::vector<TaskPointsText> tasks;
     QString total;
     QString grade;
+    ExactDecimal points;   // the total, exact, for its share of the maximum
+};
+
+// A name that a paste would put in place of another one.
+struct ReplacedName {
+    QString name;
+    QString by;
 };
 
 // "A1 (10)": the task's header in the grid and in the CSV file.
@@ -56,13 +68,13 @@ public:
     // Replaces the list by a file's records below its header: the name
     // first, each task's points in the task's column.
     void setTaskRecords(const std::vector<Task> &tasks, const QList<QStringList> &records);
-    // Writes the lines from the row on; a line without a name leaves the
-    // row's name standing.
-    void paste(int firstRow, const std::vector<ScoreLine> &lines);
-    // Writes the block of task points from the row and the task on, a name
-    // first in each record when withNames.
-    void pasteTaskBlock(int firstRow, std::size_t firstTask, const std::vector<std::vector<std::string>> &records,
-                        bool withNames);
+    // Writes the block from the row on, a record a row: its first field to
+    // the name when the block's first column is names (an empty one leaves
+    // the name standing), the next to the points or, with tasks, each to a
+    // task from firstTask on; fields with no column to go to are left.
+    void paste(int firstRow, std::size_t firstTask, const PastedBlock &block);
+    // The names the same paste would replace by others, in list order.
+    QList<ReplacedName> replacedNames(int firstRow, const PastedBlock &block) const;
     // Empties the names and points among the cells; false when none held text.
     bool clearCells(const QModelIndexList &cells);
 
@@ -70,6 +82,10 @@ public:
     // Takes the tasks in their new order; the points of a task move with
     // it, those of a task left out are dropped.
     void setTasks(const std::vector<TaskEdit> &tasks);
+    // Each change by the functions above and each typed cell is a step;
+    // undone, the list holds again exactly what it held before. The rows
+    // are graded again by the next grade().
+    QUndoStack &history() { return history_; }
     bool taskHoldsPoints(std::size_t task) const;
     // Some row's points field holds text; with tasks it is the tasks' sum.
     bool anyPointsTyped() const;
@@ -87,8 +103,9 @@ public:
     std::vector<StudentTaskResult> studentResults(char decimalSeparator) const;
     // How a grade in a gap is marked besides "(Lücke)" and the tool tip.
     void setGapColours(const QBrush &background, const QBrush &text);
-    // How a task cell the student cannot be graded by is marked besides its tool tip.
-    void setProblemColours(const QBrush &background, const QBrush &text);
+    // How a cell the student cannot be graded by (a task's or the points) is
+    // marked besides its tool tip: its colours, and a sign that needs none.
+    void setProblemMarks(const QBrush &background, const QBrush &text, const QIcon &sign);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -96,12 +113,15 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // Empty rows, for the cursor to move into below the last one.
+    bool insertRows(int row, int count, const QModelIndex &parent = {}) override;
 
 signals:
     // The user changed a name or points in a cell (not a paste, a file or a grade).
     void edited();
 
 private:
+    class Change;
     struct Row {
         QString name;
         QString points;                // with tasks, PointsText of the score
@@ -109,28 +129,45 @@ private:
         TaskScore score;
         QString grade;
         bool inGap = false;
-        bool graded = false;
+        ScoreStatus status = ScoreStatus::NoKey;   // of the last grade(); NoKey without a key
         bool isEmpty() const;
     };
-    // What the grade column shows of a row.
+    // What the grade column, and the points' mark, show of a row.
     struct ShownGrade {
         QString grade;
         bool inGap = false;
-        bool graded = false;
+        ScoreStatus status = ScoreStatus::NoKey;
         bool operator==(const ShownGrade &) const = default;
     };
+    // Why a cell keeps its student ungraded, and the maximum it was checked against.
+    struct CellProblem {
+        ScoreStatus status;
+        QString maximum;
+    };
     void keepOneEmptyRowAtEnd();
+    // Whether the block's first column goes to the names here.
+    bool writesNames(const PastedBlock &block) const;
+    // Copies of the rows from `first` on, as many as asked, new empty ones past the end.
+    std::vector<Row> rowsFrom(int first, std::size_t count) const;
+    // Puts the rows in place of `count` rows from `first` on and returns
+    // those it took; the grades shown stay until the next grade().
+    std::vector<Row> replaceRows(int first, int count, std::vector<Row> rows);
+    Row emptyRow() const;
     // Scores the row's task cells again and sets its points to their sum.
-    void rescore(Row &row) const;
+    static void rescore(Row &row, const std::vector<Task> &tasks);
     QString *editableText(Row &row, int column);
+    std::optional<CellProblem> problemOf(const Row &row, int column) const;
 
     std::vector<Task> tasks_;   // each task's column is its index in Row::cells
     std::vector<Row> rows_{1};
     std::vector<std::size_t> gradedRows_;   // the rows of the last grade(), in score order
+    int maxPoints_ = 0;                     // the key's of the last grade()
     QBrush gapBackground_;
     QBrush gapText_;
     QBrush problemBackground_;
     QBrush problemText_;
+    QUndoStack history_;
+    QIcon problemSign_;
 };
 
 } // namespace zensurex

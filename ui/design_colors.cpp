@@ -74,6 +74,14 @@ QPalette PaperPalette(const QWidget &widget)
     return IsDarkPalette(screen) ? widget.style()->standardPalette() : screen;
 }
 
+QColor ProblemBackground(const QPalette &palette)
+{
+    constexpr int RedPercent = 30;
+    const QColor base = palette.color(QPalette::Base);
+    const auto mix = [](int from, int to) { return (from * (100 - RedPercent) + to * RedPercent + 50) / 100; };
+    return QColor(mix(base.red(), 230), mix(base.green(), 0), mix(base.blue(), 0));
+}
+
 void FollowSystemPalette(QWidget *root)
 {
     QList<QWidget *> widgets = root->findChildren<QWidget *>();

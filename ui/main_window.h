@@ -24,13 +24,6 @@ namespace zensurex {
 class ApplicationHint;
 class NotenspiegelWindow;
 
-// What the last calculation that passed its checks was made for.
-struct KeyCalculation {
-    int maxPoints = 0;
-    Scheme scheme = Scheme::None;
-    QString schemeCaption;   // the rdbMarkType item chosen then
-};
-
 class MainWindow : public QMainWindow, public Ui::MainWindow {
     Q_OBJECT
 
@@ -43,7 +36,8 @@ public:
     double PrintSize = 1;
     QString PdfFolder;   // where the last PDF file went; empty before the first
 
-    std::optional<KeyCalculation> LastCalculation;
+    // The settings of the last calculation that passed its checks.
+    std::optional<KeySettings> LastCalculation;
 
     // Brings a page to the front by program: the tab widget stays silent,
     // so PageChanged does not run.

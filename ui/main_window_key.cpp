@@ -58,8 +58,7 @@ void MainWindow::Calculate()
     const KeyResult result = CalculateKey(settings, tblUserDefined->gradeModel().gradeRows(), OwnPercents());
     if (result.passedChecks) {
         ShowPage(pcMain, 1);
-        LastCalculation = KeyCalculation{settings.maxPoints, settings.scheme,
-                                         rdbMarkType->items().value(rdbMarkType->itemIndex())};
+        LastCalculation = settings;
     }
     ShowMessages(result.messages);
     if (result.passedChecks) {
@@ -96,7 +95,7 @@ std::optional<CalculatedKey> MainWindow::CurrentKey() const
         return std::nullopt;
     return CalculatedKey{ReadGradeKey(tblResult->gradeModel().gradeRows(), LastCalculation->maxPoints,
                                       LastCalculation->scheme, LocaleDecimalSeparator()),
-                         LastCalculation->schemeCaption};
+                         *LastCalculation};
 }
 
 void MainWindow::ScheduleKeyAnnouncement()

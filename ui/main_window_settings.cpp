@@ -6,10 +6,12 @@
 #include "settings_store.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 
 namespace zensurex {
 
-// Every way of closing ends here; the window closes whatever the save did.
+// Every way of closing ends here; the window closes whatever the save did,
+// and the program ends with it, once the close is done.
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // The Notenspiegel may hold a class's points not yet saved: its
@@ -20,6 +22,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     RunGuarded([] { SaveSettings(); });
     QMainWindow::closeEvent(event);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 // The favorites' functions reach the controls through settingsWindow; the

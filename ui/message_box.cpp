@@ -3,6 +3,7 @@
 #include "appinfo.h"
 #include "engine_error.h"
 
+#include <QAbstractButton>
 #include <QEventLoop>
 #include <QLineEdit>
 
@@ -67,6 +68,13 @@ QMessageBox::StandardButton ShowMessageBox(BoxStyle style, const QString &captio
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
         break;
+    case BoxStyle::PdfInstead:
+        box.setIcon(QMessageBox::Critical);
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Cancel);
+        box.button(QMessageBox::Save)->setText(QStringLiteral("Als PDF speichern…"));
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
     }
     return Answerer() ? Answerer()(box) : static_cast<QMessageBox::StandardButton>(box.exec());
 }
@@ -79,7 +87,6 @@ bool AskYesNo(const QString &caption, const QString &question)
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setWindowModality(Qt::NonModal);   // before the flag, which it would clear
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.setAttribute(Qt::WA_QuitOnClose, false);   // closing the main window still ends the program
     const QMessageBox::StandardButton button = Answerer() ? Answerer()(box) : WaitForQuestion(box);
     return button == QMessageBox::Yes;
 }

@@ -18,6 +18,7 @@ enum class BoxStyle {
     Information,   // caption, no icon, OK
     Error,         // caption, stop icon, OK
     SaveChanges,   // caption, question icon, Yes, No and Cancel, modal; closed without a choice it cancels
+    PdfInstead,    // caption, stop icon, Save as "Als PDF speichern…" and Cancel; closed without a choice it cancels
 };
 
 // Shows the modal box, waits for it and returns the button chosen.

@@ -2,14 +2,19 @@
 
 
 #include "decimal_separator.h"
+#include "design_colors.h"
 #include "guarded.h"
 #include "message_box.h"
+#include "pasted_block.h"
+#include "pictures.h"
+#include "scheme_name.h"
 #include "score_lines.h"
 #include "task_analysis_view.h"
 #include "task_dialog.h"
-#include "text_lines.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDate>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -37,6 +42,12 @@ bool IsOnSomeScreen(const QRect &rect)
 NotenspiegelWindow::NotenspiegelWindow(QWidget &owner) : QWidget(&owner, Qt::Window), owner_(owner)
 {
     setupUi(this);
+    // The notice as on the page, black on its shade: it stands out on any desktop theme.
+    QPalette notice = frmNotice->palette();
+    notice.setColor(QPalette::Window, NoticeColor);
+    notice.setColor(QPalette::WindowText, Qt::black);
+    frmNotice->setPalette(notice);
+    labNoticeIcon->setPixmap(Picture(QStringLiteral("iml/28")).pixmap(16));
     taskAnalysisView_ = new TaskAnalysisView(pnlTaskAnalysis);
     layTaskAnalysis->addWidget(taskAnalysisView_);
     addAction(actOpen);
@@ -45,12 +56,24 @@ NotenspiegelWindow::NotenspiegelWindow(QWidget &owner) : QWidget(&owner, Qt::Win
     tblScores->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     tblCounts->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     tblScores->installEventFilter(this);
+    // Right clicks reach the list's viewport, the menu key the list itself.
+    tblScores->viewport()->installEventFilter(this);
+    listMenu_ = new QMenu(this);
+    listMenu_->addActions({actUndo, actRedo});
+    listMenu_->addSeparator();
+    listMenu_->addActions({actPaste, actClearCells});
+    // The second keys, which a form cannot hold: Ctrl+Shift+Z as on other
+    // desktops, Shift+Insert as every text field pastes.
+    actRedo->setShortcuts({actRedo->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    actPaste->setShortcuts({actPaste->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
     // One line a student: names are not broken, and the list gets the room for them.
     tblScores->setWordWrap(false);
     tblCounts->setWordWrap(false);
     splMain->setSizes({340, 420});
     classList_.setGapColours(palette().brush(QPalette::ToolTipBase), palette().brush(QPalette::ToolTipText));
-    classList_.setProblemColours(palette().brush(QPalette::Highlight), palette().brush(QPalette::HighlightedText));
+    // "iml/28" is the warning sign.
+    classList_.setProblemMarks(ProblemBackground(palette()), palette().brush(QPalette::Text),
+                               Picture(QStringLiteral("iml/28")));
 
     Wire(btnOpen, &QPushButton::clicked, this, &NotenspiegelWindow::OpenList);
     Wire(actOpen, &QAction::triggered, this, &NotenspiegelWindow::OpenList);
@@ -62,12 +85,21 @@ NotenspiegelWindow::NotenspiegelWindow(QWidget &owner) : QWidget(&owner, Qt::Win
     Wire(btnSavePdf, &QPushButton::clicked, this, &NotenspiegelWindow::SavePdf);
     Wire(btnTasks, &QPushButton::clicked, this, &NotenspiegelWindow::EditTasks);
     Wire(btnResultSlips, &QPushButton::clicked, this, &NotenspiegelWindow::ShowResultSlips);
+    Wire(actUndo, &QAction::triggered, this, &NotenspiegelWindow::Undo);
+    Wire(actRedo, &QAction::triggered, this, &NotenspiegelWindow::Redo);
+    connect(actPaste, &QAction::triggered, this,
+            [this] { RunGuarded([this] { PasteText(QGuiApplication::clipboard()->text()); }); });
+    Wire(actClearCells, &QAction::triggered, this, &NotenspiegelWindow::ClearSelectedCells);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
-    connect(&classList_, &ClassListModel::edited, this, [this] {
-        setWindowModified(true);
-        // The cell editor is still committing: rows change only after it.
-        ScheduleRegrade();
-    });
+    // The cell editor is still committing: rows change only after it.
+    connect(&classList_, &ClassListModel::edited, this, &NotenspiegelWindow::ScheduleRegrade);
+    QUndoStack &history = classList_.history();
+    connect(&history, &QUndoStack::canUndoChanged, actUndo, &QAction::setEnabled);
+    connect(&history, &QUndoStack::canRedoChanged, actRedo, &QAction::setEnabled);
+    // Modified while the list differs from the file: undone back to it, it is not.
+    const auto showModified = [this] { setWindowModified(!classList_.history().isClean()); };
+    connect(&history, &QUndoStack::indexChanged, this, showModified);
+    connect(&history, &QUndoStack::cleanChanged, this, showModified);
 
     place_ = LoadNotenspiegelPlace();
     edtTitle->setText(place_.title);
@@ -84,6 +116,7 @@ NotenspiegelWindow::~NotenspiegelWindow() = default;
 
 void NotenspiegelWindow::ShowBeside()
 {
+    const bool opening = isHidden();
     if (!placed_) {
         placed_ = true;
         if (place_.geometry && IsOnSomeScreen(*place_.geometry)) {
@@ -103,57 +136,90 @@ void NotenspiegelWindow::ShowBeside()
     show();
     raise();
     activateWindow();
+    if (opening)
+        tblScores->focusFirstCellToFill();
 }
 
 void NotenspiegelWindow::SetRows(const std::vector<ScoreLine> &rows)
 {
     classList_.setLines(rows);
+    classList_.history().setClean();
     Regrade();
 }
 
 void NotenspiegelWindow::PasteText(const QString &text)
 {
-    if (!classList_.tasks().empty()) {
-        PasteTaskBlock(text);
+    const PastedBlock block = ReadPastedBlock(text.toStdString());
+    if (block.records.empty())
         return;
-    }
-    const std::vector<ScoreLine> lines = ParseScoreLines(text.toStdString());
-    if (lines.empty())
+    const QModelIndex current = tblScores->currentIndex();
+    const int firstRow = std::max(0, current.row());
+    if (!MayReplaceNames(classList_.replacedNames(firstRow, block)))
         return;
-    classList_.paste(std::max(0, tblScores->currentIndex().row()), lines);
-    setWindowModified(true);
+    classList_.paste(firstRow, classList_.taskOfColumn(current.column()).value_or(0), block);
     Regrade();
 }
 
-void NotenspiegelWindow::PasteTaskBlock(const QString &text)
+bool NotenspiegelWindow::MayReplaceNames(const QList<ReplacedName> &replaced)
 {
-    const std::string bytes = text.toStdString();
-    std::vector<std::vector<std::string>> records;
-    for (const std::string_view line : SplitLines(bytes)) {
-        std::vector<std::string> fields = LineFields(line);
-        if (!fields.empty())
-            records.push_back(std::move(fields));
-    }
-    const auto isPoints = [](const std::string &field) { return ReadPoints(field).has_value(); };
-    // A header line, as a spreadsheet copies it, ends in a field that is no points.
-    if (records.size() > 1 && !records.front().back().empty() && !isPoints(records.front().back()))
-        records.erase(records.begin());
-    if (records.empty())
-        return;
-    // A first column of text is the names.
-    const bool withNames = std::any_of(records.begin(), records.end(), [&](const std::vector<std::string> &record) {
-        return !record.front().empty() && !isPoints(record.front());
-    });
-    const QModelIndex current = tblScores->currentIndex();
-    classList_.pasteTaskBlock(std::max(0, current.row()), classList_.taskOfColumn(current.column()).value_or(0),
-                              records, withNames);
-    setWindowModified(true);
+    if (replaced.isEmpty())
+        return true;
+    const ReplacedName &first = replaced.front();
+    const QString replacing =
+        replaced.size() == 1
+            ? QStringLiteral("den Namen „%1“ durch „%2“").arg(first.name, first.by)
+            : QStringLiteral("%1 Namen, die schon in der Liste stehen, zum Beispiel „%2“ durch „%3“")
+                  .arg(QString::number(replaced.size()), first.name, first.by);
+    const bool yes = AskYesNo(QStringLiteral("Einfügen"),
+                              QStringLiteral("Das Einfügen ersetzt %1.\n\nTrotzdem einfügen? Bei „Nein“ wird nichts "
+                                             "eingefügt.")
+                                  .arg(replacing));
+    // The question has no owner: the keys go to the list again.
+    activateWindow();
+    return yes;
+}
+
+void NotenspiegelWindow::Undo()
+{
+    TakeOpenEditor();
+    classList_.history().undo();
     Regrade();
+}
+
+void NotenspiegelWindow::Redo()
+{
+    TakeOpenEditor();
+    classList_.history().redo();
+    Regrade();
+}
+
+// As a click elsewhere would take it: the step typed comes before the one undone or redone.
+void NotenspiegelWindow::TakeOpenEditor()
+{
+    const QModelIndex current = tblScores->currentIndex();
+    QWidget *editor = tblScores->indexWidget(current);
+    if (!editor)
+        return;
+    QAbstractItemDelegate *delegate = tblScores->itemDelegateForIndex(current);
+    emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor);
+}
+
+void NotenspiegelWindow::ShowListMenu(const QContextMenuEvent &event)
+{
+    QPoint at = event.globalPos();
+    // From the keyboard, under the current cell.
+    if (event.reason() == QContextMenuEvent::Keyboard) {
+        const QRect cell = tblScores->visualRect(tblScores->currentIndex());
+        at = tblScores->viewport()->mapToGlobal(cell.isValid() ? cell.bottomLeft() : QPoint());
+    }
+    listMenu_->popup(at);
 }
 
 void NotenspiegelWindow::SetTaskList(const std::vector<Task> &tasks, const QList<QStringList> &records)
 {
     classList_.setTaskRecords(tasks, records);
+    classList_.history().setClean();
     Regrade();
 }
 
@@ -177,8 +243,8 @@ void NotenspiegelWindow::EditTasks()
                                                        "eingetragenen Punkte werden ersetzt. Fortfahren?")))
         return;
     classList_.setTasks(after);
-    setWindowModified(true);
     Regrade();
+    tblScores->focusFirstCellToFill();
 }
 
 std::vector<StudentTaskResult> NotenspiegelWindow::StudentResults() const
@@ -188,10 +254,8 @@ std::vector<StudentTaskResult> NotenspiegelWindow::StudentResults() const
 
 void NotenspiegelWindow::ClearSelectedCells()
 {
-    if (!classList_.clearCells(tblScores->selectionModel()->selectedIndexes()))
-        return;
-    setWindowModified(true);
-    Regrade();
+    if (classList_.clearCells(tblScores->selectionModel()->selectedIndexes()))
+        Regrade();
 }
 
 void NotenspiegelWindow::SetKey(const CalculatedKey &key)
@@ -232,6 +296,7 @@ void NotenspiegelWindow::ShowTaskState()
     if (labTaskNotice->isHidden() == notice)
         labTaskNotice->setVisible(notice);
     taskAnalysisView_->setAnalysis(analysis_);
+    tblScores->setColumnsFitContents(!classList_.tasks().empty());
     btnResultSlips->setEnabled(analysis_.has_value());
     const int tab = tabResults->indexOf(pnlTaskAnalysis);
     if (tabResults->isTabVisible(tab) == classList_.tasks().empty())
@@ -256,19 +321,24 @@ void NotenspiegelWindow::ShowResults()
     }
     chtCounts->setCounts(page.counts);
     labKey->setText(page.keyLine);
+    labNotice->setText(page.notice);
+    // Showing or hiding lays the window out again: only when it changes.
+    if (frmNotice->isHidden() != page.notice.isEmpty())
+        frmNotice->setVisible(!page.notice.isEmpty());
     ShowSummary(page.summary);
 }
 
 void NotenspiegelWindow::ShowSummary(const std::vector<SummaryItem> &summary)
 {
     // A label and a value field per line, the label the field's buddy, so
-    // that a screen reader reads each value with its name.
+    // that a screen reader reads each value with its name. The label is made
+    // first: the accessibility tree lists a panel's children in that order.
     const int shown = static_cast<int>(summary.size());
     while (laySummary->rowCount() < shown) {
+        auto *label = new QLabel(pnlSummary);
         auto *value = new QLabel(pnlSummary);
         // Reachable with the keyboard, for a screen reader's user too.
         value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        auto *label = new QLabel(pnlSummary);
         label->setBuddy(value);
         laySummary->addRow(label, value);
     }
@@ -289,17 +359,23 @@ NotenspiegelPage NotenspiegelWindow::Page() const
 {
     NotenspiegelPage page;
     page.title = place_.title.trimmed();
+    page.date = QDate::currentDate();
     if (!key_) {
         page.keyLine = QStringLiteral("Noch keine Punkteverteilung berechnet: die Noten erscheinen nach der "
                                       "nächsten Berechnung im Hauptfenster (F5).");
         return page;
     }
     const GradeKey &key = key_->key;
-    page.keyLine =
-        QStringLiteral("Punkteverteilung für %1 Punkte, Notenschema %2").arg(key.maxPoints).arg(key_->schemeCaption);
-    for (std::size_t i = 0; i < key.rows.size(); ++i)
-        page.counts << GradeCount{QString::fromStdString(key.rows[i].label).trimmed(), results_.counts[i]};
-    page.summary = ClassSummary(key, results_, place_.noticeRule);
+    page.keyLine = QStringLiteral("Punkteverteilung für %1 Punkte, %2")
+                       .arg(QString::number(key.maxPoints), QString::fromStdString(SchemeName(key_->settings)));
+    for (std::size_t i = 0; i < key.rows.size(); ++i) {
+        const GradeRowText &row = key.rows[i];
+        page.counts << GradeCount{QString::fromStdString(row.label).trimmed(), results_.counts[i]};
+        page.bounds << GradeBounds{QString::fromStdString(row.from).trimmed(), QString::fromStdString(row.to).trimmed()};
+    }
+    // The notice stands apart from the figures, on the screen and on the page.
+    page.summary = ClassSummary(key, results_, NoticeRule::Never);
+    page.notice = QString::fromStdString(FailingShareNotice(results_, place_.noticeRule).value_or(""));
     page.taskAnalysis = analysis_;
     return page;
 }
@@ -321,15 +397,19 @@ QStringList NotenspiegelWindow::SummaryLines() const
 
 bool NotenspiegelWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((watched == tblScores || watched == tblScores->viewport()) && event->type() == QEvent::ContextMenu) {
+        ShowListMenu(*static_cast<QContextMenuEvent *>(event));
+        return true;
+    }
+    // The menu's keys, also those a cell editor leaves to the list.
     if (watched == tblScores && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->matches(QKeySequence::Paste)) {
-            RunGuarded([this] { PasteText(QGuiApplication::clipboard()->text()); });
-            return true;
-        }
-        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
-            RunGuarded([this] { ClearSelectedCells(); });
-            return true;
+        const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+        for (QAction *action : listMenu_->actions()) {
+            if (action->shortcuts().contains(pressed)) {
+                action->trigger();
+                return true;
+            }
         }
     }
     return QWidget::eventFilter(watched, event);

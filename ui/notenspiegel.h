@@ -3,7 +3,8 @@
 // grade, the Notenspiegel with its bar chart and the summary at once; a new
 // calculation or an edited result cell regrades. With tasks, the points are
 // typed per task and the tasks are analysed with every regrade. The list is
-// a document: opened from and saved to CSV files only.
+// a document: opened from and saved to CSV files only; every change of it
+// can be undone and redone, from the keys or the list's context menu.
 #pragma once
 
 #include "calculated_key.h"
@@ -12,6 +13,7 @@
 #include "notenspiegel_store.h"
 #include "ui_notenspiegel.h"
 
+#include <QMenu>
 #include <QWidget>
 
 #include <optional>
@@ -33,12 +35,17 @@ public:
     void ShowBeside();
 
     ClassListModel &ClassList() { return classList_; }
-    // Replaces the list; the window then holds what the file holds.
+    // Replaces the list, one step of its history; the window then holds
+    // what the file holds, unmodified.
     void SetRows(const std::vector<ScoreLine> &rows);
     // Writes the pasted lines from the current row on, as many as there are;
-    // with tasks, a block of points from the current task on.
+    // with tasks, a block of points from the current task on. Asks first
+    // when names in the list would be replaced.
     void PasteText(const QString &text);
     void ClearSelectedCells();
+    // A step of the list's history back or forth; an open cell editor is taken first.
+    void Undo();
+    void Redo();
 
     // Sets the test's tasks with the task dialog.
     void EditTasks();
@@ -82,7 +89,10 @@ private:
     void ShowResults();
     // The notice on the tasks' maxima and the analysis tab.
     void ShowTaskState();
-    void PasteTaskBlock(const QString &text);
+    // True when nothing is replaced or the user agrees.
+    bool MayReplaceNames(const QList<ReplacedName> &replaced);
+    void TakeOpenEditor();
+    void ShowListMenu(const QContextMenuEvent &event);
     void SetTaskList(const std::vector<Task> &tasks, const QList<QStringList> &records);
     void ShowSummary(const std::vector<SummaryItem> &summary);
     // Asks before unsaved changes are dropped; false when the user cancels.
@@ -98,6 +108,7 @@ private:
     ClassResults results_;
     std::optional<TaskAnalysis> analysis_;
     TaskAnalysisView *taskAnalysisView_;   // on the tab "Aufgabenanalyse"
+    QMenu *listMenu_;   // the list's context menu; its actions' keys work in the list too
 };
 
 } // namespace zensurex

@@ -65,7 +65,7 @@ void NotenspiegelWindow::OpenList()
         SetRows(content->lines);
     fileName_ = *fileName;
     place_.listFolder = QFileInfo(*fileName).absolutePath();
-    setWindowModified(false);
+    tblScores->focusFirstCellToFill();
 }
 
 bool NotenspiegelWindow::SaveList()
@@ -84,7 +84,8 @@ bool NotenspiegelWindow::SaveList()
         throw FileError(QStringLiteral("Die Datei konnte nicht gespeichert werden"), *fileName, file.errorString());
     fileName_ = *fileName;
     place_.listFolder = QFileInfo(*fileName).absolutePath();
-    setWindowModified(false);
+    // The history stays: undone from here, the list is modified again.
+    classList_.history().setClean();
     return true;
 }
 
@@ -113,10 +114,10 @@ void NotenspiegelWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    // Closed like a document: the next opening starts with an empty list.
+    // Closed like a document: the next opening starts with an empty list and no history.
     SetRows({});
+    classList_.history().clear();
     fileName_.clear();
-    setWindowModified(false);
     place_.geometry = QRect(pos(), size());
     RunGuarded([this] { SaveNotenspiegelPlace(place_); });
     QWidget::closeEvent(event);

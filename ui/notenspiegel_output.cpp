@@ -7,6 +7,7 @@
 #include "file_dialogs.h"
 #include "message_box.h"
 #include "output_platform.h"
+#include "print_or_pdf.h"
 #include "printable_grid.h"
 #include "result_slips_dialog.h"
 #include "table_copy.h"
@@ -73,8 +74,12 @@ void NotenspiegelWindow::CopyList()
 
 void NotenspiegelWindow::Print()
 {
-    PrintNotenspiegel(Page(), *OpenDefaultPrinter(),
-                      [](const std::string &text) { ShowInformation(QString::fromStdString(text)); });
+    PrintOrOfferPdf(
+        [this] {
+            PrintNotenspiegel(Page(), *OpenDefaultPrinter(),
+                              [](const std::string &text) { ShowInformation(QString::fromStdString(text)); });
+        },
+        [this] { SavePdf(); });
 }
 
 void NotenspiegelWindow::SavePdf()
@@ -93,18 +98,24 @@ void NotenspiegelWindow::ShowResultSlips()
         return;
     SlipSheet sheet;
     sheet.title = place_.title.trimmed();
-    const QString maximum = QString::number(key_->key.maxPoints);
+    const GradeKey &key = key_->key;
+    const QString maximum = QString::number(key.maxPoints);
     for (const StudentTaskResult &student : StudentResults()) {
-        ResultSlip &slip = sheet.slips.emplace_back(ResultSlip{student.name, {}, student.total, maximum, student.grade});
+        const std::string percent = PercentOfMaximum(student.points, key.maxPoints, key.decimalSeparator).value_or("");
+        ResultSlip &slip = sheet.slips.emplace_back(
+            ResultSlip{student.name, {}, student.total, maximum, student.grade, QString::fromStdString(percent)});
         for (const TaskPointsText &task : student.tasks)
             slip.tasks.push_back({task.task, task.points, task.maximum});
     }
     sheet.classInfo = {QString::fromStdString(results_.meanPoints.value_or("")),
                        QString::fromStdString(results_.meanGrade.value_or("")), Page().counts};
     const int leftOut = static_cast<int>(classList_.filledRows().size() - sheet.slips.size());
-    ResultSlipsDialog dialog(std::move(sheet), leftOut, QStringLiteral("nicht bewertet"), place_.pdfFolder, this);
+    ResultSlipsDialog dialog(std::move(sheet), leftOut, QStringLiteral("nicht bewertet"), place_.pdfFolder,
+                             place_.slipOptions, this);
     ShowDialog(dialog);
+    // Kept with the place, so that they are saved when the window closes.
     place_.pdfFolder = dialog.PdfFolder();
+    place_.slipOptions = dialog.Options();
 }
 
 } // namespace zensurex

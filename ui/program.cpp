@@ -24,6 +24,9 @@ void InitialiseApplication(QApplication &app)
 {
     UseUtf8CharacterType();
     app.setApplicationName(QString::fromUtf8(appinfo::Name));
+    // The main window's close alone ends the program: no other window's
+    // close, before or after a close the user cancelled, may end it.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     // Lets the desktop match the window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(appinfo::AppId));
     InitialisePictures();

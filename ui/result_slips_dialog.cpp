@@ -4,6 +4,7 @@
 #include "guarded.h"
 #include "message_box.h"
 #include "output_platform.h"
+#include "print_or_pdf.h"
 
 #include <QFileInfo>
 
@@ -22,10 +23,18 @@ QString LeftOutText(int leftOut, const QString &reason)
 }
 
 ResultSlipsDialog::ResultSlipsDialog(SlipSheet sheet, int leftOut, const QString &leftOutReason,
-                                     const QString &pdfFolder, QWidget *parent)
+                                     const QString &pdfFolder, const SlipOptions &options, QWidget *parent)
     : QDialog(parent), sheet_(std::move(sheet)), pdfFolder_(pdfFolder)
 {
     setupUi(this);
+    (options.perPage == SlipsPerPage::One    ? rbnOne
+     : options.perPage == SlipsPerPage::Four ? rbnFour
+                                             : rbnTwo)
+        ->setChecked(true);
+    cbxShowClass->setChecked(options.showClass);
+    cbxShowPercent->setChecked(options.showPercent);
+    cbxCommentLine->setChecked(options.commentLine);
+    cbxSignatureLine->setChecked(options.signatureLine);
     labCount->setText(SlipCountText(int(sheet_.slips.size())));
     labLeftOut->setText(LeftOutText(leftOut, leftOutReason));
     labLeftOut->setVisible(leftOut > 0);
@@ -42,13 +51,18 @@ SlipOptions ResultSlipsDialog::Options() const
     const SlipsPerPage perPage = rbnOne->isChecked()    ? SlipsPerPage::One
                                  : rbnFour->isChecked() ? SlipsPerPage::Four
                                                         : SlipsPerPage::Two;
-    return {perPage, cbxShowClass->isChecked()};
+    return {perPage, cbxShowClass->isChecked(), cbxShowPercent->isChecked(), cbxCommentLine->isChecked(),
+            cbxSignatureLine->isChecked()};
 }
 
 void ResultSlipsDialog::Print()
 {
-    PrintResultSlips(sheet_, Options(), *OpenDefaultPrinter(),
-                     [](const std::string &text) { ShowInformation(QString::fromStdString(text)); });
+    PrintOrOfferPdf(
+        [this] {
+            PrintResultSlips(sheet_, Options(), *OpenDefaultPrinter(),
+                             [](const std::string &text) { ShowInformation(QString::fromStdString(text)); });
+        },
+        [this] { SavePdf(); });
 }
 
 void ResultSlipsDialog::SavePdf()

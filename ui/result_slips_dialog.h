@@ -1,6 +1,6 @@
 // ResultSlipsDialog, "Rückmeldungen": the teacher chooses how many slips
-// go on a page and whether they show the class's figures, sees who gets
-// none and why, then prints the slips or saves them as one PDF file.
+// go on a page and what they show besides the student's points, sees who
+// gets none and why, then prints the slips or saves them as one PDF file.
 #pragma once
 
 #include "result_slips.h"
@@ -15,9 +15,9 @@ class ResultSlipsDialog : public QDialog, public Ui::ResultSlipsDialog {
 
 public:
     // leftOut students get no slip, for the reason given ("nicht bewertet");
-    // pdfFolder is where the file dialog starts.
+    // pdfFolder is where the file dialog starts; options are the choices shown first.
     ResultSlipsDialog(SlipSheet sheet, int leftOut, const QString &leftOutReason, const QString &pdfFolder,
-                      QWidget *parent = nullptr);
+                      const SlipOptions &options = {}, QWidget *parent = nullptr);
 
     SlipOptions Options() const;
     // The folder of the last PDF saved here, for the next file dialog.

@@ -13,9 +13,9 @@ namespace zensurex {
 
 namespace {
 
-// The rate's cell: a bar of the rate's length in the highlight colour,
-// the number on it in the colour that reads on the bar and beside it in
-// the text colour, so that it shows in light and dark palettes alike.
+// The rate's cell: the number in a slot as wide as the widest, "100,0 %",
+// and beside it a bar of the rate's length in the highlight colour, so that
+// the bar never covers the number in light and dark palettes alike.
 class RateBarDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -36,31 +36,36 @@ public:
         QStyle *style = widget ? widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
 
-        const QRect area = option.rect.adjusted(2, 2, -2, -2);
-        const int length = int((qint64(area.width()) * std::clamp(tenths.toInt(), 0, 1000) + 500) / 1000);
-        const QRect bar(area.left(), area.top(), length, area.height());
-        const QRect textArea = area.adjusted(4, 0, -4, 0);
-        const int flags = Qt::AlignRight | Qt::AlignVCenter;
+        const QRect area = option.rect.adjusted(Margin, Margin, -Margin, -Margin);
+        const QRect textArea(area.left(), area.top(), std::min(Slot(option), area.width()), area.height());
+        const QRect barArea = area.adjusted(textArea.width() + Margin, 0, 0, 0);
+        const int length = int((qint64(barArea.width()) * std::clamp(tenths.toInt(), 0, 1000) + 500) / 1000);
+        const bool selected = cell.state & QStyle::State_Selected;
 
         painter->save();
         painter->setFont(cell.font);
-        painter->fillRect(bar, option.palette.brush(QPalette::Highlight));
-        painter->setClipRect(bar);
-        painter->setPen(option.palette.color(QPalette::HighlightedText));
-        painter->drawText(textArea, flags, text);
-        painter->setClipRegion(QRegion(area).subtracted(bar));
-        painter->setPen(option.palette.color(cell.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                                  : QPalette::Text));
-        painter->drawText(textArea, flags, text);
+        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(textArea, Qt::AlignRight | Qt::AlignVCenter, text);
+        // On the selection's colour the bar takes the selected text's.
+        painter->fillRect(QRect(barArea.left(), barArea.top(), length, barArea.height()),
+                          option.palette.brush(selected ? QPalette::HighlightedText : QPalette::Highlight));
         painter->restore();
     }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        // Room for the bar to show beside the widest number.
+        // The number's slot, and as much again for the bar.
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.rwidth() += option.fontMetrics.horizontalAdvance(QStringLiteral("100,0 %"));
+        size.setWidth(std::max(size.width(), 2 * Slot(option) + 3 * Margin));
         return size;
+    }
+
+private:
+    static constexpr int Margin = 4;
+
+    static int Slot(const QStyleOptionViewItem &option)
+    {
+        return option.fontMetrics.horizontalAdvance(QStringLiteral("100,0 %")) + Margin;
     }
 };
 

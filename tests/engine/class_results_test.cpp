@@ -107,6 +107,7 @@ struct GradeCase {
     const GradeKey *key;
     std::string points;
     const char *grade;
+    const char *student = "";
 };
 
 class GradeTest : public testing::TestWithParam<GradeCase> {};
@@ -114,7 +115,7 @@ class GradeTest : public testing::TestWithParam<GradeCase> {};
 TEST_P(GradeTest, FindsTheRowOfTheScore)
 {
     const GradeKey &key = *GetParam().key;
-    const ClassResults results = EvaluateClass(key, {{"", GetParam().points}});
+    const ClassResults results = EvaluateClass(key, {{GetParam().student, GetParam().points}});
     EXPECT_EQ(GradeText(key, results.grades.at(0)), GetParam().grade);
 }
 
@@ -127,6 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
                     GradeCase{"Negative", &Sixty, "-0,5", "negativ"},
                     GradeCase{"AboveMaximum", &Sixty, "60,01", "über dem Maximum"},
                     GradeCase{"Unreadable", &Sixty, "zwölf", "nicht lesbar"},
+                    GradeCase{"NamedUnreadable", &Sixty, "zwölf", "nicht lesbar", "Anna"},
+                    GradeCase{"NamedWithoutPointsIsAbsent", &Sixty, "", "fehlt", "Anna"},
+                    GradeCase{"NeitherNameNorPoints", &Sixty, "", "nicht lesbar"},
                     GradeCase{"GapOfTheKey", &FortyFive, "37,5", "2 (Lücke)"},
                     GradeCase{"ZeroBelowWorstGrade", &FortyFive, "0", "6 (Lücke)"},
                     GradeCase{"WorstGradesLowerBound", &FortyFive, "0,5", "6"},
@@ -267,6 +271,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "Durchschnitt Punkte\t21,06", "Notendurchschnitt\t4,25",
                      "Schlechter als ausreichend\t3 von 4 (75,0 %)", Notice, "In einer Lücke\t0",
                      "Nicht bewertet\t3", "Lücken im Schlüssel\tkeine", "Überschneidungen im Schlüssel\tkeine"}},
+        // An absent student counts among those not graded, nowhere else.
+        SummaryCase{"AbsentOnlyAmongTheNotGraded",
+                    Sixty,
+                    "Name;Punkte\nA;60\nB;\nC;12\n",
+                    {"Notenspiegel", "1\t1", "2\t0", "3\t0", "4\t0", "5\t1", "6\t0", "Bewertet\t2",
+                     "Durchschnitt Punkte\t36,00", "Notendurchschnitt\t3,00",
+                     "Schlechter als ausreichend\t1 von 2 (50,0 %)", Notice, "In einer Lücke\t0",
+                     "Nicht bewertet\t1", "Lücken im Schlüssel\tkeine", "Überschneidungen im Schlüssel\tkeine"}},
         SummaryCase{"MeanRoundedHalfUp",
                     Sixty,
                     "12\n12,25\n12\n12,25\n12\n12,25\n12\n12,25\n",

@@ -250,6 +250,23 @@ TEST(PercentKeyTest, OwnTableStartsAsEqualStepsAndTemplatesShowTheirPercentages)
     EXPECT_TRUE(PercentRows(settings).empty());
 }
 
+// The window fills the table for every kind: a printed key chosen earlier
+// keeps its own scale, whatever scale the kind now chosen has.
+TEST(PercentKeyTest, PrintedKeyKeepsItsTableWhileAnotherKindIsChosen)
+{
+    for (const Distribution kind : {Distribution::None, Distribution::Equal, Distribution::Anchored, Distribution::UserDefined}) {
+        KeySettings settings = PercentSettings(60, PercentTemplate::Ihk);
+        settings.distribution = kind;
+        settings.scheme = Scheme::SchoolGrades;
+        settings.onePlus = settings.sixPlus = true;
+        EXPECT_EQ(Shown(PercentRows(settings)), (std::vector<std::string>{"1  |92", "2  |81", "3  |67", "4  |50", "5  |30", "6  |0"}))
+            << static_cast<int>(kind);
+        settings.percentTemplate = PercentTemplate::UpperSchool;
+        settings.scheme = Scheme::Tenths;
+        EXPECT_EQ(PercentRows(settings).size(), 16u) << static_cast<int>(kind);
+    }
+}
+
 TEST(PercentKeyTest, NoSchemeIsToldAsForTheOtherKinds)
 {
     KeySettings settings = PercentSettings(60, PercentTemplate::Own);

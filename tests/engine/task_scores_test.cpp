@@ -95,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "6"},
         RowCase{"SignsTrailingZerosAndBlanks", &ThreeTasks, {"Anna", " +10,000 ", "-0", "2,2500"}, "12,25", "5"},
         RowCase{"EveryTaskAtItsMaximum", &ThreeTasks, {"Anna", "10", "8,5", "2,25"}, "20,75", "4"},
-        RowCase{"AllCellsEmptyAsAnEmptyPointsField", &ThreeTasks, {"Anna", "", " ", ""}, "", "nicht lesbar"},
-        RowCase{"NoCellsAtAll", &ThreeTasks, {"Anna"}, "", "nicht lesbar"},
+        RowCase{"AllCellsEmptyAsAnEmptyPointsField", &ThreeTasks, {"Anna", "", " ", ""}, "", "fehlt"},
+        RowCase{"NoCellsAtAll", &ThreeTasks, {"Anna"}, "", "fehlt"},
         RowCase{"JustAboveTheMaximum", &ThreeTasks, {"Anna", "10,0000000000000000000001"}, "", "A1 über dem Maximum"},
         RowCase{"NegativeBeforeALaterBadCell", &ThreeTasks, {"Anna", "5", "-0,5", "3"}, "", "A2 negativ"},
         RowCase{"UnreadableBeforeALaterBadCell", &ThreeTasks, {"Anna", "1e1", "9", "x"}, "", "A1 nicht lesbar"},
@@ -217,6 +217,36 @@ INSTANTIATE_TEST_SUITE_P(
                      {AnalysisHeader, "A1\t8,0\t0,58\t7,3 %\t0\t1", "A2\t52,0\t1,01\t1,9 %\t0\t1",
                       "Gesamt\t60,0\t1,59\t2,6 %\t0\t1"},
                      {73, 19, 26}}),
+    [](const auto &info) { return info.param.name; });
+
+struct PercentCase {
+    const char *name;
+    std::string whole;
+    std::string fraction;
+    int maximum;
+    std::optional<std::string> percent;
+};
+
+class PercentOfMaximumTest : public testing::TestWithParam<PercentCase> {};
+
+TEST_P(PercentOfMaximumTest, RoundsHalfUpToOneDecimal)
+{
+    const PercentCase &c = GetParam();
+    EXPECT_EQ(PercentOfMaximum(ExactDecimal::OfDigits(c.whole, c.fraction), c.maximum, ','), c.percent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shares, PercentOfMaximumTest,
+    testing::Values(PercentCase{"Typical", "41", "5", 60, "69,2"},
+                    PercentCase{"Nothing", "", "", 60, "0,0"},
+                    PercentCase{"Everything", "60", "", 60, "100,0"},
+                    // 6,25 % exactly, and 0,13 of 2 is 6,5 %: halves go up.
+                    PercentCase{"HalfUp", "1", "", 16, "6,3"},
+                    PercentCase{"QuarterPoints", "0", "13", 2, "6,5"},
+                    PercentCase{"TwoThirds", "2", "", 3, "66,7"},
+                    // Task maxima above the key's: the share passes 100 %.
+                    PercentCase{"AboveTheMaximum", "70", "", 60, "116,7"},
+                    PercentCase{"NoMaximum", "5", "", 0, std::nullopt}),
     [](const auto &info) { return info.param.name; });
 
 } // namespace

@@ -39,7 +39,7 @@ int main(int argc, char *argv[])
             SlipSheet sheet{QStringLiteral("Klassenarbeit"), {}, {}};
             for (const char *name : {"Anna", "Ben", "Cem"})
                 sheet.slips.push_back({QString::fromUtf8(name), {}, QStringLiteral("7"), QStringLiteral("10"),
-                                       QStringLiteral("3")});
+                                       QStringLiteral("3"), QStringLiteral("70")});
             PrintResultSlips(sheet, {SlipsPerPage::Two, false}, *printer, confirm);
         } else if (arg != "caps") {
             PrintResultTable(table, size, *printer, confirm);

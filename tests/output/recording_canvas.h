@@ -26,6 +26,7 @@ struct RecordedText {
     bool brush;
     int page;           // 0 for the first
     int points;         // the font's size when drawn
+    bool bold;          // the font's weight when drawn
 };
 
 class RecordingCanvas final : public PrintCanvas {
@@ -76,7 +77,7 @@ public:
     }
     void TextRect(const DotRect &clip, int x, int y, const QString &text) override
     {
-        texts.append({clip, x, y, text, brush_, page_, fontPoints});
+        texts.append({clip, x, y, text, brush_, page_, fontPoints, fontFace.bold()});
     }
 
     QStringList calls;        // Caps, BeginDoc, NewPage, EndDoc, AbortDoc in order

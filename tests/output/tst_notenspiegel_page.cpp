@@ -30,15 +30,30 @@ Counts GradeCounts(const QList<int> &numbers)
     return counts;
 }
 
+const QString Notice = QStringLiteral("Mehr als ein Drittel der Arbeiten ist schlechter als ausreichend.");
+
+// Bounds of four points a grade, the best grade at the top: "20,5" to "24,0" ...
+QList<GradeBounds> Bounds(qsizetype grades)
+{
+    QList<GradeBounds> bounds;
+    for (qsizetype i = 0; i < grades; ++i)
+        bounds.append({QStringLiteral("%1,5").arg(4 * (grades - 1 - i)), QStringLiteral("%1,0").arg(4 * (grades - i))});
+    return bounds;
+}
+
 NotenspiegelPage SamplePage(const Counts &counts)
 {
-    return {QStringLiteral("Höchstpunktzahl 60, Noten 1 bis 6"), counts,
+    return {QStringLiteral("Punkteverteilung für 60 Punkte, Noten 1 bis 6 mit Tendenzen"),
+            counts,
+            Bounds(counts.size()),
             {{"Bewertet", "12"},
              {"Durchschnitt (Punkte)", "41,5"},
              {"Durchschnitt (Note)", "2,75"},
-             {"Unter „ausreichend“", "1 (8,3 %)"},
-             {"Hinweis", "Mehr als ein Drittel der Arbeiten ist schlechter als ausreichend."}},
-            std::nullopt};
+             {"Unter „ausreichend“", "5 von 12 (41,7 %)"}},
+            std::nullopt,
+            QString(),
+            Notice,
+            QDate(2026, 12, 17)};
 }
 
 // Tasks A1, A2, ... out of 10 with rates spread over 0 to 100 %, the
@@ -107,6 +122,10 @@ private slots:
     void chartOnAWidget();
     void pageTextsInsideThePaper_data();
     void pageTextsInsideThePaper();
+    void noticeStandsApart_data();
+    void noticeStandsApart();
+    void keyAndDate_data();
+    void keyAndDate();
     void taskAnalysisSection_data();
     void taskAnalysisSection();
     void printConfirmsAfterTheDocument_data();
@@ -299,6 +318,116 @@ void tst_NotenspiegelPage::pageTextsInsideThePaper()
     }
 }
 
+void tst_NotenspiegelPage::noticeStandsApart_data()
+{
+    QTest::addColumn<DeviceCaps>("caps");
+    QTest::addColumn<int>("lineHeight");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("A4 at 1200 dpi") << A4At1200 << 200 << Notice;
+    QTest::newRow("A5 at 300 dpi: the notice wraps") << DeviceCaps{300, 300, 50, 50, 1650, 2380} << 50 << Notice;
+    QTest::newRow("no notice") << A4At1200 << 200 << QString();
+}
+
+// The notice is a block of its own between the figures and the summary:
+// bold, on a shaded and outlined rectangle; without one, nothing says "Hinweis".
+void tst_NotenspiegelPage::noticeStandsApart()
+{
+    QFETCH(DeviceCaps, caps);
+    QFETCH(int, lineHeight);
+    QFETCH(QString, notice);
+    NotenspiegelPage page = SamplePage(GradeCounts({2, 3, 4, 2, 1, 0}));
+    page.notice = notice;
+    RecordingCanvas canvas(caps, lineHeight);
+    DrawNotenspiegelPage(page, canvas);
+
+    QList<RecordedRect> blocks;
+    QList<RecordedRect> others;
+    for (const RecordedRect &rect : canvas.rects)
+        (rect.brush && rect.brushColor == NoticeColor ? blocks : others) << rect;
+    QStringList lines;
+    for (const RecordedText &text : canvas.texts) {
+        if (!blocks.isEmpty() && Inside(text.clip, blocks.first().rect)) {
+            QVERIFY2(text.bold, qPrintable(text.text));
+            lines << text.text;
+        }
+    }
+    if (notice.isEmpty()) {
+        QVERIFY(blocks.isEmpty());
+        for (const RecordedText &text : canvas.texts)
+            QVERIFY2(!text.text.contains(QStringLiteral("Hinweis")), qPrintable(text.text));
+        return;
+    }
+    QCOMPARE(blocks.size(), 1);
+    const RecordedRect &block = blocks.first();
+    QVERIFY(block.pen);
+    QCOMPARE(block.penColor, QColor(Qt::black));
+    QCOMPARE(lines.join(u' '), QStringLiteral("Hinweis: ") + notice);
+    QCOMPARE(lines.size() > 1, caps.dpiX == 300);
+    // Below the table and the chart, above the summary.
+    for (const RecordedRect &rect : others)
+        QVERIFY(rect.rect.bottom <= block.rect.top);
+    for (const SummaryItem &item : page.summary)
+        QVERIFY2(TextsOf(canvas, QString::fromStdString(item.label)).value(0).y >= block.rect.bottom, item.label.c_str());
+}
+
+void tst_NotenspiegelPage::keyAndDate_data()
+{
+    QTest::addColumn<DeviceCaps>("caps");
+    QTest::addColumn<int>("lineHeight");
+    QTest::addColumn<int>("grades");
+    QTest::newRow("A4 at 1200 dpi") << A4At1200 << 200 << 6;
+    QTest::newRow("A5 at 300 dpi") << DeviceCaps{300, 300, 50, 50, 1650, 2380} << 50 << 6;
+    QTest::newRow("16 point grades on A5") << DeviceCaps{300, 300, 50, 50, 1650, 2380} << 40 << 16;
+}
+
+// Each grade's row reads grade, "Von", "Bis" and count from left to right,
+// the rows in the key's order; the date stands on the heading's line at
+// the right, inside the paper.
+void tst_NotenspiegelPage::keyAndDate()
+{
+    QFETCH(DeviceCaps, caps);
+    QFETCH(int, lineHeight);
+    QFETCH(int, grades);
+    QList<int> numbers;
+    for (int i = 0; i < grades; ++i)
+        numbers << i % 5;
+    const NotenspiegelPage page = SamplePage(GradeCounts(numbers));
+    RecordingCanvas canvas(caps, lineHeight);
+    DrawNotenspiegelPage(page, canvas);
+
+    const DotRect paper{0, 0, caps.pageWidth, caps.pageHeight};
+    for (const RecordedText &text : canvas.texts)
+        QVERIFY2(Inside(text.clip, paper) && text.x + canvas.TextWidth(text.text) <= paper.right, qPrintable(text.text));
+    QList<QStringList> rows{{QStringLiteral("Note"), QStringLiteral("Von"), QStringLiteral("Bis"), QStringLiteral("Anzahl")}};
+    for (qsizetype i = 0; i < page.counts.size(); ++i)
+        rows << QStringList{page.counts[i].label, page.bounds[i].from, page.bounds[i].to,
+                            QString::number(page.counts[i].count)};
+    const int left = TextsOf(canvas, rows[0][0]).value(0).x;
+    int y = -1;
+    for (const QStringList &row : rows) {
+        // The row's first cell at the table's left edge, below the row before.
+        const QList<RecordedText> firsts = TextsOf(canvas, row[0]);
+        const auto first = std::find_if(firsts.begin(), firsts.end(),
+                                        [&](const RecordedText &t) { return t.x == left && t.y > y; });
+        QVERIFY2(first != firsts.end(), qPrintable(row.join(u' ')));
+        y = first->y;
+        int x = first->x;
+        for (qsizetype col = 1; col < row.size(); ++col) {
+            const QList<RecordedText> cells = TextsOf(canvas, row[col]);
+            const auto cell = std::find_if(cells.begin(), cells.end(),
+                                           [&](const RecordedText &t) { return t.y == y && t.x > x; });
+            QVERIFY2(cell != cells.end(), qPrintable(row.join(u' ')));
+            x = cell->x;
+        }
+    }
+
+    const QList<RecordedText> dates = TextsOf(canvas, QStringLiteral("17.12.2026"));
+    QCOMPARE(dates.size(), 1);
+    const RecordedText title = TextsOf(canvas, QStringLiteral("Notenspiegel")).value(0);
+    QCOMPARE(dates[0].y, title.y);
+    QVERIFY(dates[0].x > title.x + canvas.TextWidth(title.text));
+}
+
 void tst_NotenspiegelPage::taskAnalysisSection_data()
 {
     QTest::addColumn<DeviceCaps>("caps");
@@ -412,12 +541,22 @@ void tst_NotenspiegelPage::pdfHoldsThePage()
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     QVERIFY(pdftotext.waitForFinished(60000));
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    QStringList expected{QStringLiteral("Notenspiegel"), page.keyLine, QStringLiteral("Note"),
-                         QStringLiteral("Anzahl"), QStringLiteral("13")};
+    QStringList expected{QStringLiteral("Notenspiegel"), QStringLiteral("17.12.2026"), page.keyLine,
+                         QStringLiteral("Hinweis: ") + page.notice};
     for (const SummaryItem &item : page.summary)
         expected << QString::fromStdString(item.label) << QString::fromStdString(item.value);
     for (const QString &part : expected)
         QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" in:\n") + text));
+    // The key's table a row a line: grade, "Von", "Bis", count.
+    QStringList rows{QStringLiteral("Note +Von +Bis +Anzahl")};
+    for (qsizetype i = 0; i < page.counts.size(); ++i)
+        rows << QStringList{QRegularExpression::escape(page.counts[i].label), page.bounds[i].from, page.bounds[i].to,
+                            QString::number(page.counts[i].count)}
+                    .join(QStringLiteral(" +"));
+    for (const QString &row : rows) {
+        const QRegularExpression line(QStringLiteral("(^|\n) *") + row + QStringLiteral("( |\n)"));
+        QVERIFY2(line.match(text).hasMatch(), qPrintable(line.pattern() + QStringLiteral(" in:\n") + text));
+    }
 }
 
 void tst_NotenspiegelPage::pdfHoldsTheTaskAnalysis()

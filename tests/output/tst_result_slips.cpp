@@ -39,7 +39,7 @@ QString Text(const DotRect &r)
 
 ResultSlip Slip(const QString &name, const QStringList &points, const QString &total, const QString &grade)
 {
-    ResultSlip slip{name, {}, total, QString::number(10 * points.size()), grade};
+    ResultSlip slip{name, {}, total, QString::number(10 * points.size()), grade, {}};
     for (qsizetype i = 0; i < points.size(); ++i)
         slip.tasks.push_back({QStringLiteral("A%1").arg(i + 1), points[i], QStringLiteral("10")});
     return slip;
@@ -54,11 +54,29 @@ SlipClassInfo ClassInfo(const QString &meanGrade)
 // Three students whose points are each their own, no one's a part of another's.
 SlipSheet ThreeStudents()
 {
-    return {Title,
-            {Slip(QStringLiteral("Anna Berg"), {"3,5", "4,25"}, "7,75", "4"),
-             Slip(QStringLiteral("Ben Clausen"), {"9,5", "0,75"}, "10,25", "3"),
-             Slip(QStringLiteral("Cem Demir"), {"2,5", "8,75"}, "11,25", "2-")},
-            ClassInfo(QStringLiteral("2,75"))};
+    SlipSheet sheet{Title,
+                    {Slip(QStringLiteral("Anna Berg"), {"3,5", "4,25"}, "7,75", "4"),
+                     Slip(QStringLiteral("Ben Clausen"), {"9,5", "0,75"}, "10,25", "3"),
+                     Slip(QStringLiteral("Cem Demir"), {"2,5", "8,75"}, "11,25", "2-")},
+                    ClassInfo(QStringLiteral("2,75"))};
+    sheet.slips[0].percent = QStringLiteral("38,8");
+    sheet.slips[1].percent = QStringLiteral("51,3");
+    sheet.slips[2].percent = QStringLiteral("56,3");
+    return sheet;
+}
+
+const QString CommentCaption = QStringLiteral("Bemerkung:");
+const QString SignatureCaption = QStringLiteral("Unterschrift eines Erziehungsberechtigten:");
+
+// The strokes to write on: filled in ink without an outline, and wider than a cut mark is long.
+QList<DotRect> WritingLines(const RecordingCanvas &canvas)
+{
+    QList<DotRect> lines;
+    for (const RecordedRect &rect : canvas.rects) {
+        if (!rect.pen && rect.brush && rect.rect.right - rect.rect.left > 1000 && rect.rect.bottom - rect.rect.top < 20)
+            lines << rect.rect;
+    }
+    return lines;
 }
 
 QStringList PointsOf(const ResultSlip &slip)
@@ -81,6 +99,7 @@ QString RunTool(const QString &tool, const QStringList &arguments)
 } // namespace
 
 Q_DECLARE_METATYPE(SlipsPerPage)
+Q_DECLARE_METATYPE(SlipOptions)
 
 class tst_ResultSlips : public QObject {
     Q_OBJECT
@@ -90,6 +109,8 @@ private slots:
     void pageGeometry();
     void slipsFitTheirPlace_data();
     void slipsFitTheirPlace();
+    void optionsShowOnEachSlip_data();
+    void optionsShowOnEachSlip();
     void classInfoOnlyWhenChosen_data();
     void classInfoOnlyWhenChosen();
     void printFillsPagesThenConfirms_data();
@@ -164,6 +185,7 @@ void tst_ResultSlips::slipsFitTheirPlace_data()
     QTest::addColumn<SlipsPerPage>("perPage");
     QTest::addColumn<DeviceCaps>("caps");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<SlipOptions>("options");
 
     QString words;
     while (words.size() < 200)
@@ -173,28 +195,36 @@ void tst_ResultSlips::slipsFitTheirPlace_data()
     for (const auto &[pageName, caps] : {std::pair{"A4", A4At1200}, std::pair{"A5", A5At1200}}) {
         for (const auto &[count, perPage] :
              {std::pair{"1", SlipsPerPage::One}, std::pair{"2", SlipsPerPage::Two}, std::pair{"4", SlipsPerPage::Four}}) {
-            QTest::addRow("%s, %s per page, long name", pageName, count) << perPage << caps << words;
-            QTest::addRow("%s, %s per page, one long word", pageName, count) << perPage << caps << oneWord;
+            for (const auto &[chosen, options] : {std::pair{"the class", SlipOptions{perPage, true}},
+                                                  std::pair{"all options", SlipOptions{perPage, true, true, true, true}}}) {
+                QTest::addRow("%s, %s per page, long name, %s", pageName, count, chosen) << perPage << caps << words << options;
+                QTest::addRow("%s, %s per page, one long word, %s", pageName, count, chosen)
+                    << perPage << caps << oneWord << options;
+            }
         }
     }
 }
 
-// 30 tasks, a name of 200 characters and the class's figures: everything
-// is drawn, to the last line, and every text lies whole inside its slip.
+// 30 tasks, a name of 200 characters, the class's figures and, chosen, the
+// percentage and the lines to write on: everything is drawn, to the last
+// line, and every text and line lies whole inside its slip.
 void tst_ResultSlips::slipsFitTheirPlace()
 {
     QFETCH(SlipsPerPage, perPage);
     QFETCH(DeviceCaps, caps);
     QFETCH(QString, name);
+    QFETCH(SlipOptions, options);
     QStringList points;
     for (int i = 0; i < 30; ++i)
         points << QStringLiteral("%1,5").arg(i % 10);
     SlipSheet sheet{Title, {}, ClassInfo(QStringLiteral("2,75"))};
-    for (int i = 0; i < int(perPage); ++i)
+    for (int i = 0; i < int(perPage); ++i) {
         sheet.slips.push_back(Slip(name, points, QStringLiteral("165"), QStringLiteral("3+")));
+        sheet.slips.back().percent = QStringLiteral("55,0");
+    }
 
     RecordingCanvas canvas(caps, LineAt10Points, 10);
-    DrawResultSlips(sheet, {perPage, true}, canvas);
+    DrawResultSlips(sheet, options, canvas);
 
     const std::vector<DotRect> rects = SlipRects(perPage, {0, 0, caps.pageWidth, caps.pageHeight});
     QList<int> lastLines(int(rects.size()), 0);
@@ -211,6 +241,61 @@ void tst_ResultSlips::slipsFitTheirPlace()
             ++lastLines[int(slip - rects.begin())];
     }
     QCOMPARE(lastLines, QList<int>(int(rects.size()), 1));
+    // Each slip's lines to write on, the signature's last.
+    const int writingLines = int(options.commentLine) + int(options.signatureLine);
+    QList<int> strokes(int(rects.size()), 0);
+    for (const DotRect &line : WritingLines(canvas)) {
+        const auto slip = std::find_if(rects.begin(), rects.end(), [&](const DotRect &r) { return Inside(line, r); });
+        QVERIFY2(slip != rects.end(), qPrintable(Text(line)));
+        ++strokes[int(slip - rects.begin())];
+    }
+    QCOMPARE(strokes, QList<int>(int(rects.size()), writingLines));
+}
+
+void tst_ResultSlips::optionsShowOnEachSlip_data()
+{
+    QTest::addColumn<SlipOptions>("options");
+    QTest::newRow("none") << SlipOptions{SlipsPerPage::Two};
+    QTest::newRow("the percentage") << SlipOptions{SlipsPerPage::Two, false, true};
+    QTest::newRow("a comment line") << SlipOptions{SlipsPerPage::Two, false, false, true};
+    QTest::newRow("a signature line") << SlipOptions{SlipsPerPage::Two, false, false, false, true};
+    QTest::newRow("all, 4 per page") << SlipOptions{SlipsPerPage::Four, true, true, true, true};
+}
+
+// What the options choose stands on every slip of the PDF file, and
+// nothing of it when not chosen; a line to write on under each caption.
+void tst_ResultSlips::optionsShowOnEachSlip()
+{
+    QFETCH(SlipOptions, options);
+    const SlipSheet sheet = ThreeStudents();
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("Rückmeldungen.pdf"));
+    SaveResultSlipsPdf(sheet, options, pdf);
+    const QString text = RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
+    for (const ResultSlip &slip : sheet.slips) {
+        const QString total = QStringLiteral("Gesamt: %1 / %2").arg(slip.total, slip.maximum);
+        QVERIFY2(text.contains(total + (options.showPercent ? QStringLiteral(" (%1 %)").arg(slip.percent) : QString())),
+                 qPrintable(total + QStringLiteral(" in:\n") + text));
+    }
+    QCOMPARE(text.count(u'%'), options.showPercent ? 3 : 0);
+    QCOMPARE(text.count(CommentCaption), options.commentLine ? 3 : 0);
+    QCOMPARE(text.count(SignatureCaption), options.signatureLine ? 3 : 0);
+
+    // A whole page a slip, so that no caption wraps.
+    SlipOptions wide = options;
+    wide.perPage = SlipsPerPage::One;
+    RecordingCanvas canvas(A4At1200, LineAt10Points, 10);
+    DrawResultSlips(sheet, wide, canvas);
+    QList<RecordedText> captions;
+    for (const RecordedText &drawn : canvas.texts) {
+        if (drawn.text == CommentCaption || drawn.text == SignatureCaption)
+            captions << drawn;
+    }
+    const QList<DotRect> lines = WritingLines(canvas);
+    QCOMPARE(lines.size(), captions.size());
+    // Each line below its caption, with room for a line of handwriting between them.
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QVERIFY(lines[i].top - (captions[i].y + canvas.LineHeight(captions[i].points)) >= canvas.LineHeight(captions[i].points));
 }
 
 void tst_ResultSlips::classInfoOnlyWhenChosen_data()

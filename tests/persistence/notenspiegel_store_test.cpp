@@ -161,5 +161,62 @@ TEST_F(TitleStore, WrittenOnlyOnceTyped)
     EXPECT_EQ(LoadNotenspiegelPlace().title, QString());
 }
 
+struct SlipOptionsCase {
+    const char *name;
+    const char *storeFile;
+    SlipOptions options;
+};
+
+class StoredSlipOptions : public StoreTest, public ::testing::WithParamInterface<SlipOptionsCase> {};
+
+TEST_P(StoredSlipOptions, AreReadOrGiveTheDefaults)
+{
+    WriteStoreFile(GetParam().storeFile);
+    EXPECT_EQ(LoadNotenspiegelPlace().slipOptions, GetParam().options);
+}
+
+const SlipOptions AllChosen{SlipsPerPage::Four, true, true, true, true};
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StoredSlipOptions,
+    ::testing::Values(
+        SlipOptionsCase{"missing", "[Notenspiegel]\nHinweisregel=nie\n", SlipOptions{}},
+        SlipOptionsCase{"all_chosen",
+                        "[Notenspiegel]\nRueckmeldungenBemerkung=1\nRueckmeldungenKlasse=1\nRueckmeldungenProSeite=4\n"
+                        "RueckmeldungenProzent=1\nRueckmeldungenUnterschrift=1\n",
+                        AllChosen},
+        SlipOptionsCase{"one_per_page_percent_only", "[Notenspiegel]\nRueckmeldungenProSeite=1\nRueckmeldungenProzent=1\n",
+                        SlipOptions{SlipsPerPage::One, false, true, false, false}},
+        SlipOptionsCase{"ticks_written_as_zero", "[Notenspiegel]\nRueckmeldungenBemerkung=0\nRueckmeldungenProSeite=2\n",
+                        SlipOptions{}},
+        SlipOptionsCase{"garbage",
+                        "[Notenspiegel]\nRueckmeldungenBemerkung=ja\nRueckmeldungenKlasse=\nRueckmeldungenProSeite=3\n"
+                        "RueckmeldungenProzent=@ByteArray(1)\nRueckmeldungenUnterschrift=1,1\n",
+                        SlipOptions{}},
+        SlipOptionsCase{"per_page_not_a_number", "[Notenspiegel]\nRueckmeldungenProSeite=vier\n", SlipOptions{}},
+        SlipOptionsCase{"per_page_zero", "[Notenspiegel]\nRueckmeldungenProSeite=0\n", SlipOptions{}},
+        SlipOptionsCase{"in_another_section", "[General]\nRueckmeldungenProSeite=4\nRueckmeldungenKlasse=1\n",
+                        SlipOptions{}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+class SlipOptionsStore : public StoreTest {};
+
+// Written once chosen, each choice on its own; back to the defaults, they read as such.
+TEST_F(SlipOptionsStore, ChosenOptionsAreReadBack)
+{
+    NotenspiegelPlace place;
+    place.slipOptions = AllChosen;
+    SaveNotenspiegelPlace(place);
+    EXPECT_EQ(LoadNotenspiegelPlace().slipOptions, AllChosen);
+
+    place.slipOptions = SlipOptions{SlipsPerPage::Two, false, true, false, true};
+    SaveNotenspiegelPlace(place);
+    EXPECT_EQ(LoadNotenspiegelPlace().slipOptions, place.slipOptions);
+
+    place.slipOptions = SlipOptions{};
+    SaveNotenspiegelPlace(place);
+    EXPECT_EQ(LoadNotenspiegelPlace().slipOptions, SlipOptions{});
+}
+
 } // namespace
 } // namespace zensurex

@@ -66,9 +66,22 @@ int wmain(int count, wchar_t **arguments)
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(arguments[1], commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                        &process)) {
-        std::fprintf(stderr, "with-lc-all: cannot start the program (error %lu)\n", GetLastError());
+    // On a loaded machine Wine now and then refuses a start with an internal
+    // error that a second try does not meet; a missing program fails at once.
+    DWORD error = ERROR_SUCCESS;
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+        if (CreateProcessW(arguments[1], commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                           &process)) {
+            error = ERROR_SUCCESS;
+            break;
+        }
+        error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_BAD_EXE_FORMAT)
+            break;
+        Sleep(200 * attempt);
+    }
+    if (error != ERROR_SUCCESS) {
+        std::fprintf(stderr, "with-lc-all: cannot start the program (error %lu)\n", error);
         return 127;
     }
     WaitForSingleObject(process.hProcess, INFINITE);

@@ -1,6 +1,6 @@
-// How the forms look on a real desktop: the fixed text colours on light and
-// dark palettes, an accessible name for every control, and pictures drawn
-// from sources big enough for a scaled screen.
+// How the forms look on a real desktop: the fixed text colours and the mark
+// of a cell to mend on light and dark palettes, an accessible name for every
+// control, and pictures drawn from sources big enough for a scaled screen.
 #include "ui_fixture.h"
 
 #include "about_dialog.h"
@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTabBar>
 #include <QTest>
 
@@ -109,6 +110,8 @@ private slots:
     void fixedTextColors();
     void printoutOnPaper_data();
     void printoutOnPaper();
+    void cellToMendReadsAndStandsOut_data();
+    void cellToMendReadsAndStandsOut();
     void everyControlHasAName();
     void picturesAreSharp();
 
@@ -168,6 +171,27 @@ void tst_Appearance::fixedTextColors()
             QVERIFY2(Contrast(c.shown.text, c.shown.background) >= 4.5, where);
         }
     }
+}
+
+void tst_Appearance::cellToMendReadsAndStandsOut_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("Breeze light") << BreezeLight();
+    QTest::newRow("Breeze dark") << BreezeDark();
+    QTest::newRow("Adwaita dark") << AdwaitaDark();
+    QTest::newRow("the style's own") << QApplication::style()->standardPalette();
+}
+
+// The palette's text reads on the mark, which is red as a warning is, not
+// the selection's colour.
+void tst_Appearance::cellToMendReadsAndStandsOut()
+{
+    QFETCH(QPalette, palette);
+    const QColor background = ProblemBackground(palette);
+    const QByteArray where = background.name().toLatin1();
+    QVERIFY2(Contrast(palette.color(QPalette::Text), background) >= 4.5, where);
+    QVERIFY2(background != palette.color(QPalette::Highlight) && background != palette.color(QPalette::Base), where);
+    QVERIFY2(background.hsvSaturation() > 0 && (background.hsvHue() <= 20 || background.hsvHue() >= 340), where);
 }
 
 void tst_Appearance::printoutOnPaper_data()

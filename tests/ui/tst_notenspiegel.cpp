@@ -2,9 +2,11 @@
 // column and its gap marks, the counts and summary following every change
 // of the key, the CSV document (saved, reopened, other programs' exports
 // through the column dialog, the question before unsaved changes go), the
-// tasks of a test with their points per student, the test's title, and F6
-// from the main window.
-#include "ui_fixture.h"
+// tasks of a test with their points per student (forty of them too), the
+// test's title, F6 from the main window, marking by keyboard (where the
+// list opens, Return, the cursor past cells without input) and the marks
+// of a cell to mend.
+#include "notenspiegel_fixture.h"
 
 #include "class_list_import_dialog.h"
 #include "notenspiegel.h"
@@ -15,16 +17,22 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QDate>
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace zensurex;
 
@@ -47,22 +55,24 @@ const QByteArray SchoolExport("Nachname;Vorname;Klasse;Geburtsdatum;Punkte\r\n"
                               "\xD6zdemir;Cem;7b;13.11.2010;abwesend\r\n"
                               "Schulz;;7b;24.06.2011;12,5\r\n");
 
+// The text pdftotext reads from the file.
+QString PdfText(const QString &fileName, const QStringList &options = {})
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), options + QStringList{fileName, QStringLiteral("-")});
+    pdftotext.waitForFinished(60000);
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
 } // namespace
 
-class tst_Notenspiegel : public UiFixture {
+class tst_Notenspiegel : public NotenspiegelFixture {
     Q_OBJECT
 
 private slots:
     void initTestCase() { startSuite(); }
     void init() { startTest(); }
-    void cleanup()
-    {
-        // Nothing of the list may hold up the next test's close.
-        if (window_)
-            window_->setWindowModified(false);
-        window_ = nullptr;
-        finishTest();
-    }
+    void cleanup() { finishWindowTest(); }
 
     void f6OpensOneWindowBesideTheMain();
     void withoutCalculationAsksFirst_data();
@@ -73,11 +83,15 @@ private slots:
     void deleteClearsSelectedCells();
     void gapIsMarkedInWordsAndColour();
     void followsRecalculationAndEditedCells();
+    void keyLineNamesTheScheme_data();
+    void keyLineNamesTheScheme();
     void summaryAndCopy();
     void noticeFollowsTheChosenRule_data();
     void noticeFollowsTheChosenRule();
     void summaryIsReadByScreenReaders();
     void copyTable();
+    void printWithoutPrinterOffersThePdf_data();
+    void printWithoutPrinterOffersThePdf();
     void csvRoundTrip_data();
     void csvRoundTrip();
     void opensForeignFiles_data();
@@ -89,6 +103,7 @@ private slots:
     void unsavedChangesQuestion_data();
     void unsavedChangesQuestion();
     void programCloseAsksToo();
+    void onlyTheMainWindowsCloseEndsTheProgram();
     void placeIsRememberedNamesAreNot();
     void taskDialogMovesPointsWithTheirTasks_data();
     void taskDialogMovesPointsWithTheirTasks();
@@ -99,6 +114,7 @@ private slots:
     void taskCellsAreSummedAndChecked();
     void maximaNoticeAndAnalysisTab();
     void analysisAndSlipsFollowTheTasks();
+    void slipChoicesAreRemembered();
     void pasteFillsTaskColumns_data();
     void pasteFillsTaskColumns();
     void csvRoundTripWithTasks();
@@ -108,122 +124,31 @@ private slots:
     void opensTaskFiles();
     void copiesWithTasks();
     void titleIsKeptAndHeadsThePage();
+    void focusOnOpening_data();
+    void focusOnOpening();
+    void returnMovesOn_data();
+    void returnMovesOn();
+    void cursorSkipsCellsWithoutInput_data();
+    void cursorSkipsCellsWithoutInput();
+    void badCellsAreMarked_data();
+    void badCellsAreMarked();
+    void manyTasksStayReadable();
 
 private:
-    void calculate(int maxPoints);
-    NotenspiegelWindow &open();
-    QStringList column(int col) const;
-    int listRows() const;
-    QModelIndex listCell(int row, int col) const;
-    // "Bewertet: 4" ..., the summary's lines as the window shows them.
-    QStringList shownSummary() const;
-    void type(int row, int col, const QString &text);
-    // A file of the test's folder holding the bytes.
-    QString fileWith(const QString &name, const QByteArray &bytes);
-    // Opens the file with "Öffnen…"; the column dialog, if one comes, gets
-    // `act` and then OK, or Abbrechen. The number of column dialogs shown.
-    int openFile(const QString &file, const std::function<void(ClassListImportDialog &)> &act = {}, bool ok = true);
-    // "Aufgaben…": `act` does what the teacher does in the dialog, then OK.
-    void editTasks(const std::function<void(TaskDialog &)> &act);
-    // Tasks A1, A2 ... with these maxima, added to a list without tasks.
-    void addTasks(const QStringList &maxima);
-    QStringList headers() const;
-
-    NotenspiegelWindow *window_ = nullptr;
+    // The Notenspiegel on a key for 60 points, with these tasks (none for
+    // points alone) and the students' names in the list.
+    void openList(const QStringList &maxima, const QStringList &names);
+    // The Notenspiegel as the window keys go to; false if it cannot be.
+    [[nodiscard]] bool activate();
+    // Keys as a teacher types them, each to the widget with the focus:
+    // "\n" is Return, anything else is typed as it stands.
+    void typeKeys(const QString &keys);
+    // "row,column" of the list's cursor.
+    QString cursor() const;
+    // "Rückmeldungen…": `act` does what the teacher does in the dialog, then
+    // "Schließen"; a file dialog it opens is answered with fileName.
+    void showSlips(const std::function<void(ResultSlipsDialog &)> &act, const QString &fileName = QString());
 };
-
-void tst_Notenspiegel::calculate(int maxPoints)
-{
-    form().edtMaxPoints->setValue(maxPoints);
-    form().rdbMarkType->setItemIndex(0);
-    form().rdbCalcType->setItemIndex(0);
-    form().cbxAdditionalSteps->setChecked(false);
-    form().cbxMiddleSteps->setChecked(false);
-    form().btnCalculate->click();
-}
-
-NotenspiegelWindow &tst_Notenspiegel::open()
-{
-    form().mniNotenspiegel->trigger();
-    window_ = form().findChild<NotenspiegelWindow *>();
-    Q_ASSERT(window_);
-    return *window_;
-}
-
-QStringList tst_Notenspiegel::column(int col) const
-{
-    const QAbstractItemModel &list = *window_->tblScores->model();
-    QStringList texts;
-    for (int row = 0; row < list.rowCount(); ++row)
-        texts << list.index(row, col).data().toString();
-    return texts;
-}
-
-int tst_Notenspiegel::listRows() const
-{
-    return window_->tblScores->model()->rowCount();
-}
-
-QModelIndex tst_Notenspiegel::listCell(int row, int col) const
-{
-    return window_->tblScores->model()->index(row, col);
-}
-
-QStringList tst_Notenspiegel::shownSummary() const
-{
-    QStringList lines;
-    const QFormLayout &summary = *window_->laySummary;
-    for (int row = 0; row < summary.rowCount(); ++row) {
-        if (!summary.isRowVisible(row))
-            continue;
-        const auto *label = qobject_cast<QLabel *>(summary.itemAt(row, QFormLayout::LabelRole)->widget());
-        const auto *value = qobject_cast<QLabel *>(summary.itemAt(row, QFormLayout::FieldRole)->widget());
-        lines << label->text() + u' ' + value->text();
-    }
-    return lines;
-}
-
-void tst_Notenspiegel::type(int row, int col, const QString &text)
-{
-    QTableView *grid = window_->tblScores;
-    // The row to type into comes once the edit before is graded.
-    QTRY_VERIFY(row < listRows());
-    grid->setCurrentIndex(listCell(row, col));
-    grid->edit(grid->currentIndex());
-    auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()));
-    QVERIFY2(editor, "no cell editor");
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-}
-
-QString tst_Notenspiegel::fileWith(const QString &name, const QByteArray &bytes)
-{
-    const QString path = files.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
-
-int tst_Notenspiegel::openFile(const QString &file, const std::function<void(ClassListImportDialog &)> &act, bool ok)
-{
-    int shown = 0;
-    answerFileDialogs(file, nullptr, [&](QDialog &dialog) {
-        auto *columns = qobject_cast<ClassListImportDialog *>(&dialog);
-        if (!columns) {
-            unexpected << QStringLiteral("dialog: ") + dialog.windowTitle();
-            return int(QDialog::Rejected);
-        }
-        ++shown;
-        if (act)
-            act(*columns);
-        (ok ? columns->btnOk : columns->btnCancel)->click();
-        return columns->result();
-    });
-    window_->btnOpen->click();
-    return shown;
-}
 
 // The analysis tab shows the window's analysis; "Rückmeldungen…" offers a
 // slip for each graded student and says how many are left out.
@@ -244,59 +169,68 @@ void tst_Notenspiegel::analysisAndSlipsFollowTheTasks()
     QVERIFY(view);
     QCOMPARE(view->model().rowCount(), 3);
 
+    showSlips([](ResultSlipsDialog &slips) {
+        QCOMPARE(slips.labCount->text(), QStringLiteral("1 Schüler erhält eine Rückmeldung."));
+        QCOMPARE(slips.labLeftOut->text(), QStringLiteral("1 Schüler ohne Rückmeldung: nicht bewertet"));
+    });
+}
+
+void tst_Notenspiegel::showSlips(const std::function<void(ResultSlipsDialog &)> &act, const QString &fileName)
+{
     int shown = 0;
-    answerFileDialogs(QString(), nullptr, [&](QDialog &dialog) {
+    answerFileDialogs(fileName, nullptr, [&](QDialog &dialog) {
         auto *slips = qobject_cast<ResultSlipsDialog *>(&dialog);
         if (!slips) {
             unexpected << QStringLiteral("dialog: ") + dialog.windowTitle();
             return int(QDialog::Rejected);
         }
         ++shown;
-        [&] {
-            QCOMPARE(slips->labCount->text(), QStringLiteral("1 Schüler erhält eine Rückmeldung."));
-            QCOMPARE(slips->labLeftOut->text(), QStringLiteral("1 Schüler ohne Rückmeldung: nicht bewertet"));
-        }();
-        return int(QDialog::Rejected);
+        act(*slips);
+        slips->btnClose->click();
+        return slips->result();
     });
     window_->btnResultSlips->click();
     QCOMPARE(shown, 1);
 }
 
-void tst_Notenspiegel::editTasks(const std::function<void(TaskDialog &)> &act)
+// The choices made in "Rückmeldungen…" are offered again, also after a new
+// start; the percentage is the total's share of the key's maximum.
+void tst_Notenspiegel::slipChoicesAreRemembered()
 {
-    int shown = 0;
-    answerFileDialogs(QString(), nullptr, [&](QDialog &dialog) {
-        auto *tasks = qobject_cast<TaskDialog *>(&dialog);
-        if (!tasks) {
-            unexpected << QStringLiteral("dialog: ") + dialog.windowTitle();
-            return int(QDialog::Rejected);
-        }
-        ++shown;
-        act(*tasks);
-        tasks->btnOk->click();
-        return tasks->result();
-    });
-    window_->btnTasks->click();
-    QCOMPARE(shown, 1);
-}
+    const QString fileName = files.filePath(QStringLiteral("Rückmeldungen 7b.pdf"));
+    const auto gradeAnna = [&] {
+        calculate(60);
+        open();
+        addTasks({QStringLiteral("30"), QStringLiteral("30")});
+        type(0, 0, QStringLiteral("Anna"));
+        type(0, 1, QStringLiteral("20"));
+        type(0, 2, QStringLiteral("25,5"));
+        QTRY_COMPARE(column(3).value(0), QStringLiteral("45,5"));
+        // The grade follows once per burst of edits; the slips take the graded.
+        QTRY_VERIFY(!column(4).value(0).isEmpty());
+    };
 
-void tst_Notenspiegel::addTasks(const QStringList &maxima)
-{
-    editTasks([&](TaskDialog &dialog) {
-        for (const QString &maximum : maxima) {
-            dialog.btnAdd->click();
-            dialog.tblTasks->item(dialog.tblTasks->rowCount() - 1, 1)->setText(maximum);
-        }
-    });
-}
+    gradeAnna();
+    showSlips(
+        [](ResultSlipsDialog &dialog) {
+            QCOMPARE(dialog.Options(), SlipOptions{});
+            dialog.rbnFour->click();
+            dialog.cbxShowPercent->click();
+            dialog.cbxSignatureLine->click();
+            dialog.btnPdf->click();
+        },
+        fileName);
+    const QString text = PdfText(fileName).simplified();
+    QVERIFY2(text.contains(QStringLiteral("Gesamt: 45,5 / 60 (75,8 %)")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Unterschrift eines Erziehungsberechtigten:")), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("Bemerkung")));
 
-QStringList tst_Notenspiegel::headers() const
-{
-    const QAbstractItemModel &list = *window_->tblScores->model();
-    QStringList texts;
-    for (int col = 0; col < list.columnCount(); ++col)
-        texts << list.headerData(col, Qt::Horizontal).toString();
-    return texts;
+    window_->setWindowModified(false);
+    window_->close();
+    startAgain();
+    gradeAnna();
+    const SlipOptions chosen{SlipsPerPage::Four, false, true, false, true};
+    showSlips([&](ResultSlipsDialog &dialog) { QCOMPARE(dialog.Options(), chosen); });
 }
 
 void tst_Notenspiegel::f6OpensOneWindowBesideTheMain()
@@ -343,7 +277,7 @@ void tst_Notenspiegel::withoutCalculationAsksFirst()
     type(0, 1, QStringLiteral("60"));
     // The list is graded once the edit is done.
     QTRY_COMPARE(listRows(), 2);
-    QCOMPARE(column(2).value(0), yes ? QStringLiteral("1") : QString());
+    QTRY_COMPARE(column(2).value(0), yes ? QStringLiteral("1") : QString());
     if (!yes) {
         calculate(60);
         QTRY_COMPARE(column(2).value(0), QStringLiteral("1"));
@@ -424,7 +358,9 @@ void tst_Notenspiegel::deleteClearsSelectedCells()
     open();
     window_->PasteText(QStringLiteral("Anna\t60\nBen\t40\n"));
     window_->setWindowModified(false);
-    window_->tblScores->setCurrentIndex(listCell(0, 0));
+    // Selected outright: the list opens with the cursor there, and with the
+    // Ctrl an earlier test's key click leaves behind, setCurrentIndex would toggle it.
+    window_->tblScores->selectionModel()->setCurrentIndex(listCell(0, 0), QItemSelectionModel::ClearAndSelect);
     window_->tblScores->selectionModel()->select(listCell(0, 1), QItemSelectionModel::Select);
     QTest::keyClick(window_->tblScores, Qt::Key_Delete);
     QCOMPARE(column(0), (QStringList{"", "Ben", ""}));
@@ -463,6 +399,49 @@ void tst_Notenspiegel::followsRecalculationAndEditedCells()
     const int row = form().tblResult->rowCount() - 1;
     form().tblResult->setCell(0, row, QStringLiteral("ungenügend"));
     QTRY_COMPARE(window_->tblCounts->item(row - 1, 0)->text(), QStringLiteral("ungenügend"));
+}
+
+void tst_Notenspiegel::keyLineNamesTheScheme_data()
+{
+    QTest::addColumn<int>("scheme");           // rdbMarkType's item
+    QTest::addColumn<QStringList>("ticked");   // the option boxes
+    QTest::addColumn<int>("percentTemplate");  // -1: equal steps, else the percentage key's template
+    QTest::addColumn<QString>("line");
+    QTest::newRow("grades 1 to 6") << 0 << QStringList{} << -1 << "Punkteverteilung für 60 Punkte, Noten 1 bis 6";
+    QTest::newRow("plus and minus") << 0 << QStringList{"cbxAdditionalSteps"} << -1
+                                    << "Punkteverteilung für 60 Punkte, Noten 1 bis 6 mit Tendenzen";
+    QTest::newRow("both, with 1+ and 6+")
+        << 0 << QStringList{"cbxAdditionalSteps", "cbxMiddleSteps", "cbxAdditionalSteps_1plus", "cbxAdditionalSteps_6plus"}
+        << -1 << "Punkteverteilung für 60 Punkte, Noten 1 bis 6 mit Tendenzen und Zwischennoten, auch 1+ und 6+";
+    QTest::newRow("tenths, with the comma") << 3 << QStringList{} << -1
+                                            << "Punkteverteilung für 60 Punkte, Noten 1,0 bis 6,0 in Zehnteln";
+    QTest::newRow("own percentages") << 0 << QStringList{"cbxMiddleSteps"} << 0
+                                     << "Punkteverteilung für 60 Punkte, Noten 1 bis 6 mit Zwischennoten";
+    QTest::newRow("the IHK key") << 0 << QStringList{"cbxAdditionalSteps"} << 1
+                                 << "Punkteverteilung für 60 Punkte, Prozentschlüssel IHK";
+}
+
+// The window's line and the page's heading name the scheme the key was
+// calculated with, and follow the next calculation.
+void tst_Notenspiegel::keyLineNamesTheScheme()
+{
+    QFETCH(int, scheme);
+    QFETCH(QStringList, ticked);
+    QFETCH(int, percentTemplate);
+    QFETCH(QString, line);
+    calculate(60);
+    open();
+    form().rdbMarkType->setItemIndex(scheme);
+    for (QCheckBox *box : {form().cbxAdditionalSteps, form().cbxMiddleSteps, form().cbxAdditionalSteps_1plus,
+                           form().cbxAdditionalSteps_6plus})
+        box->setChecked(ticked.contains(box->objectName()));
+    if (percentTemplate >= 0) {
+        form().rdbCalcType->setItemIndex(3);
+        form().cmbPercentTemplate->setCurrentIndex(percentTemplate);
+    }
+    form().btnCalculate->click();
+    QTRY_COMPARE(window_->labKey->text(), line);
+    QCOMPARE(window_->Page().keyLine, line);
 }
 
 void tst_Notenspiegel::summaryAndCopy()
@@ -509,7 +488,9 @@ void tst_Notenspiegel::noticeFollowsTheChosenRule()
     QFETCH(QString, stored);
     QFETCH(QString, notice);
     const QString line = QStringLiteral("Hinweis\t") + notice;
-    // The notice stands after the share, in the window, the copy and the next start alike.
+    // In the copy the notice stands after the share; in the window it stands
+    // apart from the summary, framed in a colour of its own with a warning
+    // sign. The next start alike.
     const auto checkNotice = [&] {
         const QStringList lines = window_->SummaryLines();
         const qsizetype share = lines.indexOf(QRegularExpression(QStringLiteral("^Schlechter als ausreichend\t.*")));
@@ -517,8 +498,13 @@ void tst_Notenspiegel::noticeFollowsTheChosenRule()
         QCOMPARE(lines.filter(QStringLiteral("Hinweis")), notice.isEmpty() ? QStringList() : QStringList{line});
         if (!notice.isEmpty())
             QCOMPARE(lines.at(share + 1), line);
-        QCOMPARE(shownSummary().filter(QStringLiteral("Hinweis:")),
-                 notice.isEmpty() ? QStringList() : QStringList{QStringLiteral("Hinweis: ") + notice});
+        QVERIFY(shownSummary().filter(QStringLiteral("Hinweis")).isEmpty());
+        QCOMPARE(window_->frmNotice->isVisibleTo(window_), !notice.isEmpty());
+        QCOMPARE(window_->labNotice->text(), notice);
+        QCOMPARE(window_->Page().notice, notice);
+        QVERIFY(window_->frmNotice->autoFillBackground());
+        QVERIFY(window_->frmNotice->palette().color(QPalette::Window) != window_->palette().color(QPalette::Window));
+        QVERIFY(!window_->labNoticeIcon->pixmap().isNull());
         window_->btnCopy->click();
         QCOMPARE(QGuiApplication::clipboard()->text(), lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     };
@@ -571,6 +557,19 @@ void tst_Notenspiegel::summaryIsReadByScreenReaders()
     QCOMPARE(heard, shownSummary());
     QVERIFY(heard.contains(QStringLiteral("Bewertet: 2")));
     QVERIFY(heard.contains(QStringLiteral("Notendurchschnitt: 3,00")));
+
+    // Walking the panel's tree, a reader meets each caption before its value.
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(window_->pnlSummary);
+    QVERIFY(panel);
+    QStringList walked;
+    for (int i = 0; i < panel->childCount(); ++i) {
+        if (const QAccessibleInterface *child = panel->child(i); !child->state().invisible)
+            walked << child->text(QAccessible::Name);
+    }
+    QStringList pairs;
+    for (qsizetype i = 0; i + 1 < walked.size(); i += 2)
+        pairs << walked[i] + u' ' + walked[i + 1];
+    QCOMPARE(pairs, shownSummary());
 }
 
 void tst_Notenspiegel::copyTable()
@@ -585,6 +584,52 @@ void tst_Notenspiegel::copyTable()
     QVERIFY2(html.contains(QStringLiteral("sdval=\"50.5\"")), qPrintable(html));
     QVERIFY2(html.contains(QStringLiteral("<td sdnum=\"1033;0;@\" style='mso-number-format:\"\\@\"'>Anna</td>")), qPrintable(html));
     QVERIFY2(html.contains(QStringLiteral("'>1</td>")), qPrintable(html));
+}
+
+void tst_Notenspiegel::printWithoutPrinterOffersThePdf_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Als PDF speichern…") << int(QMessageBox::Save);
+    QTest::newRow("Abbrechen") << int(QMessageBox::Cancel);
+}
+
+// No test here has a printer: "Drucken" offers the PDF file instead, which
+// carries the page with the key as the main window shows it and the day.
+void tst_Notenspiegel::printWithoutPrinterOffersThePdf()
+{
+    QFETCH(int, answer);
+    const bool save = answer == QMessageBox::Save;
+    calculate(60);
+    open();
+    window_->PasteText(QStringLiteral("0\n0\n60\n"));
+    const QString fileName = files.filePath(QStringLiteral("%1.pdf").arg(answer));
+    answerFileDialogs(fileName);
+    expectBox(QMessageBox::StandardButton(answer));
+    const QDate before = QDate::currentDate();
+    window_->btnPrint->click();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QStringLiteral("Zur Zeit ist kein Standard-Drucker gewählt."));
+    QCOMPARE(boxes[0].buttons, (QStringList{"Als PDF speichern…", "Abbrechen"}));
+    QCOMPARE(QFile::exists(fileName), save);
+    if (!save)
+        return;
+
+    const QString text = PdfText(fileName, {QStringLiteral("-layout")});
+    const auto has = [&](const QString &part) { return text.contains(part); };
+    QVERIFY2(has(before.toString(QStringLiteral("dd.MM.yyyy"))) || has(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))),
+             qPrintable(text));
+    QVERIFY2(has(window_->labKey->text()), qPrintable(text));
+    QVERIFY2(has(QStringLiteral("Hinweis: Mehr als ein Drittel der Arbeiten ist schlechter als ausreichend.")),
+             qPrintable(text));
+    // Every row of the result table: grade, "Von" and "Bis" as the main window shows them, then the count.
+    const GradeTableView &key = *form().tblResult;
+    for (int row = 1; row < key.rowCount(); ++row) {
+        QStringList cells;
+        for (int col = 0; col < 3; ++col)
+            cells << QRegularExpression::escape(key.cell(col, row).trimmed());
+        const QRegularExpression line(QStringLiteral("(^|\n) *") + cells.join(QStringLiteral(" +")) + QStringLiteral(" +\\d+( |\\n)"));
+        QVERIFY2(line.match(text).hasMatch(), qPrintable(line.pattern() + QStringLiteral(" in:\n") + text));
+    }
 }
 
 void tst_Notenspiegel::csvRoundTrip_data()
@@ -838,6 +883,40 @@ void tst_Notenspiegel::programCloseAsksToo()
     QCOMPARE(boxes.size(), 2);
 }
 
+// In the program's own event loop: a cancelled close leaves nothing behind
+// that ends the program later, and the main window's close ends it.
+void tst_Notenspiegel::onlyTheMainWindowsCloseEndsTheProgram()
+{
+    calculate(60);
+    form().show();
+    open();
+    window_->PasteText(QStringLiteral("Anna\t60\n"));
+    bool cancelledAndOpened = false;
+    bool closedAtTheEnd = false;
+    // Without an end, a program that never quits would hang the test.
+    QTimer::singleShot(60000, qApp, &QCoreApplication::quit);
+    QTimer::singleShot(0, this, [&] {
+        expectBox(QMessageBox::Cancel);
+        form().close();
+        answerFileDialogs({});   // the file dialog cancelled
+        expectBox(QMessageBox::No);
+        window_->btnOpen->click();
+        cancelledAndOpened = true;
+        // After whatever the steps above posted.
+        QTimer::singleShot(0, this, [&] {
+            QVERIFY(form().isVisible());
+            QVERIFY(window_->isVisible());
+            expectBox(QMessageBox::No);
+            closedAtTheEnd = form().close();
+        });
+    });
+    QApplication::exec();
+    QVERIFY(cancelledAndOpened);
+    QVERIFY2(closedAtTheEnd, "the program ended before its main window was closed");
+    QVERIFY(!form().isVisible());
+    QCOMPARE(boxes.size(), 3);
+}
+
 void tst_Notenspiegel::placeIsRememberedNamesAreNot()
 {
     calculate(60);
@@ -1027,8 +1106,7 @@ void tst_Notenspiegel::taskCellsAreSummedAndChecked_data()
     QTest::newRow("negative") << QStringList{"-1", "", ""} << "" << "A1 negativ" << 0 << "Nicht bewertet: 1";
     QTest::newRow("not readable") << QStringList{"1", "2", "drei"} << "" << "A3 nicht lesbar" << 2
                                   << "Nicht bewertet: 1";
-    QTest::newRow("all empty, as empty points") << QStringList{"", "", ""} << "" << "nicht lesbar" << -1
-                                                << "Nicht bewertet: 1";
+    QTest::newRow("all empty: absent") << QStringList{"", "", ""} << "" << "fehlt" << -1 << "Nicht bewertet: 1";
 }
 
 void tst_Notenspiegel::taskCellsAreSummedAndChecked()
@@ -1052,11 +1130,12 @@ void tst_Notenspiegel::taskCellsAreSummedAndChecked()
     QVERIFY(shownSummary().contains(counted));
     for (int task = 0; task < cells.size(); ++task) {
         const QModelIndex cell = listCell(0, 1 + task);
-        // Marked in words as well as in colour.
+        // Marked in words and by a sign as well as in colour, never the selection's.
         QCOMPARE(!cell.data(Qt::ToolTipRole).toString().isEmpty(), task == marked);
-        QCOMPARE(cell.data(Qt::BackgroundRole).value<QBrush>().color() ==
-                     window_->palette().color(QPalette::Highlight),
-                 task == marked);
+        QCOMPARE(!cell.data(Qt::DecorationRole).value<QIcon>().isNull(), task == marked);
+        QCOMPARE(cell.data(Qt::BackgroundRole).isValid(), task == marked);
+        const QColor background = cell.data(Qt::BackgroundRole).value<QBrush>().color();
+        QVERIFY(background != window_->palette().color(QPalette::Highlight));
     }
 }
 
@@ -1161,7 +1240,7 @@ void tst_Notenspiegel::csvRoundTripWithTasks()
     QCOMPARE(column(1), (QStringList{"4,5", "", "", ""}));
     QCOMPARE(column(2), (QStringList{"8,25", "9", "", ""}));
     QCOMPARE(column(3), (QStringList{"12,75", "", "", ""}));
-    QCOMPARE(column(4), (QStringList{"5", "\"B\" über dem Maximum", "nicht lesbar", ""}));
+    QCOMPARE(column(4), (QStringList{"5", "\"B\" über dem Maximum", "fehlt", ""}));
     QVERIFY(!window_->isWindowModified());
 }
 
@@ -1305,6 +1384,272 @@ void tst_Notenspiegel::titleIsKeptAndHeadsThePage()
     calculate(60);
     open();
     QVERIFY(window_->edtTitle->text().isEmpty());
+}
+
+void tst_Notenspiegel::openList(const QStringList &maxima, const QStringList &names)
+{
+    calculate(60);
+    open();
+    if (!maxima.isEmpty())
+        addTasks(maxima);
+    for (int row = 0; row < names.size(); ++row) {
+        QTRY_VERIFY(row < listRows());
+        window_->ClassList().setData(listCell(row, 0), names[row], Qt::EditRole);
+    }
+    QTRY_COMPARE(listRows(), names.size() + 1);
+}
+
+bool tst_Notenspiegel::activate()
+{
+    window_->show();
+    QApplication::setActiveWindow(window_);
+    return QTest::qWaitForWindowActive(window_);
+}
+
+void tst_Notenspiegel::typeKeys(const QString &keys)
+{
+    for (const QChar key : keys) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY2(focus, "no widget has the focus");
+        if (key == u'\n')
+            QTest::keyClick(focus, Qt::Key_Return);
+        else
+            QTest::keyClick(focus, key.toLatin1());
+    }
+}
+
+QString tst_Notenspiegel::cursor() const
+{
+    const QModelIndex current = window_->tblScores->currentIndex();
+    return QStringLiteral("%1,%2").arg(current.row()).arg(current.column());
+}
+
+void tst_Notenspiegel::focusOnOpening_data()
+{
+    QTest::addColumn<QByteArray>("file");   // opened into the list, none when empty
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("empty list: the first name") << QByteArray() << "0,0";
+    QTest::newRow("names: the first without points")
+        << QByteArray("Name;Punkte\r\nAnna;12\r\nBen;\r\nCem;\r\n") << "1,1";
+    QTest::newRow("tasks: the first task of the first student without points")
+        << QByteArray("Name;A1 (10);A2 (10)\r\nAnna;;5\r\nBen;;\r\n") << "1,1";
+    QTest::newRow("all marked: the new row's name") << QByteArray("Name;Punkte\r\nAnna;12\r\nBen;30\r\n") << "2,0";
+}
+
+void tst_Notenspiegel::focusOnOpening()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, cell);
+    calculate(60);
+    open();
+    if (!file.isEmpty())
+        QCOMPARE(openFile(fileWith(QStringLiteral("klasse.csv"), file)), 0);
+    QCOMPARE(cursor(), cell);
+    QCOMPARE(window_->focusWidget(), window_->tblScores);
+}
+
+void tst_Notenspiegel::returnMovesOn_data()
+{
+    QTest::addColumn<QStringList>("maxima");    // the tasks, none for points alone
+    QTest::addColumn<QStringList>("names");     // in the list before
+    QTest::addColumn<QString>("start");         // the cursor's cell, empty as the window leaves it
+    QTest::addColumn<QString>("keys");          // each Return ends a step
+    QTest::addColumn<QStringList>("cursors");   // after each step
+    QTest::addColumn<QStringList>("rows");      // name|points, or name|task cells
+
+    const QStringList none;
+    const QStringList twoTasks{"10", "10"};
+    QTest::newRow("name, points, the next student's name")
+        << none << none << "" << "Anna\n12\nBen\n7\n" << QStringList{"0,1", "1,0", "1,1", "2,0"}
+        << QStringList{"Anna|12", "Ben|7"};
+    QTest::newRow("after the task dialog: name, tasks, the next student's name")
+        << twoTasks << none << "" << "Anna\n5\n3\nBen\n" << QStringList{"0,1", "0,2", "1,0", "1,1"}
+        << QStringList{"Anna|5|3", "Ben||"};
+    QTest::newRow("named students: the last task to the next one's first")
+        << twoTasks << QStringList{"Anna", "Ben"} << "0,1" << "5\n3\n4\n" << QStringList{"0,2", "1,1", "1,2"}
+        << QStringList{"Anna|5|3", "Ben|4|"};
+    QTest::newRow("named students without tasks: down the points")
+        << none << QStringList{"Anna", "Ben"} << "0,1" << "12\n7\n" << QStringList{"1,1", "2,0"}
+        << QStringList{"Anna|12", "Ben|7"};
+    QTest::newRow("Return alone leaves the cell as it is")
+        << twoTasks << QStringList{"Anna"} << "0,1" << "\n4\n" << QStringList{"0,2", "1,0"}
+        << QStringList{"Anna||4"};
+    QTest::newRow("no names: points below points") << none << none << "0,1" << "12\n7\n"
+                                                   << QStringList{"1,1", "2,1"} << QStringList{"|12", "|7"};
+    QTest::newRow("the empty last row keeps the cursor") << none << none << "0,0" << "\n\n\n"
+                                                         << QStringList{"0,1", "0,1", "0,1"} << QStringList{};
+}
+
+void tst_Notenspiegel::returnMovesOn()
+{
+    QFETCH(QStringList, maxima);
+    QFETCH(QStringList, names);
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, cursors);
+    QFETCH(QStringList, rows);
+    openList(maxima, names);
+    QVERIFY(activate());
+    if (!start.isEmpty()) {
+        const QStringList cell = start.split(u',');
+        window_->tblScores->setCurrentIndex(listCell(cell[0].toInt(), cell[1].toInt()));
+    }
+    QStringList visited;
+    for (const QString &step : keys.chopped(1).split(u'\n')) {
+        typeKeys(step + u'\n');
+        visited << cursor();
+    }
+    QCOMPARE(visited, cursors);
+    QTRY_COMPARE(listRows(), rows.size() + 1);
+    QStringList shown;
+    for (int row = 0; row < rows.size(); ++row) {
+        QStringList fields;
+        for (int col = 0; col <= std::max<int>(1, maxima.size()); ++col)
+            fields << listCell(row, col).data().toString();
+        shown << fields.join(u'|');
+    }
+    QCOMPARE(shown, rows);
+}
+
+void tst_Notenspiegel::cursorSkipsCellsWithoutInput_data()
+{
+    QTest::addColumn<QStringList>("maxima");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("keys");    // a key's name, or text typed ("\n" is Return)
+    QTest::addColumn<QString>("cell");    // the cursor's after them
+    QTest::addColumn<QString>("typed");   // "row,column=text" of a cell the text went to
+
+    const QStringList none;
+    const QStringList twoTasks{"10", "10"};
+    QTest::newRow("Tab from the points past the grade") << none << "0,1" << "Tab" << "1,0" << "";
+    QTest::newRow("Tab from the last task past Punkte and Note") << twoTasks << "0,2" << "Tab" << "1,0" << "";
+    QTest::newRow("Backtab from a name to the last task") << twoTasks << "1,0" << "Backtab" << "0,2" << "";
+    QTest::newRow("Right from the last task stays") << twoTasks << "0,2" << "Right" << "0,2" << "";
+    QTest::newRow("Left from the grade to the points") << none << "0,2" << "Left" << "0,1" << "";
+    QTest::newRow("End to the last task") << twoTasks << "0,0" << "End" << "0,2" << "";
+    QTest::newRow("Down from the grade to the points below") << none << "0,2" << "Down" << "1,1" << "";
+    QTest::newRow("typed on the grade, into the points") << none << "0,2" << "7\n" << "1,1" << "0,1=7";
+    QTest::newRow("typed on Punkte, into the last task") << twoTasks << "0,3" << "7\n" << "1,1" << "0,2=7";
+    QTest::newRow("Tab in a task's editor past Punkte and Note") << twoTasks << "0,2" << "4\t" << "1,0" << "0,2=4";
+}
+
+void tst_Notenspiegel::cursorSkipsCellsWithoutInput()
+{
+    QFETCH(QStringList, maxima);
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QFETCH(QString, cell);
+    QFETCH(QString, typed);
+    const auto at = [this](const QString &cell) {
+        const QStringList parts = cell.split(u',');
+        return listCell(parts[0].toInt(), parts[1].toInt());
+    };
+    openList(maxima, {QStringLiteral("Anna"), QStringLiteral("Ben")});
+    QVERIFY(activate());
+    // As a click puts it, on a cell that takes input or not.
+    window_->tblScores->setCurrentIndex(at(start));
+    const QMap<QString, Qt::Key> named{{"Tab", Qt::Key_Tab}, {"Backtab", Qt::Key_Backtab}, {"Right", Qt::Key_Right},
+                                       {"Left", Qt::Key_Left},  {"End", Qt::Key_End},         {"Down", Qt::Key_Down}};
+    if (named.contains(keys))
+        QTest::keyClick(QApplication::focusWidget(), named[keys]);
+    else if (keys.endsWith(u'\t')) {
+        typeKeys(keys.chopped(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } else
+        typeKeys(keys);
+    QCOMPARE(cursor(), cell);
+    if (!typed.isEmpty()) {
+        const QStringList parts = typed.split(u'=');
+        QCOMPARE(at(parts[0]).data().toString(), parts[1]);
+    }
+}
+
+void tst_Notenspiegel::badCellsAreMarked_data()
+{
+    QTest::addColumn<QStringList>("maxima");
+    QTest::addColumn<QStringList>("cells");    // the name, then the points or the task cells
+    QTest::addColumn<int>("column");           // the cell looked at
+    QTest::addColumn<QString>("grade");
+    QTest::addColumn<QString>("reason");       // empty: not marked
+
+    const QStringList none;
+    const QStringList twoTasks{"10", "10"};
+    QTest::newRow("points not readable") << none << QStringList{"Anna", "zwoelf"} << 1 << "nicht lesbar"
+                                         << "nicht lesbar";
+    QTest::newRow("points negative") << none << QStringList{"Anna", "-1"} << 1 << "negativ" << "negativ";
+    QTest::newRow("points above the maximum") << none << QStringList{"Anna", "61"} << 1 << "über dem Maximum"
+                                              << "über dem Maximum";
+    QTest::newRow("points in order") << none << QStringList{"Anna", "60"} << 1 << "1" << "";
+    QTest::newRow("a name without points: absent") << none << QStringList{"Anna", ""} << 1 << "fehlt" << "";
+    QTest::newRow("task not readable") << twoTasks << QStringList{"Anna", "x", "5"} << 1 << "A1 nicht lesbar"
+                                       << "nicht lesbar";
+    QTest::newRow("task above its maximum") << twoTasks << QStringList{"Anna", "5", "10,5"} << 2
+                                            << "A2 über dem Maximum" << "über dem Maximum";
+    QTest::newRow("tasks in order") << twoTasks << QStringList{"Anna", "5", "10"} << 2 << "5" << "";
+}
+
+// Marked by a colour unlike the selection's, by a sign that needs no colour
+// and in words for the mouse and a screen reader; the cell's text, as saved
+// and copied, stays as typed.
+void tst_Notenspiegel::badCellsAreMarked()
+{
+    QFETCH(QStringList, maxima);
+    QFETCH(QStringList, cells);
+    QFETCH(int, column);
+    QFETCH(QString, grade);
+    QFETCH(QString, reason);
+    openList(maxima, {});
+    for (int col = 0; col < cells.size(); ++col) {
+        if (!cells[col].isEmpty())
+            type(0, col, cells[col]);
+    }
+    const int gradeColumn = static_cast<int>(maxima.size()) + 2;
+    QTRY_COMPARE(listCell(0, gradeColumn).data().toString(), grade);
+    const QModelIndex cell = listCell(0, column);
+    const bool marked = !reason.isEmpty();
+    QCOMPARE(cell.data().toString(), cells[column]);
+    QCOMPARE(!cell.data(Qt::DecorationRole).value<QIcon>().isNull(), marked);
+    QCOMPARE(!cell.data(Qt::ToolTipRole).toString().isEmpty(), marked);
+    QCOMPARE(cell.data(Qt::AccessibleTextRole).toString(),
+             marked ? cells[column] + QStringLiteral(", ") + reason : QString());
+    QCOMPARE(cell.data(Qt::BackgroundRole).isValid(), marked);
+    if (marked) {
+        const QColor background = cell.data(Qt::BackgroundRole).value<QBrush>().color();
+        QVERIFY(background != window_->palette().color(QPalette::Highlight));
+        QVERIFY(background != window_->palette().color(QPalette::Base));
+    }
+    window_->btnCopyTable->click();
+    const QString copied = QGuiApplication::clipboard()->mimeData()->text();
+    QVERIFY2(copied.contains(u'\n' + cells.join(u'\t') + u'\t'), qPrintable(copied));
+}
+
+// Forty tasks: every task column shows its header and a value, the list
+// scrolls sideways to the cursor, and the maxima's notice keeps one line.
+void tst_Notenspiegel::manyTasksStayReadable()
+{
+    calculate(60);
+    open();
+    addTasks(QStringList(40, QStringLiteral("10")));
+    window_->resize(760, 560);
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+    type(0, 12, QStringLiteral("7,75"));
+    QTRY_COMPARE(listCell(0, 41).data().toString(), QStringLiteral("7,75"));
+    ClassListView &list = *window_->tblScores;
+    const QHeaderView &header = *list.horizontalHeader();
+    const int value = list.fontMetrics().horizontalAdvance(QStringLiteral("7,75"));
+    const QStringList captions = headers();
+    for (int task = 1; task <= 40; ++task) {
+        const int caption = header.fontMetrics().horizontalAdvance(captions[task]);
+        QVERIFY2(header.sectionSize(task) >= std::max(caption, value),
+                 qPrintable(QStringLiteral("%1: %2").arg(captions[task]).arg(header.sectionSize(task))));
+    }
+    QVERIFY(list.horizontalScrollBar()->maximum() > 0);
+    list.setCurrentIndex(listCell(0, 40));
+    QTRY_VERIFY(list.viewport()->rect().contains(list.visualRect(listCell(0, 40))));
+
+    QVERIFY(window_->labTaskNotice->isVisible());
+    QCOMPARE(window_->labTaskNotice->text(), QStringLiteral("Die Aufgaben ergeben 400,0 von 60 Punkten."));
+    QVERIFY(window_->labTaskNotice->height() < 2 * window_->labTaskNotice->fontMetrics().lineSpacing());
 }
 
 QTEST_MAIN(tst_Notenspiegel)

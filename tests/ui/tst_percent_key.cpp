@@ -37,6 +37,8 @@ private slots:
     void unreachableGradesAreMarked();
     void badPercentageIsRefusedAndChangesNothing();
     void ownPercentagesSurviveAPrintedKey();
+    void printedKeyStaysWhileAnotherKindIsChosen_data();
+    void printedKeyStaysWhileAnotherKindIsChosen();
     void choiceComesBackAtTheNextStart();
 
 private:
@@ -159,6 +161,32 @@ void tst_PercentKey::ownPercentagesSurviveAPrintedKey()
     form().rdbMarkType->setItemIndex(1);
     QCOMPARE(form().tblPercentKey->rowCount(), 17);
     QCOMPARE(form().tblPercentKey->cell(1, 1), QStringLiteral("93,75"));
+}
+
+void tst_PercentKey::printedKeyStaysWhileAnotherKindIsChosen_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("Gleichverteilt") << 0;
+    QTest::newRow("Eingabe 50%") << 1;
+}
+
+// Once crashed the window, and with the choice kept, every later start.
+void tst_PercentKey::printedKeyStaysWhileAnotherKindIsChosen()
+{
+    QFETCH(int, kind);
+    choosePercentKey(Ihk);
+    form().rdbCalcType->setItemIndex(kind);
+    form().cbxAdditionalSteps->setChecked(true);
+    form().cbxMiddleSteps->setChecked(true);
+    QCOMPARE(Column(form().tblPercentKey, 1), (QStringList{"92", "81", "67", "50", "30", "0"}));
+    form().btnClose->click();
+    QVERIFY(!form().isVisible());
+
+    startAgain();
+    QCOMPARE(form().rdbCalcType->itemIndex(), kind);
+    QVERIFY(form().cbxAdditionalSteps->isChecked());
+    form().rdbCalcType->setItemIndex(3);
+    QCOMPARE(Column(form().tblPercentKey, 1), (QStringList{"92", "81", "67", "50", "30", "0"}));
 }
 
 void tst_PercentKey::choiceComesBackAtTheNextStart()

@@ -1,6 +1,6 @@
 // The "Rückmeldungen" dialog: who gets a slip and who not, the options as
-// chosen, the PDF file through the file dialog and the print command's
-// error box. No test here reaches a real printer.
+// chosen, the PDF file through the file dialog, and the PDF file that the
+// print command offers without a printer. No test here reaches a real printer.
 #include "result_slips_dialog.h"
 #include "ui_fixture.h"
 
@@ -18,7 +18,8 @@ SlipSheet Sheet(int students)
                                {{QStringLiteral("A1"), QStringLiteral("%1,5").arg(i), QStringLiteral("10")}},
                                QStringLiteral("%1,5").arg(i),
                                QStringLiteral("10"),
-                               QStringLiteral("3")});
+                               QStringLiteral("3"),
+                               QStringLiteral("%1,0").arg(10 * i + 5)});
     return sheet;
 }
 
@@ -42,9 +43,11 @@ private slots:
 
     void saysWhoGetsASlip_data();
     void saysWhoGetsASlip();
+    void showsTheOptionsGivenAndReturnsThoseChosen();
     void pdfHoldsTheSlipsAsChosen_data();
     void pdfHoldsTheSlipsAsChosen();
-    void printWithoutPrinterShowsTheError();
+    void printWithoutPrinterOffersThePdf_data();
+    void printWithoutPrinterOffersThePdf();
 };
 
 void tst_ResultSlipsDialog::saysWhoGetsASlip_data()
@@ -75,6 +78,24 @@ void tst_ResultSlipsDialog::saysWhoGetsASlip()
     // Nothing to print without a slip.
     QCOMPARE(dialog.btnPrint->isEnabled(), students > 0);
     QCOMPARE(dialog.btnPdf->isEnabled(), students > 0);
+}
+
+void tst_ResultSlipsDialog::showsTheOptionsGivenAndReturnsThoseChosen()
+{
+    const SlipOptions given{SlipsPerPage::Four, true, false, true, false};
+    ResultSlipsDialog dialog(Sheet(2), 0, QString(), files.path(), given);
+    dialog.show();
+    QVERIFY(dialog.rbnFour->isChecked());
+    QVERIFY(dialog.cbxShowClass->isChecked());
+    QVERIFY(!dialog.cbxShowPercent->isChecked());
+    QVERIFY(dialog.cbxCommentLine->isChecked());
+    QVERIFY(!dialog.cbxSignatureLine->isChecked());
+    QCOMPARE(dialog.Options(), given);
+    // A click in the middle of a wide box misses its short caption: click() as the keyboard does.
+    for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{
+             dialog.rbnOne, dialog.cbxShowPercent, dialog.cbxCommentLine, dialog.cbxSignatureLine})
+        button->click();
+    QCOMPARE(dialog.Options(), (SlipOptions{SlipsPerPage::One, true, true, false, true}));
 }
 
 void tst_ResultSlipsDialog::pdfHoldsTheSlipsAsChosen_data()
@@ -117,16 +138,33 @@ void tst_ResultSlipsDialog::pdfHoldsTheSlipsAsChosen()
     QVERIFY(boxes.isEmpty());
 }
 
-void tst_ResultSlipsDialog::printWithoutPrinterShowsTheError()
+void tst_ResultSlipsDialog::printWithoutPrinterOffersThePdf_data()
 {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Als PDF speichern…") << int(QMessageBox::Save);
+    QTest::newRow("Abbrechen") << int(QMessageBox::Cancel);
+}
+
+void tst_ResultSlipsDialog::printWithoutPrinterOffersThePdf()
+{
+    QFETCH(int, answer);
+    const bool save = answer == QMessageBox::Save;
     ResultSlipsDialog dialog(Sheet(2), 0, QString(), files.path());
     dialog.show();
-    expectBox(QMessageBox::Ok);
+    const QString fileName = files.filePath(QStringLiteral("%1.pdf").arg(answer));
+    QString offered;
+    answerFileDialogs(fileName, &offered);
+    expectBox(QMessageBox::StandardButton(answer));
     QTest::mouseClick(dialog.btnPrint, Qt::LeftButton);
     QCOMPARE(boxes.size(), 1);
-    // As the window's print command shows it: the error box ends the sentence.
+    // The error as the window's print command shows it, with the way out.
     QCOMPARE(boxes[0].text, QStringLiteral("Zur Zeit ist kein Standard-Drucker gewählt."));
     QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(boxes[0].buttons, (QStringList{"Als PDF speichern…", "Abbrechen"}));
+    QCOMPARE(QFileInfo(offered).fileName(), save ? QStringLiteral("Rückmeldungen.pdf") : QString());
+    QCOMPARE(QFile::exists(fileName), save);
+    if (save)
+        QCOMPARE(PdfText(fileName).count(QStringLiteral("Schüler")), 2);
 }
 
 QTEST_MAIN(tst_ResultSlipsDialog)

@@ -129,8 +129,9 @@ void tst_TaskAnalysis::rateOnItsBar_data()
     }
 }
 
-// The bar's length follows the rate, and the number is drawn in colours
-// that differ from what lies beneath them: on the bar and beside it.
+// The bar stands beside the number, never over it; its length follows the
+// rate over the room it has, and the number differs from what lies beneath
+// it in light and dark palettes.
 void tst_TaskAnalysis::rateOnItsBar()
 {
     QFETCH(QPalette, palette);
@@ -151,29 +152,33 @@ void tst_TaskAnalysis::rateOnItsBar()
     const QColor bar = palette.color(QPalette::Highlight);
     const QColor base = palette.color(QPalette::Base);
 
-    const QRect area = QRect(QPoint(0, 0), cell.size()).adjusted(2, 2, -2, -2);
-    int barLength = 0;
-    for (int x = area.left(); x <= area.right(); ++x)
-        barLength += image.pixelColor(x, area.top()) == bar;
-    QVERIFY2(std::abs(barLength - area.width() * tenths / 1000) <= 1, qPrintable(QString::number(barLength)));
-
-    // Pixels of the number: neither the bar nor the background.
-    int onBar = 0;
-    int beside = 0;
+    // Columns with a pixel of the bar, and with one of the number (neither bar nor background).
+    const QRect area = QRect(QPoint(0, 0), cell.size()).adjusted(1, 1, -1, -1);
+    int barLeft = area.right() + 1;
+    int barRight = -1;
+    int textRight = -1;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
-            const bool inBar = x < area.left() + barLength;
-            onBar += inBar && pixel != bar;
-            beside += !inBar && pixel != base;
+            if (pixel == bar) {
+                barLeft = std::min(barLeft, x);
+                barRight = std::max(barRight, x);
+            } else if (pixel != base) {
+                textRight = std::max(textRight, x);
+            }
         }
     }
-    // The number stands at the right: beside a shorter bar, on a full one.
-    QCOMPARE(beside > 0, tenths < 1000);
-    if (tenths == 0)
-        QCOMPARE(onBar, 0);
-    if (tenths == 1000)
-        QVERIFY(onBar > 0);
+    QVERIFY2(textRight >= 0, "no number drawn");
+    if (tenths == 0) {
+        QCOMPARE(barRight, -1);
+        return;
+    }
+    QVERIFY2(textRight < barLeft, qPrintable(QStringLiteral("number to %1, bar from %2").arg(textRight).arg(barLeft)));
+    // The bar's room runs from its start to the cell's margin of 4 pixels.
+    const int room = cell.width() - 4 - barLeft;
+    const int length = barRight - barLeft + 1;
+    QVERIFY2(std::abs(length - room * tenths / 1000) <= 1,
+             qPrintable(QStringLiteral("%1 of %2").arg(length).arg(room)));
 }
 
 void tst_TaskAnalysis::noticeAndEmptying()

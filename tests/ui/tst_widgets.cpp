@@ -1,7 +1,8 @@
 // The forms' own controls: spin edit, radio group, the grade combo box,
-// the grade table view and the link label's click, and the conversion of
-// font sizes.
+// the grade table view, the link label's click and the one-line label, and
+// the conversion of font sizes.
 #include "design_fonts.h"
+#include "elided_label.h"
 #include "grade_combo.h"
 #include "grade_table_view.h"
 #include "label_click.h"
@@ -10,12 +11,16 @@
 #include "spin_edit.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QHelpEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
+#include <QVBoxLayout>
 
 using namespace zensurex;
 
@@ -40,6 +45,8 @@ private slots:
     void pointSizes();
     void labelClick_data();
     void labelClick();
+    void elidedLabel_data();
+    void elidedLabel();
 };
 
 void tst_Widgets::spinEditValue_data()
@@ -307,6 +314,43 @@ void tst_Widgets::labelClick()
     QTest::mousePress(&label, button, {}, QPoint(5, 5));
     QTest::mouseRelease(&label, button, {}, release);
     QCOMPARE(clicked.count(), clicks);
+}
+
+void tst_Widgets::elidedLabel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("fits") << "Die Aufgaben ergeben 58,0 von 60 Punkten." << false;
+    QTest::newRow("too long") << QStringLiteral("Die Aufgaben ergeben 58,0 von 60 Punkten. ").repeated(8) << true;
+}
+
+// In a narrow window the label keeps one line and leaves the window's width
+// alone; a text cut short ends in "…" and shows whole in the tool tip.
+void tst_Widgets::elidedLabel()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, cut);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *label = new ElidedLabel(&window);
+    layout->addWidget(label);
+    label->setText(text);
+    window.resize(400, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.width(), 400);
+    QVERIFY(label->height() < 2 * label->fontMetrics().lineSpacing());
+    QCOMPARE(label->text(), text);
+    const QString shown = label->shownText();
+    QCOMPARE(shown != text, cut);
+    QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
+    if (cut)
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), label->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(label, &help);
+    QTRY_COMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), cut ? text : QString());
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(tst_Widgets)

@@ -35,7 +35,8 @@ void UiFixture::startSuite()
         shown.hasOwner = box.parentWidget() != nullptr;
         boxes << shown;
         if (answers_.isEmpty()) {
-            unexpected << QStringLiteral("box: ") + shown.text;
+            if (!tolerateBoxes_)
+                unexpected << QStringLiteral("box: ") + shown.text;
             return box.standardButtons().testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
         }
         return answers_.takeFirst();
@@ -81,6 +82,7 @@ void UiFixture::startTest()
     inputBoxes.clear();
     unexpected.clear();
     answers_.clear();
+    tolerateBoxes_ = false;
     inputAnswers_.clear();
     inspectDialog_ = nullptr;
     QVERIFY(files.isValid());

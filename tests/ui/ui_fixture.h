@@ -49,6 +49,9 @@ protected:
 
     // The next box is answered with this button.
     void expectBox(QMessageBox::StandardButton answer) { answers_ << answer; }
+    // Until the test ends, a box nobody expected is answered with No or OK
+    // instead of failing the test.
+    void tolerateBoxes() { tolerateBoxes_ = true; }
     // The next input box is answered with OK and this text, or cancelled.
     void expectInputBox(const std::optional<QString> &answer) { inputAnswers_ << answer; }
     // The next modal dialog goes to `inspect`, called inside the dialog's
@@ -81,6 +84,7 @@ private:
     QString settingsFolder_;
     int tests_ = 0;
     QList<QMessageBox::StandardButton> answers_;
+    bool tolerateBoxes_ = false;
     QList<std::optional<QString>> inputAnswers_;
     std::function<void(QWidget &dialog)> inspectDialog_;
     QTimer modalGuard_;
