@@ -32,8 +32,6 @@ start_menu_entry=$user_folder/AppData/Roaming/Microsoft/Windows/Start\ Menu/Prog
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zensurex'
 
 "$wine" wineboot --init >"$work/wineboot.log" 2>&1 || fail "creating the Wine prefix: $(cat "$work/wineboot.log")"
-"$wine" reg add 'HKCU\Control Panel\International' /v sDecimal /d , /f >/dev/null ||
-    fail "setting the decimal comma"
 
 # Install, silently.
 "$wine" "$installer" /S || fail "the installer exited with $?"
@@ -46,9 +44,10 @@ done
 echo "ok: silent install into $(basename "$installed"), Start menu entry, uninstall entry"
 
 # A value of the program's key as "TYPE TEXT"; nothing when it is missing.
+# reg prints "    NAME    TYPE    DATA"; the names here are plain words.
 stored() {
     "$wine" reg query "$key$1" /v "$2" 2>/dev/null | tr -d '\r' |
-        awk -v name="$2" '$1 == name { type = $2; sub(/^[[:space:]]*[^[:space:]]+[[:space:]]+[^[:space:]]+[[:space:]]{4}/, ""); print type " " $0 }'
+        sed -n "s/^    $2    \(REG_[A-Z_]*\)    \(.*\)\$/\1 \2/p"
 }
 expect_stored() { [ "$(stored "$1" "$2")" = "REG_SZ $3" ] || fail "${1:-Zensurex}\\$2 is '$(stored "$1" "$2")', not 'REG_SZ $3'"; }
 
@@ -57,7 +56,7 @@ main_window_shown() {
     [ -n "$win" ]
 }
 start() {
-    (cd "$installed" && LC_ALL=C.UTF-8 exec "$wine" zensurex.exe) >"$work/program.log" 2>&1 &
+    (cd "$installed" && LC_ALL=de_DE.UTF-8 exec "$wine" zensurex.exe) >"$work/program.log" 2>&1 &
     app=$!
     pids+=("$app")
     wait_until main_window_shown || fail "no window Zensurex appeared: $(cat "$work/program.log")"
@@ -70,30 +69,58 @@ close_with_escape() {
     wait "$app" || fail "the program ended with status $?"
 }
 
+# The window's picture in the file SHOT once it has drawn content: 16
+# colours or more.
+drawn() {
+    import -window "$win" "$1" 2>/dev/null || return 1
+    colours=$(convert "$1" -format '%k' info:)
+    [ "$colours" -ge 16 ]
+}
+
 # Run 1: the window, with drawn content.
 start
-sleep 0.5
-import -window "$win" "$shots/window.png"
-colours=$(convert "$shots/window.png" -format '%k' info:)
-[ "$colours" -ge 16 ] || fail "the window's picture has $colours colours: nothing drawn"
+wait_until drawn "$shots/window.png" || fail "the window's picture has ${colours:-no} colours: nothing drawn"
 echo "ok: the installed zensurex.exe shows the window Zensurex ($colours colours)"
 
-# 60 points, F5, "&Bearbeiten", "&Kopieren (Text)".
+# Opens a menu of the menu bar by a click on its caption, at X pixels from
+# the window's left edge (under Wine, xdotool's Alt+letter reaches Qt's
+# window but does not open the menu), and waits for its popup, a window of
+# its own that the window manager does not frame.
+menu_shown() {
+    local window
+    for window in $(xdotool search --onlyvisible --class zensurex.exe 2>/dev/null); do
+        xwininfo -id "$window" | grep -q 'Override Redirect State: yes' && return 0
+    done
+    return 1
+}
+open_menu() {
+    activate "$win"
+    xdotool mousemove --window "$win" "$1" 9 click 1
+    wait_until menu_shown || fail "the menu at $1 did not open"
+}
+
+# F5, "&Bearbeiten", "&Kopieren (Text)": the clipboard's text must be
+# zensurex-calc.exe's report on POINTS with plus and minus grades, the
+# defaults otherwise.
+report_copied() {
+    local points=$1
+    xdotool key F5
+    printf '' | xclip -selection clipboard
+    open_menu 74
+    xdotool key k
+    offered() { timeout 10 xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx UTF8_STRING; }
+    wait_until offered || fail "Kopieren (Text) put no text on the clipboard"
+    timeout 10 xclip -o -selection clipboard -t UTF8_STRING | tr -d '\r' >"$work/copied"
+    (cd "$installed" && LC_ALL=de_DE.UTF-8 "$wine" zensurex-calc.exe --points "$points" --plus-minus) |
+        tr -d '\r' >"$work/expected" || fail "zensurex-calc.exe gave no report"
+    grep -q 'Notenkalkulation' "$work/expected" || fail "zensurex-calc.exe's report has no heading"
+    diff "$work/expected" "$work/copied" >&2 || fail "the copied report differs from zensurex-calc.exe's for $points points"
+}
+
+# 60 points typed over what the field holds.
 xdotool mousemove --window "$win" 70 140 click --repeat 3 1
 xdotool type 60
-xdotool key F5
-sleep 0.5
-printf '' | xclip -selection clipboard
-xdotool key alt+b
-sleep 0.5
-xdotool key k
-offered() { timeout 10 xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx UTF8_STRING; }
-wait_until offered || fail "Kopieren (Text) put no text on the clipboard"
-timeout 10 xclip -o -selection clipboard -t UTF8_STRING | tr -d '\r' >"$work/copied"
-(cd "$installed" && LC_ALL=de_DE.UTF-8 "$wine" zensurex-calc.exe --points 60 --plus-minus) | tr -d '\r' >"$work/expected" ||
-    fail "zensurex-calc.exe gave no report"
-grep -q 'Notenkalkulation' "$work/expected" || fail "zensurex-calc.exe's report has no heading"
-diff "$work/expected" "$work/copied" >&2 || fail "the copied report differs from zensurex-calc.exe's"
+report_copied 60
 echo "ok: 60 points, F5, Kopieren (Text): zensurex-calc.exe's report on the clipboard"
 close_with_escape
 
@@ -104,13 +131,10 @@ types=$("$wine" reg query "$key" | tr -d '\r' | awk 'NF >= 2 && $2 ~ /^REG_/ { p
 [ "$types" = REG_SZ ] || fail "the store holds values of types $(echo $types)"
 echo "ok: the close stored every value as REG_SZ in $key"
 
-# Run 2: another maximum comes back.
+# Run 2: another maximum in the store is the one calculated.
 "$wine" reg add "$key" /v Punkte /d 75 /f >/dev/null
 start
-xdotool mousemove --window "$win" 70 140 click --repeat 3 1
-xdotool key ctrl+c
-sleep 0.3
-[ "$(timeout 10 xclip -o -selection clipboard -t UTF8_STRING)" = 75 ] || fail "the points field does not show the stored 75"
+report_copied 75
 echo "ok: the next start shows the stored values"
 
 # A favorite: "&Favoriten", "&Zu den Favoriten hinzufügen", name, position 1.
@@ -126,8 +150,7 @@ answer_input_box() {
     xdotool type "$2"
     xdotool key Return
 }
-activate "$win" alt+f
-sleep 0.5
+open_menu 139
 xdotool key z
 answer_input_box 'Neuer Eintrag...' 'Klasse 7b'
 answer_input_box 'Neuer Eintrag...' 1
@@ -145,8 +168,7 @@ echo "ok: a favorite added shows up as item1"
 "$wine" reg add "$key" /v Druckgroesse /d 'x,y' /f >/dev/null
 "$wine" reg add "$key" /v RW /t REG_QWORD /d 5 /f >/dev/null
 start
-sleep 0.5
-import -window "$win" "$shots/damaged-store.png"
+wait_until drawn "$shots/damaged-store.png" || fail "the window on the damaged store has nothing drawn"
 close_with_escape
 for value in Punkte=60 PlusMinus=1 Muster=0 Notentyp=0 Druckgroesse=1 'RW=4+ '; do
     expect_stored '' "${value%%=*}" "${value#*=}"
