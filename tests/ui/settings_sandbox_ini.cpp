@@ -1,5 +1,6 @@
 #include "settings_sandbox.h"
 
+#include <QFile>
 #include <QSettings>
 
 namespace zensurex {
@@ -9,6 +10,23 @@ namespace zensurex {
 void UseEmptySettingsStore(const QString &folder)
 {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+}
+
+// QSettings reads the file through a copy, which it has not cached.
+QString StoredValue(const QString &folder, const QString &name)
+{
+    const QString store = folder + QStringLiteral("/Veltrano/Zensurex.conf");
+    const QString copy = store + QStringLiteral(".copy");
+    QFile::remove(copy);
+    if (!QFile::copy(store, copy))
+        return QStringLiteral("(no store)");
+    return QSettings(copy, QSettings::IniFormat).value(name, QStringLiteral("(missing)")).toString();
+}
+
+QString StoreText(const QString &folder)
+{
+    QFile store(folder + QStringLiteral("/Veltrano/Zensurex.conf"));
+    return store.open(QIODevice::ReadOnly) ? QString::fromUtf8(store.readAll()) : QString();
 }
 
 } // namespace zensurex

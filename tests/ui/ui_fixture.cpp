@@ -111,6 +111,16 @@ QString UiFixture::storePath() const
     return settingsFolder_ + QStringLiteral("/Veltrano/Zensurex.conf");
 }
 
+QString UiFixture::storeText() const
+{
+    return StoreText(settingsFolder_);
+}
+
+QString UiFixture::storedValue(const QString &name) const
+{
+    return StoredValue(settingsFolder_, name);
+}
+
 void UiFixture::answerFileDialogs(const QString &fileName, QString *offered,
                                   std::function<int(QDialog &dialog)> other)
 {

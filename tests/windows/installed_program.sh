@@ -31,6 +31,13 @@ installed=$user_folder/AppData/Local/Programs/Zensurex
 start_menu_entry=$user_folder/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/Zensurex.lnk
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zensurex'
 
+# A German Windows: Wine takes its locale from LC_ALL, and its file names'
+# character set from the C library's locale of that name, which this
+# machine need not have. A private copy serves Wine alone.
+mkdir "$work/locale"
+localedef -i de_DE -f UTF-8 "$work/locale/de_DE.UTF-8" || fail "making the German locale for Wine"
+export LOCPATH=$work/locale
+
 "$wine" wineboot --init >"$work/wineboot.log" 2>&1 || fail "creating the Wine prefix: $(cat "$work/wineboot.log")"
 
 # Install, silently.
