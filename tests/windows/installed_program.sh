@@ -145,18 +145,6 @@ report_copied 75
 echo "ok: the next start shows the stored values"
 
 # A favorite: "&Favoriten", "&Zu den Favoriten hinzufügen", name, position 1.
-last_box=none
-input_box_shown() {
-    box=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$last_box" | head -1)
-    [ -n "$box" ]
-}
-answer_input_box() {
-    wait_until input_box_shown "$1" || fail "no input box $1"
-    last_box=$box
-    activate "$box" ctrl+a
-    xdotool type "$2"
-    xdotool key Return
-}
 open_menu 139
 xdotool key z
 answer_input_box 'Neuer Eintrag...' 'Klasse 7b'
