@@ -17,7 +17,6 @@ shots=$2
 mkdir -p "$shots"
 
 source "$(dirname "$0")/../e2e/x_session.sh"
-wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 export WINEPREFIX=$work/wine WINEDEBUG=-all
 # No Mono and no Gecko: their installers would ask on the display.
@@ -33,10 +32,14 @@ uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zensurex
 
 # A German Windows: Wine takes its locale from LC_ALL, and its file names'
 # character set from the C library's locale of that name, which this
-# machine need not have. A private copy serves Wine alone.
+# machine need not have: a private copy. Every Wine process runs in it
+# ($wine): one in another locale sets the prefix's regional settings back,
+# and the next German one may still read them. The tools keep C.UTF-8.
 mkdir "$work/locale"
 localedef -i de_DE -f UTF-8 "$work/locale/de_DE.UTF-8" || fail "making the German locale for Wine"
-export LOCPATH=$work/locale
+wine=$work/wine-de
+printf '#!/bin/sh\nLOCPATH=%q LC_ALL=de_DE.UTF-8 exec /usr/lib/wine/wine64 "$@"\n' "$work/locale" >"$wine"
+chmod +x "$wine"
 
 "$wine" wineboot --init >"$work/wineboot.log" 2>&1 || fail "creating the Wine prefix: $(cat "$work/wineboot.log")"
 
@@ -63,7 +66,7 @@ main_window_shown() {
     [ -n "$win" ]
 }
 start() {
-    (cd "$installed" && LC_ALL=de_DE.UTF-8 exec "$wine" zensurex.exe) >"$work/program.log" 2>&1 &
+    (cd "$installed" && exec "$wine" zensurex.exe) >"$work/program.log" 2>&1 &
     app=$!
     pids+=("$app")
     wait_until main_window_shown || fail "no window Zensurex appeared: $(cat "$work/program.log")"
@@ -118,7 +121,7 @@ report_copied() {
     offered() { timeout 10 xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx UTF8_STRING; }
     wait_until offered || fail "Kopieren (Text) put no text on the clipboard"
     timeout 10 xclip -o -selection clipboard -t UTF8_STRING | tr -d '\r' >"$work/copied"
-    (cd "$installed" && LC_ALL=de_DE.UTF-8 "$wine" zensurex-calc.exe --points "$points" --plus-minus) |
+    (cd "$installed" && "$wine" zensurex-calc.exe --points "$points" --plus-minus) |
         tr -d '\r' >"$work/expected" || fail "zensurex-calc.exe gave no report"
     grep -q 'Notenkalkulation' "$work/expected" || fail "zensurex-calc.exe's report has no heading"
     diff "$work/expected" "$work/copied" >&2 || fail "the copied report differs from zensurex-calc.exe's for $points points"
