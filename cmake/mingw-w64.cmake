@@ -1,21 +1,9 @@
-# Cross build for 64-bit Windows with Debian's MinGW-w64 (packages
-# g++-mingw-w64-x86-64-posix, googletest and wine64). Without Qt for
-# Windows only the Qt-free part builds, with GoogleTest from its sources:
-#   cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+# Cross build of the Qt-free part for 64-bit Windows with Debian's MinGW-w64
+# (packages g++-mingw-w64-x86-64-posix, googletest and wine64), with
+# GoogleTest from its sources:
+#   cmake -S . -B build-windows-core -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 #         -DZENSUREX_CORE_ONLY=ON -DZENSUREX_GTEST_SOURCE_DIR=/usr/src/googletest
-# The posix thread model gives std::thread, which GoogleTest uses; MinGW keeps
-# long double as the x87 80-bit type the engine needs.
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)   # GoogleTest's project enables C
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-target.cmake)
 
 # Each .exe carries the C++ and thread runtimes: nothing to copy beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)

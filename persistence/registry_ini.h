@@ -1,29 +1,25 @@
 // The program's registry key, HKEY_CURRENT_USER\Software\Veltrano\Zensurex,
-// as an INI-style accessor over QSettings in its native format: on Linux the
-// file Veltrano/Zensurex.conf in the user's configuration folder. The key's
-// own values are the settings (section ""); its sub-keys item1 to item10
-// are the favorite slots (section "item1" ...). Every value is a text.
+// as an INI-style accessor over the system's store (store_key.h): the
+// registry on Windows, the file Veltrano/Zensurex.conf in the user's
+// configuration folder on Linux. The key's own values are the settings
+// (section ""); its sub-keys item1 to item10 are the favorite slots
+// (section "item1" ...). Every value is a text.
 #pragma once
 
-#include <QSettings>
+#include "store_key.h"
+
 #include <QString>
 
+#include <memory>
 #include <optional>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
 namespace zensurex {
 
-// A store that could not be written; the text is the error box's.
-class StoreError : public std::runtime_error {
-public:
-    StoreError(const QString &file, const QString &reason);
-};
-
 // Created for one operation. What was written reaches the store only by
-// Commit, in one piece (a new file renamed over the old one); an accessor
-// destroyed without it writes nothing.
+// Commit (on Linux in one piece, a new file renamed over the old one); an
+// accessor destroyed without it writes nothing.
 class RegistryIni {
 public:
     // Opens the organization's key Software\Veltrano, creating it when missing.
@@ -33,11 +29,11 @@ public:
 
     // False when Software\Veltrano can be neither opened nor created; nothing
     // is then read or written.
-    bool IsOpen() const { return open_; }
+    bool IsOpen() const { return key_->IsOpen(); }
 
     // The fallback is returned when the value is missing, is not a text (a
-    // list, a byte array ...) or the store cannot be read. A text ends at its
-    // first NUL.
+    // list, a number, a byte array ...) or the store cannot be read. A text
+    // ends at its first NUL.
     QString ReadString(const QString &section, const QString &name, const QString &fallback) const;
     // A text that is not a whole number gives the fallback.
     int ReadInteger(const QString &section, const QString &name, int fallback) const;
@@ -51,21 +47,14 @@ public:
     void WriteInteger(const QString &section, const QString &name, int value);
     void WriteBool(const QString &section, const QString &name, bool value);
 
-    // Stores what was written, merged into the texts the store holds now,
-    // under the store's lock; a damaged store is replaced by a good one,
-    // without its values that are not texts or cannot be addressed by a
-    // key, which no read returns. Throws StoreError, with the store left as
-    // it was, when the key cannot be opened, the lock cannot be taken within
-    // about two seconds, or the file system refuses the new file (a folder
-    // in its place, no room, no right).
+    // Stores what was written over the texts the store holds now, as
+    // StoreKey::WriteTexts does; throws its StoreError.
     void Commit();
 
 private:
     std::optional<QString> ReadText(const QString &section, const QString &name) const;
-    void WriteLocked(const QString &file);
 
-    QSettings settings_;   // only ever read, so Qt's cache never holds a change of ours
-    bool open_ = false;
+    std::unique_ptr<StoreKey> key_;
     std::vector<std::pair<QString, QString>> pending_;   // key, text
 };
 

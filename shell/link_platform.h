@@ -1,7 +1,8 @@
 // The desktop services the link launcher needs, and nothing more: the
 // default browser's command line and the two ways of opening an address.
-// xdg_link_platform.h implements them for a Linux desktop; the tests
-// record them.
+// xdg_link_platform.h implements them for a Linux desktop,
+// windows_link_platform.h for Windows; the build picks the system's. The
+// tests record them.
 #pragma once
 
 #include <QString>
@@ -24,7 +25,7 @@ public:
     virtual bool OpenWithDefaultHandler(const QString &address) = 0;
 };
 
-// The layer of the system the program runs on.
+// The layer of the system the program runs on, defined beside its class.
 LinkPlatform &SystemLinkPlatform();
 
 } // namespace zensurex

@@ -76,4 +76,10 @@ bool XdgLinkPlatform::OpenWithDefaultHandler(const QString &address)
     return QDesktopServices::openUrl(QUrl(address));
 }
 
+LinkPlatform &SystemLinkPlatform()
+{
+    static XdgLinkPlatform platform;
+    return platform;
+}
+
 } // namespace zensurex

@@ -62,20 +62,6 @@ open_favorites() {
     xdotool key alt+f
     windows_become 2 || fail "Alt+F opened no menu"
 }
-# Answers the next input box whose caption matches PATTERN (a new window
-# each time) with TEXT.
-last_box=none
-input_box_shown() {
-    box=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$last_box" | head -1)
-    [ -n "$box" ]
-}
-answer_input_box() {
-    wait_until input_box_shown "$1" || fail "no input box $1"
-    last_box=$box
-    xdotool windowactivate --sync "$box"
-    xdotool type "$2"
-    xdotool key Return
-}
 
 # Run 1, no store: change the settings and the window size, close with Escape.
 start

@@ -60,6 +60,21 @@ activate() {
     [ $# -eq 0 ] || xdotool key "$@"
 }
 
+# Answers the next input box whose caption matches PATTERN (a new window
+# each time) with TEXT, typed over what the box offers.
+last_box=none
+input_box_shown() {
+    box=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$last_box" | head -1)
+    [ -n "$box" ]
+}
+answer_input_box() {
+    wait_until input_box_shown "$1" || fail "no input box $1"
+    last_box=$box
+    activate "$box" ctrl+a
+    xdotool type "$2"
+    xdotool key Return
+}
+
 # Waits for the program $app's window, sets $win to it, types 60 into the
 # points field and calculates with F5 (the result page comes to the front).
 calculate_60_points() {

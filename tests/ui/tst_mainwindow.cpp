@@ -264,9 +264,7 @@ void tst_MainWindow::assistiveToolChoice()
     QCOMPARE(form().tblUserDefined->cell(0, 1), prefillsUserTable ? firstGrade : userTableBefore);
 
     form().close();   // saves the settings
-    QFile store(storePath());
-    QVERIFY(store.open(QIODevice::ReadOnly));
-    QVERIFY2(store.readAll().contains(('\n' + stored + '\n').toUtf8()), qPrintable(stored));
+    QVERIFY2(storeText().contains(u'\n' + stored + u'\n'), qPrintable(stored));
 }
 
 void tst_MainWindow::statusLineHints_data()

@@ -522,10 +522,8 @@ void tst_Notenspiegel::noticeFollowsTheChosenRule()
         return;
     window_->setWindowModified(false);
     window_->close();
-    QFile store(storePath());
-    QVERIFY(store.open(QIODevice::ReadOnly));
-    const QByteArray text = store.readAll();
-    QVERIFY2(text.contains(("Hinweisregel=" + stored + '\n').toUtf8()), text.constData());
+    const QString text = storeText();
+    QVERIFY2(text.contains(QStringLiteral("Hinweisregel=") + stored + u'\n'), qPrintable(text));
 
     startAgain();
     calculate(60);
@@ -794,9 +792,7 @@ void tst_Notenspiegel::columnDialogRefusesOneColumnTwiceAndCancels()
     QCOMPARE(column(0), (QStringList{"Anna", ""}));
     QVERIFY(!window_->isWindowModified());
     window_->close();
-    QFile store(storePath());
-    QVERIFY(store.open(QIODevice::ReadOnly));
-    QVERIFY(!store.readAll().contains("Spalten"));
+    QVERIFY(!storeText().contains(QStringLiteral("Spalten")));
 }
 
 void tst_Notenspiegel::columnChoiceIsRememberedForTheSameHeaderLine()
@@ -822,12 +818,10 @@ void tst_Notenspiegel::columnChoiceIsRememberedForTheSameHeaderLine()
     QCOMPARE(preselected, (QStringList{"Nachname", "Vorname", "Punkte"}));
 
     window_->close();
-    QFile store(storePath());
-    QVERIFY(store.open(QIODevice::ReadOnly));
-    const QByteArray text = store.readAll();
-    QVERIFY2(text.contains("\nSpalten="), text.constData());
+    const QString text = storeText();
+    QVERIFY2(text.contains(QStringLiteral("\nSpalten=")), qPrintable(text));
     for (const char *personal : {"Klassenarbeit", "Nachname", "Yilmaz", "40.00"})
-        QVERIFY2(!text.contains(personal), personal);
+        QVERIFY2(!text.contains(QLatin1String(personal)), personal);
 
     startAgain();
     calculate(60);
@@ -927,13 +921,11 @@ void tst_Notenspiegel::placeIsRememberedNamesAreNot()
     answerFileDialogs(files.filePath(QStringLiteral("ort.csv")));
     window_->btnSave->click();
     window_->close();
-    QFile store(storePath());
-    QVERIFY(store.open(QIODevice::ReadOnly));
-    const QByteArray text = store.readAll();
-    QVERIFY2(text.contains("[Notenspiegel]"), text.constData());
-    QVERIFY2(text.contains("Breite=800"), text.constData());
-    QVERIFY(!text.contains("Geheimname"));
-    QVERIFY(!text.contains("60\n"));
+    const QString text = storeText();
+    QVERIFY2(text.contains(QStringLiteral("[Notenspiegel]")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Breite=800")), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("Geheimname")));
+    QVERIFY(!text.contains(QStringLiteral("60\n")));
 
     startAgain();
     calculate(60);
@@ -1352,10 +1344,6 @@ void tst_Notenspiegel::copiesWithTasks()
 
 void tst_Notenspiegel::titleIsKeptAndHeadsThePage()
 {
-    const auto storeText = [this] {
-        QFile store(storePath());
-        return store.open(QIODevice::ReadOnly) ? QString::fromUtf8(store.readAll()) : QString();
-    };
     const QString title = QStringLiteral("2. Klassenarbeit Mathematik 7b, 12.03.");
     calculate(60);
     open();

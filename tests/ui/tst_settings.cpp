@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QScreen>
-#include <QSettings>
 #include <QTest>
 #include <QWindow>
 
@@ -69,7 +68,6 @@ private slots:
 
 private:
     void writeStore(const QByteArray &content);
-    QString stored(const QString &name);
     void typeMiddleGrade(const QString &grade);
     void chooseFavoritesItem(QAction *item);
     void waitForOuterSize(QSize outer);
@@ -81,17 +79,6 @@ void tst_Settings::writeStore(const QByteArray &content)
     QFile file(storePath());
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(content), content.size());
-}
-
-// A value as the next start reads it from the file (through a copy, which
-// QSettings has not cached).
-QString tst_Settings::stored(const QString &name)
-{
-    const QString copy = storePath() + QStringLiteral(".copy");
-    QFile::remove(copy);
-    if (!QFile::copy(storePath(), copy))
-        return QStringLiteral("(no store)");
-    return QSettings(copy, QSettings::IniFormat).value(name, QStringLiteral("(missing)")).toString();
 }
 
 void tst_Settings::typeMiddleGrade(const QString &grade)
@@ -227,7 +214,7 @@ void tst_Settings::roundTrip()
         {"Bonuspunkte_Value", "7"}, {"Mindestpunkte_Value", "-4"}, {"Zwischennoten", "1"}, {"PlusMinus", "0"},
         {"Eins_Plus", "1"}, {"Sechs_Plus", "1"}, {"Bonuspunkte", "1"}, {"Mindestpunkte", "1"}, {"Druckgroesse", "0,75"}};
     for (const auto &[name, value] : values)
-        QCOMPARE(stored(name), value);
+        QCOMPARE(storedValue(name), value);
 
     // Three more runs: everything comes back, and the window never grows by its frame.
     for (int run = 0; run < 3; ++run) {
@@ -250,8 +237,8 @@ void tst_Settings::roundTrip()
         waitForOuterSize(outer);
         QCOMPARE(form().size(), QSize(600, 650));
         form().close();
-        QCOMPARE(stored(QStringLiteral("Height")), QString::number(outer.height()));
-        QCOMPARE(stored(QStringLiteral("Width")), QString::number(outer.width()));
+        QCOMPARE(storedValue(QStringLiteral("Height")), QString::number(outer.height()));
+        QCOMPARE(storedValue(QStringLiteral("Width")), QString::number(outer.width()));
     }
 }
 
@@ -285,7 +272,7 @@ void tst_Settings::everyWayOfClosingSaves()
         form().windowHandle()->close();   // what the window manager's close box and system menu ask
 
     QTRY_VERIFY(!form().isVisible());
-    QCOMPARE(stored(QStringLiteral("Punkte")), QStringLiteral("42"));
+    QCOMPARE(storedValue(QStringLiteral("Punkte")), QStringLiteral("42"));
 }
 
 void tst_Settings::unusableStore_data()
@@ -326,8 +313,8 @@ void tst_Settings::unusableStore()
     } else {
         QVERIFY(boxes.isEmpty());
         // Where it can write, the save leaves a good store behind.
-        QCOMPARE(stored(QStringLiteral("Punkte")), QStringLiteral("42"));
-        QCOMPARE(stored(QStringLiteral("RW")), QStringLiteral("4+ "));
+        QCOMPARE(storedValue(QStringLiteral("Punkte")), QStringLiteral("42"));
+        QCOMPARE(storedValue(QStringLiteral("RW")), QStringLiteral("4+ "));
     }
 }
 
@@ -365,8 +352,8 @@ void tst_Settings::windowSize()
     QTRY_VERIFY((form().frameGeometry().center() - screen.center()).manhattanLength() <= 2);
 
     form().close();
-    QCOMPARE(stored(QStringLiteral("Width")), QString::number(expected.width()));
-    QCOMPARE(stored(QStringLiteral("Height")), QString::number(expected.height()));
+    QCOMPARE(storedValue(QStringLiteral("Width")), QString::number(expected.width()));
+    QCOMPARE(storedValue(QStringLiteral("Height")), QString::number(expected.height()));
 }
 
 void tst_Settings::favoritesThroughTheMenu()

@@ -21,7 +21,6 @@
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -221,8 +220,7 @@ void tst_WindowExport::pdfFolderIsRemembered()
     QCOMPARE(savePdfAs(QString()), folder + QStringLiteral("/Punkteverteilung.pdf"));
 
     form().close();
-    QSettings store(storePath(), QSettings::IniFormat);
-    QCOMPARE(store.value(QStringLiteral("PDF_Ordner")).toString(), folder);
+    QCOMPARE(storedValue(QStringLiteral("PDF_Ordner")), folder);
     startAgain();
     QCOMPARE(savePdfAs(QString()), folder + QStringLiteral("/Punkteverteilung.pdf"));
     QVERIFY(boxes.isEmpty());

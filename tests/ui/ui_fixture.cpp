@@ -5,11 +5,11 @@
 
 #include "about_dialog.h"
 #include "program.h"
+#include "settings_sandbox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -86,10 +86,9 @@ void UiFixture::startTest()
     inputAnswers_.clear();
     inspectDialog_ = nullptr;
     QVERIFY(files.isValid());
-    // Each test starts as on its first run; a new folder also keeps it
-    // apart from QSettings' process-wide cache of the files it has read.
+    // Each test starts as on its first run.
     settingsFolder_ = config_.filePath(QString::number(++tests_));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_);
+    UseEmptySettingsStore(settingsFolder_);
     createForms();
 }
 
@@ -110,6 +109,16 @@ void UiFixture::startAgain()
 QString UiFixture::storePath() const
 {
     return settingsFolder_ + QStringLiteral("/Veltrano/Zensurex.conf");
+}
+
+QString UiFixture::storeText() const
+{
+    return StoreText(settingsFolder_);
+}
+
+QString UiFixture::storedValue(const QString &name) const
+{
+    return StoredValue(settingsFolder_, name);
 }
 
 void UiFixture::answerFileDialogs(const QString &fileName, QString *offered,

@@ -17,7 +17,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <optional>
 
 namespace zensurex {
 
@@ -71,8 +70,13 @@ protected:
     QStringList unexpected;           // boxes and dialogs nobody expected
 
     MainWindow &form() { return *mainWindow; }
-    // The store file of this test's settings folder.
+    // The store file of this test's settings folder (Linux).
     QString storePath() const;
+    // What the store holds as text (settings_sandbox.h), for checks of what
+    // was and was not stored.
+    QString storeText() const;
+    // A stored value as the next start reads it (settings_sandbox.h).
+    QString storedValue(const QString &name) const;
     // Starts the program again on the same settings folder; the window
     // before is destroyed without being closed, so it saves nothing.
     void startAgain();
