@@ -18,18 +18,15 @@ start() {
     app=$!
     pids+=("$app")
 }
-clipboard() { timeout 10 xclip -o -selection clipboard -t UTF8_STRING; }
-offered() { timeout 10 xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx UTF8_STRING; }
 # "&Bearbeiten", "&Kopieren (Text)": the report, without its CRs, into FILE.
 copy_report() {
-    printf '' | xclip -selection clipboard
+    mark_clipboard
     xdotool key alt
     xdotool key b
     windows_become 2 || fail "Alt, then B opened no menu"
     xdotool key k
     windows_become 1 || fail "the menu did not close"
-    wait_until offered || fail "Kopieren (Text) put no text on the clipboard"
-    clipboard | tr -d '\r' >"$1"
+    wait_until clipboard_replaced "$1" || fail "Kopieren (Text) put no text on the clipboard"
 }
 stored() {
     awk -v name="$1" '/^\[/ { inside = ($0 == "[General]"); next }

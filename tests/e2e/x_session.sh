@@ -87,6 +87,14 @@ calculate_60_points() {
 }
 
 # Waits until the program $app shows COUNT visible windows.
+# A copy is proven by a changed clipboard, not by an offered text: xclip
+# offers UTF8_STRING for any text it owns, the empty one too.
+mark_clipboard() { printf 'vorher' | xclip -selection clipboard; }
+clipboard_replaced() {
+    timeout 10 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null | tr -d '\r' >"$1" &&
+        [ -s "$1" ] && [ "$(cat "$1")" != vorher ]
+}
+
 windows_are() { [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -eq "$1" ]; }
 windows_become() { wait_until windows_are "$1"; }
 

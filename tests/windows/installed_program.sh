@@ -115,12 +115,10 @@ open_menu() {
 report_copied() {
     local points=$1
     xdotool key F5
-    printf '' | xclip -selection clipboard
+    mark_clipboard
     open_menu 74
     xdotool key k
-    offered() { timeout 10 xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx UTF8_STRING; }
-    wait_until offered || fail "Kopieren (Text) put no text on the clipboard"
-    timeout 10 xclip -o -selection clipboard -t UTF8_STRING | tr -d '\r' >"$work/copied"
+    wait_until clipboard_replaced "$work/copied" || fail "Kopieren (Text) put no text on the clipboard"
     (cd "$installed" && "$wine" zensurex-calc.exe --points "$points" --plus-minus) |
         tr -d '\r' >"$work/expected" || fail "zensurex-calc.exe gave no report"
     grep -q 'Notenkalkulation' "$work/expected" || fail "zensurex-calc.exe's report has no heading"
