@@ -1,5 +1,6 @@
 #include "stored_values.h"
 
+#include "overloaded.h"
 #include "registry_ini.h"
 
 #include <cmath>
@@ -54,14 +55,6 @@ constexpr StoredValue kStoredValues[] = {
     {"Druckgroesse", PrintSizeTarget{}, false},
     {"PDF_Ordner", PdfFolderTarget{}, false},
 };
-
-template <class... Visitors>
-struct Overloaded : Visitors... {
-    using Visitors::operator()...;
-};
-// Clang before 17 deduces no aggregate's arguments by itself.
-template <class... Visitors>
-Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 // Calls visitor(name, target) for every value the holder keeps, in the
 // table's order.
