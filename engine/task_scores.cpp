@@ -25,14 +25,8 @@ HeaderField ReadHeaderField(std::string_view field)
     const std::size_t open = field.rfind('(');
     if (!field.ends_with(')') || open == std::string_view::npos)
         return {field, std::nullopt};
-    const std::string_view inside = TrimBlanks(field.substr(open + 1, field.size() - open - 2));
-    // A maximum is written without a sign.
-    const std::optional<Points> number =
-        inside.starts_with('+') || inside.starts_with('-') ? std::nullopt : ReadPoints(inside);
-    if (!number)
-        return {field, std::nullopt};
-    ExactDecimal maximum = ExactDecimal::OfDigits(number->whole, number->fraction);
-    if (maximum.IsZero() || maximum.whole.size() > MaximumWholeDigits || maximum.fraction.size() > MaximumDecimals)
+    std::optional<ExactDecimal> maximum = ReadTaskMaximum(field.substr(open + 1, field.size() - open - 2));
+    if (!maximum)
         return {field, std::nullopt};
     return {TrimBlanks(field.substr(0, open)), std::move(maximum)};
 }
@@ -86,6 +80,20 @@ TaskRow AnalysisRow(std::string name, const ExactDecimal &maximum, const Decimal
 }
 
 } // namespace
+
+std::optional<ExactDecimal> ReadTaskMaximum(std::string_view text)
+{
+    text = TrimBlanks(text);
+    // A maximum is written without a sign.
+    const std::optional<Points> number =
+        text.starts_with('+') || text.starts_with('-') ? std::nullopt : ReadPoints(text);
+    if (!number)
+        return std::nullopt;
+    ExactDecimal maximum = ExactDecimal::OfDigits(number->whole, number->fraction);
+    if (maximum.IsZero() || maximum.whole.size() > MaximumWholeDigits || maximum.fraction.size() > MaximumDecimals)
+        return std::nullopt;
+    return maximum;
+}
 
 std::optional<std::vector<Task>> TasksOfHeader(const std::vector<std::string> &fields)
 {

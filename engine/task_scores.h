@@ -29,6 +29,10 @@ struct Task {
 // nullopt when no field is a task.
 std::optional<std::vector<Task>> TasksOfHeader(const std::vector<std::string> &fields);
 
+// A task's maximum as a header writes it between the parentheses: above 0,
+// without a sign, at most 9 digits before the separator and 2 after it.
+std::optional<ExactDecimal> ReadTaskMaximum(std::string_view text);
+
 // The first bad cell of a row in column order: Negative, AboveMaximum or Unreadable.
 struct TaskProblem {
     std::size_t task = 0;

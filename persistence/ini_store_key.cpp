@@ -1,23 +1,18 @@
 #include "store_key.h"
 
+#include "file_writing.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QMap>
 #include <QSaveFile>
 #include <QSettings>
-#include <QStorageInfo>
 #include <QVariant>
 
 namespace zensurex {
 
 namespace {
 
-// A lock held longer than this belongs to a hung or foreign program.
-constexpr int kLockWaitMs = 2000;
-
-// The store's file; in the INI form the key Software\Veltrano is the
-// folder that holds it.
 class IniStoreKey final : public StoreKey {
 public:
     IniStoreKey();
@@ -32,19 +27,6 @@ private:
     QSettings settings_;   // only ever read, so Qt's cache never holds a change of ours
     bool open_ = false;
 };
-
-QString LockFailure(QLockFile::LockError error, const QString &lockFile)
-{
-    const QString name = QFileInfo(lockFile).fileName();
-    switch (error) {
-    case QLockFile::LockFailedError:
-        return QStringLiteral("die Sperrdatei %1 ist belegt").arg(name);
-    case QLockFile::PermissionError:
-        return QStringLiteral("keine Berechtigung für die Sperrdatei %1").arg(name);
-    default:
-        return QStringLiteral("die Sperrdatei %1 kann nicht angelegt werden").arg(name);
-    }
-}
 
 // Keys QSettings lists but cannot address again: an empty name or an
 // empty step in the path, as garbage in a store gives.
@@ -154,28 +136,6 @@ QByteArray IniText(const QMap<QString, QString> &values)
             text += IniName(value.key()) + '=' + IniValue(value.value()) + '\n';
     }
     return text;
-}
-
-// Why the new store could not be written or put in place: in German for
-// what a user can mend, in Qt's words otherwise.
-QString SaveFailure(const QSaveFile &out)
-{
-    const QFileInfo store(out.fileName());
-    if (store.isDir())
-        return QStringLiteral("an ihrer Stelle steht ein Ordner");
-    if (QStorageInfo(store.absolutePath()).isReadOnly())
-        return QStringLiteral("der Datenträger ist schreibgeschützt");
-    if ((store.exists() && !store.isWritable()) || !QFileInfo(store.absolutePath()).isWritable())
-        return QStringLiteral("keine Berechtigung");
-    switch (out.error()) {
-    case QFileDevice::ResourceError:
-        return QStringLiteral("der Datenträger ist voll");
-    case QFileDevice::NoError:   // a write cut short
-    case QFileDevice::WriteError:
-        return QStringLiteral("die neue Datei ist unvollständig, der Datenträger ist womöglich voll");
-    default:
-        return out.errorString();
-    }
 }
 
 // QSettings reads a file again only when its size or its modification

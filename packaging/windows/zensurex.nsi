@@ -60,6 +60,13 @@ Section "Zensurex"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+
+  ; Test files open with the program on a double click, for this user.
+  WriteRegStr HKCU "Software\Classes\.arbeit" "" "Zensurex.Arbeit"
+  WriteRegStr HKCU "Software\Classes\Zensurex.Arbeit" "" "Zensurex-Arbeit"
+  WriteRegStr HKCU "Software\Classes\Zensurex.Arbeit\DefaultIcon" "" "$INSTDIR\zensurex.exe,0"
+  WriteRegStr HKCU "Software\Classes\Zensurex.Arbeit\shell\open\command" "" '"$INSTDIR\zensurex.exe" "%1"'
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd
 
 Section "Uninstall"
@@ -70,4 +77,8 @@ Section "Uninstall"
   Delete "$INSTDIR\Uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  DeleteRegKey HKCU "Software\Classes\Zensurex.Arbeit"
+  ReadRegStr $0 HKCU "Software\Classes\.arbeit" ""
+  StrCmp $0 "Zensurex.Arbeit" 0 +2
+    DeleteRegKey HKCU "Software\Classes\.arbeit"
 SectionEnd

@@ -20,7 +20,18 @@ program=$root/usr/bin/zensurex
 desktop=$root/usr/share/applications/$id.desktop
 [ -f "$desktop" ] || fail "no desktop entry $id.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
-grep -qx 'Exec=zensurex' "$desktop" || fail "the entry does not start usr/bin/zensurex"
+grep -qx 'Exec=zensurex %f' "$desktop" || fail "the entry does not start usr/bin/zensurex with the file"
+grep -qx 'MimeType=application/x-zensurex-arbeit;' "$desktop" || fail "the entry does not open test files"
+
+mime=$root/usr/share/mime/packages/$id.xml
+[ -f "$mime" ] || fail "no MIME type $id.xml"
+xmllint --noout "$mime" || fail "the MIME type is no XML"
+mime_db=$(mktemp -d)
+mkdir "$mime_db/packages"
+cp "$mime" "$mime_db/packages/"
+update-mime-database "$mime_db" || fail "update-mime-database"
+grep -q '^application/x-zensurex-arbeit:\*\.arbeit$' "$mime_db/globs" || fail "the MIME type does not claim *.arbeit"
+rm -rf "$mime_db"
 grep -qx "Icon=$id" "$desktop" || fail "the entry does not name the icon $id"
 
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
