@@ -116,7 +116,7 @@ std::string WriteTestDocument(const TestDocument &document)
     writer.Text() = std::string(kFormatName) + std::to_string(document.version) + "\n";
     writer.Value(kTitle, document.classList.title);
     writer.Value(kDate, document.date);
-    writer.Value(kNoticeRule, std::to_string(static_cast<int>(document.noticeRule)));
+    writer.Value(kNoticeRule, NoticeRuleText(document.noticeRule));
 
     writer.Heading(kKeySection);
     for (const KeyField &field : KeyFields(document.key))
@@ -361,9 +361,7 @@ std::variant<TestDocument, Problem> Reader::Read(std::string_view bytes)
     document_.key.userTable = std::move(userTable);
     document_.classList.title = find(head_)(std::string(kTitle)).value_or("");
     document_.date = find(head_)(std::string(kDate)).value_or("");
-    const int rule = ParseWholeNumber(find(head_)(std::string(kNoticeRule)).value_or("")).value_or(0);
-    if (rule >= 0 && rule <= static_cast<int>(NoticeRule::Never))
-        document_.noticeRule = static_cast<NoticeRule>(rule);
+    document_.noticeRule = NoticeRuleFromText(find(head_)(std::string(kNoticeRule)).value_or(""));
     return std::move(document_);
 }
 

@@ -26,25 +26,6 @@ constexpr SlipFlag kSlipFlags[] = {{"RueckmeldungenKlasse", &SlipOptions::showCl
                                    {"RueckmeldungenBemerkung", &SlipOptions::commentLine},
                                    {"RueckmeldungenUnterschrift", &SlipOptions::signatureLine}};
 
-// The stored text of each rule, in the enum's order.
-const QString kNoticeRuleTexts[] = {QStringLiteral("Drittel"), QStringLiteral("30Prozent"),
-                                    QStringLiteral("Haelfte"), QStringLiteral("nie")};
-
-QString NoticeRuleText(NoticeRule rule)
-{
-    return kNoticeRuleTexts[static_cast<int>(rule)];
-}
-
-// An unknown or damaged text gives the rule the program always had.
-NoticeRule NoticeRuleFromText(const QString &text)
-{
-    for (int i = 0; i < static_cast<int>(std::size(kNoticeRuleTexts)); ++i) {
-        if (text == kNoticeRuleTexts[i])
-            return static_cast<NoticeRule>(i);
-    }
-    return NoticeRule::MoreThanThird;
-}
-
 // One text for all choices, so that a dropped one leaves nothing behind:
 // "digest:name:second:points" each, blank between them, columns counted
 // from 1, second 0 for none.
@@ -130,7 +111,7 @@ NotenspiegelPlace LoadNotenspiegelPlace()
         place.geometry = QRect(*left, *top, *width, *height);
     place.listFolder = store.ReadString(kSection, QStringLiteral("ListenOrdner"), QString());
     place.pdfFolder = store.ReadString(kSection, QStringLiteral("PdfOrdner"), QString());
-    place.noticeRule = NoticeRuleFromText(store.ReadString(kSection, kNoticeRule, QString()));
+    place.noticeRule = NoticeRuleFromText(store.ReadString(kSection, kNoticeRule, QString()).toStdString());
     place.rememberedColumns = ColumnsFromText(store.ReadString(kSection, kColumns, QString()));
     place.title = store.ReadString(kSection, kTitle, QString());
     place.slipOptions = LoadSlipOptions(store);
@@ -148,7 +129,7 @@ void SaveNotenspiegelPlace(const NotenspiegelPlace &place)
     }
     store.WriteString(kSection, QStringLiteral("ListenOrdner"), place.listFolder);
     store.WriteString(kSection, QStringLiteral("PdfOrdner"), place.pdfFolder);
-    store.WriteString(kSection, kNoticeRule, NoticeRuleText(place.noticeRule));
+    store.WriteString(kSection, kNoticeRule, QString::fromUtf8(NoticeRuleText(place.noticeRule)));
     // Only once a choice was made: the store stays as it was for everyone else.
     if (!place.rememberedColumns.isEmpty())
         store.WriteString(kSection, kColumns, ColumnsText(place.rememberedColumns));

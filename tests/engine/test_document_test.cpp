@@ -30,7 +30,7 @@ TEST(TestDocumentTest, WritesTheFormat)
               "Zensurex-Arbeit 1\n"
               "Titel=Probe\\t1\\\\2\n"
               "Datum=2026-12-18\n"
-              "Hinweisregel=3\n"
+              "Hinweisregel=nie\n"
               "\n[Schlüssel]\n"
               "RW=4 \nPunkte=20\nMuster=2\nNotentyp=0\nBonuspunkte_Value=10\nMindestpunkte_Value=10\n"
               "Zwischennoten=0\nPlusMinus=1\nEins_Plus=0\nSechs_Plus=0\nBonuspunkte=0\nMindestpunkte=0\n"
@@ -81,7 +81,7 @@ TEST(TestDocumentTest, KeepsWhatItDoesNotKnow)
                                                           {"Fotos", {"Anna\tanna.png"}}}));
     const std::string saved = WriteTestDocument(document);
     EXPECT_TRUE(saved.starts_with("Zensurex-Arbeit 3\n")) << saved;
-    EXPECT_NE(saved.find("Hinweisregel=0\nFarbe=blau\n\n[Schlüssel]\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Hinweisregel=Drittel\nFarbe=blau\n\n[Schlüssel]\n"), std::string::npos) << saved;
     EXPECT_NE(saved.find("Prozente=\nSchrift=groß\n"), std::string::npos) << saved;
     EXPECT_NE(saved.find("\n[Fotos]\nAnna\tanna.png\n\n[Ende]\n"), std::string::npos) << saved;
     EXPECT_EQ(WriteTestDocument(std::get<TestDocument>(ReadTestDocument(saved))), saved);
