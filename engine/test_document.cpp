@@ -16,6 +16,7 @@ constexpr std::string_view kFormatName = "Zensurex-Arbeit ";
 constexpr std::string_view kKeySection = "Schlüssel";
 constexpr std::string_view kUserTableSection = "Eigene Tabelle";
 constexpr std::string_view kKeyRowsSection = "Notenschlüssel";
+constexpr std::string_view kReportSection = "Bericht";
 constexpr std::string_view kTasksSection = "Aufgaben";
 constexpr std::string_view kClassSection = "Klasse";
 constexpr std::string_view kEndSection = "Ende";
@@ -92,7 +93,7 @@ public:
     static bool IsKnown(std::string_view section)
     {
         return section.empty() || section == kKeySection || section == kUserTableSection ||
-               section == kKeyRowsSection || section == kTasksSection || section == kClassSection;
+               section == kKeyRowsSection || section == kReportSection || section == kTasksSection || section == kClassSection;
     }
     std::string &Text() { return out_; }
 
@@ -125,6 +126,10 @@ std::string WriteTestDocument(const TestDocument &document)
     WriteRows(writer, document.key.userTable);
     writer.Heading(kKeyRowsSection);
     WriteRows(writer, document.keyRows);
+    writer.Heading(kReportSection);
+    // Marked, so that an empty line of the report is no blank line of the file.
+    for (const std::string &line : document.report)
+        writer.Text().append("|").append(Escaped(line)).append("\n");
     writer.Heading(kTasksSection);
     for (const Task &task : document.classList.tasks)
         writer.Row({task.name, task.maximum.Text(',')});
@@ -194,6 +199,7 @@ private:
     std::optional<Problem> Take(const Line &line);
     std::optional<Problem> TakeValue(const Line &line, std::map<std::string, std::string> &values);
     std::optional<Problem> TakeRow(const Line &line, std::vector<GradeRowText> &rows);
+    std::optional<Problem> TakeReportLine(const Line &line);
     std::optional<Problem> TakeTask(const Line &line);
     std::optional<Problem> TakeStudents();
     void Keep(const Line &line);
@@ -233,6 +239,15 @@ std::optional<Problem> Reader::TakeRow(const Line &line, std::vector<GradeRowTex
         return *problem;
     auto &row = std::get<std::vector<std::string>>(fields);
     rows.push_back({std::move(row[0]), std::move(row[1]), std::move(row[2]), std::move(row[3])});
+    return std::nullopt;
+}
+
+std::optional<Problem> Reader::TakeReportLine(const Line &line)
+{
+    std::optional<std::string> text = line.text.starts_with('|') ? Unescaped(line.text.substr(1)) : std::nullopt;
+    if (!text)
+        return Problem{line.number, "eine Zeile des Berichts beginnt nicht mit „|“ oder enthält ein falsches „\\“"};
+    document_.report.push_back(std::move(*text));
     return std::nullopt;
 }
 
@@ -288,6 +303,8 @@ std::optional<Problem> Reader::Take(const Line &line)
         return TakeRow(line, document_.key.userTable);
     if (section_ == kKeyRowsSection)
         return TakeRow(line, document_.keyRows);
+    if (section_ == kReportSection)
+        return TakeReportLine(line);
     if (section_ == kTasksSection)
         return TakeTask(line);
     if (section_ == kClassSection) {

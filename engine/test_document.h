@@ -36,6 +36,7 @@ struct TestDocument {
     std::string date;                    // the test's, as "2026-12-18"
     KeyDefinition key;
     std::vector<GradeRowText> keyRows;   // the result table as shown, edited bounds included
+    std::vector<std::string> report;     // the report as shown, a line each
     NoticeRule noticeRule = NoticeRule::MoreThanThird;
     ClassList classList;                 // its title is the test's
     std::vector<std::string> grades;     // one per student, as shown

@@ -14,6 +14,7 @@ TestDocument SmallTest()
     document.key.gradeAtHalf = "4 ";
     document.key.userTable = {{"1", "17,0", "20,0"}, {"2", "0,0", "16,5", "von Hand"}};
     document.keyRows = {{"1", "  17,0", "  20,0"}, {"2", "   0,0", "  16,5"}};
+    document.report = {"", "  Eigene Notenkalkulation...", "", "  1      17,0 -   20,0"};
     document.noticeRule = NoticeRule::Never;
     document.classList.title = "Probe\t1\\2";
     document.classList.tasks = {{"A1", ExactDecimal::OfDigits("12", "5"), 1}, {"A 2", ExactDecimal::OfDigits("7", ""), 2}};
@@ -37,6 +38,7 @@ TEST(TestDocumentTest, WritesTheFormat)
               "Prozentvorlage=0\nProzent_Runden=0\nProzente=\n"
               "\n[Eigene Tabelle]\n1\t17,0\t20,0\t\n2\t0,0\t16,5\tvon Hand\n"
               "\n[Notenschlüssel]\n1\t  17,0\t  20,0\t\n2\t   0,0\t  16,5\t\n"
+              "\n[Bericht]\n|\n|  Eigene Notenkalkulation...\n|\n|  1      17,0 -   20,0\n"
               "\n[Aufgaben]\nA1\t12,5\nA 2\t7\n"
               "\n[Klasse]\nAnna\t18,5\t1\t12,5\t6\nBen\\nBerg\t\t\t\t\n"
               "\n[Ende]\n");
@@ -51,6 +53,7 @@ TEST(TestDocumentTest, ReadsBackWhatItWrote)
     const TestDocument &document = std::get<TestDocument>(read);
     EXPECT_EQ(document.key, written.key);
     EXPECT_EQ(document.keyRows, written.keyRows);
+    EXPECT_EQ(document.report, written.report);
     EXPECT_EQ(document.noticeRule, written.noticeRule);
     EXPECT_EQ(document.date, written.date);
     EXPECT_EQ(document.classList.title, written.classList.title);
@@ -118,6 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"NoValue", kHead + "Titel\n[Ende]\n", {2, "„Name=Wert“ erwartet"}},
         ProblemCase{"BadEscape", kHead + "Titel=a\\x\n[Ende]\n", {2, "ein „\\“ steht vor keinem der Zeichen \\, t, n oder r"}},
         ProblemCase{"ShortKeyRow", kHead + "[Notenschlüssel]\n1\t0\t20\n[Ende]\n", {3, "4 Felder erwartet, 3 gefunden"}},
+        ProblemCase{"UnmarkedReportLine", kHead + "[Bericht]\n  1  17,0 - 20,0\n[Ende]\n",
+                    {3, "eine Zeile des Berichts beginnt nicht mit „|“ oder enthält ein falsches „\\“"}},
         ProblemCase{"BadMaximum", kHead + "[Aufgaben]\nA1\t-3\n[Ende]\n", {3, "die Höchstpunktzahl „-3“ ist nicht lesbar"}},
         ProblemCase{"CellsWithoutTask", kHead + "[Klasse]\nAnna\t3\t6\t2\n[Ende]\n", {3, "3 Felder erwartet, 4 gefunden"}},
         ProblemCase{"CellMissing", kHead + "[Aufgaben]\nA1\t5\n[Klasse]\nAnna\t3\t6\n[Ende]\n",
