@@ -29,6 +29,7 @@ user_folder=$WINEPREFIX/drive_c/users/$(id -un)
 installed=$user_folder/AppData/Local/Programs/Zensurex
 start_menu_entry=$user_folder/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/Zensurex.lnk
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zensurex'
+classes='HKCU\Software\Classes'
 
 # A German Windows: Wine takes its locale from LC_ALL, and its file names'
 # character set from the C library's locale of that name, which this
@@ -51,7 +52,11 @@ for file in zensurex.exe zensurex-calc.exe Qt6Core.dll Qt6Widgets.dll platforms/
 done
 [ -f "$start_menu_entry" ] || fail "no Start menu entry Zensurex"
 "$wine" reg query "$uninstall_key" /v UninstallString >/dev/null 2>&1 || fail "no entry under installed apps"
-echo "ok: silent install into $(basename "$installed"), Start menu entry, uninstall entry"
+"$wine" reg query "$classes\.arbeit" /ve | tr -d '\r' | grep -q 'REG_SZ    Zensurex\.Arbeit$' ||
+    fail "*.arbeit is not registered as Zensurex.Arbeit"
+"$wine" reg query "$classes\Zensurex.Arbeit\shell\open\command" /ve | tr -d '\r' |
+    grep -qF 'REG_SZ    "C:\users\' || fail "Zensurex.Arbeit has no command that opens it"
+echo "ok: silent install into $(basename "$installed"), Start menu entry, uninstall entry, test files registered"
 
 # A value of the program's key as "TYPE TEXT"; nothing when it is missing.
 # reg prints "    NAME    TYPE    DATA"; the names here are plain words.
@@ -177,5 +182,8 @@ uninstalled() { [ ! -e "$installed/zensurex.exe" ] && [ ! -e "$start_menu_entry"
 wait_until uninstalled || fail "the uninstaller left the program or its Start menu entry"
 wait_until test ! -e "$installed" || fail "the uninstaller left $(find "$installed" | head -5)"
 ! "$wine" reg query "$uninstall_key" >/dev/null 2>&1 || fail "the entry under installed apps is still there"
+for class in .arbeit Zensurex.Arbeit; do
+    ! "$wine" reg query "$classes\$class" >/dev/null 2>&1 || fail "$class is still registered"
+done
 expect_stored '' Punkte 60
-echo "ok: the silent uninstaller removed the program and its Start menu entry, and left the settings"
+echo "ok: the silent uninstaller removed the program, its Start menu entry and the test files' registration, and left the settings"
