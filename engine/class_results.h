@@ -7,6 +7,7 @@
 #include "grade_range.h"
 #include "key_settings.h"
 #include "notice_rule.h"
+#include "number_text.h"
 #include "score_lines.h"
 
 #include <cstdint>
@@ -17,17 +18,27 @@
 
 namespace zensurex {
 
+// A row whose bounds both read: its "Von" and "Bis" exactly as typed.
+struct KeyBand {
+    ExactTableNumber from;
+    ExactTableNumber to;
+    int row = 0;   // index into GradeKey::rows
+};
+
 // The key of one calculation: its rows in table order, its maximum points
 // and its scheme, read with the separator its texts were written with.
+// Grading and the check go by the bands; the rows' texts are for display.
 struct GradeKey {
     std::vector<GradeRowText> rows;
+    std::vector<KeyBand> bands;   // in table order
     int maxPoints = 0;
     Scheme scheme = Scheme::SchoolGrades;
     char decimalSeparator = ',';
 };
 
 // The result table's rows below the header, as they stand; the reset
-// table's empty row is none.
+// table's empty row is none. Each bound is read once, here; one that does
+// not read as a table number leaves its row out of the bands.
 GradeKey ReadGradeKey(const std::vector<GradeRowText> &table, int maxPoints, Scheme scheme, char decimalSeparator);
 
 enum class ScoreStatus {
