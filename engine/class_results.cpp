@@ -182,6 +182,7 @@ GradeKey ReadGradeKey(const std::vector<GradeRowText> &table, int maxPoints, Sch
             key.bands.push_back({*from, *to, static_cast<int>(key.rows.size())});
         key.rows.push_back(row);
     }
+    key.check = CheckKey(key);
     return key;
 }
 
@@ -279,7 +280,6 @@ ClassResults EvaluateClass(const GradeKey &key, const std::vector<ScoreLine> &sc
         if (everyGradeValued)
             results.meanGrade = gradeSum.RoundedQuotient(n, 2, key.decimalSeparator);
     }
-    results.check = CheckKey(key);
     return results;
 }
 
@@ -354,8 +354,8 @@ std::vector<SummaryItem> ClassSummary(const GradeKey &key, const ClassResults &r
     }
     items.push_back({"In einer Lücke", std::to_string(results.inGap)});
     items.push_back({"Nicht bewertet", std::to_string(results.notGraded)});
-    items.push_back({"Lücken im Schlüssel", RunsText(results.check.gaps, separator)});
-    items.push_back({"Überschneidungen im Schlüssel", RunsText(results.check.overlaps, separator)});
+    items.push_back({"Lücken im Schlüssel", RunsText(key.check.gaps, separator)});
+    items.push_back({"Überschneidungen im Schlüssel", RunsText(key.check.overlaps, separator)});
     return items;
 }
 

@@ -430,8 +430,8 @@ TEST_P(TypedBoundTest, GradesAndChecksAlike)
     const GradeKey key = Key(GetParam().rows, 20);
     const ClassResults results = EvaluateClass(key, {{"", GetParam().points}});
     EXPECT_EQ(GradeText(key, results.grades.at(0)), GetParam().grade);
-    EXPECT_EQ(results.check.gaps, GetParam().gaps);
-    EXPECT_EQ(results.check.overlaps, GetParam().overlaps);
+    EXPECT_EQ(key.check.gaps, GetParam().gaps);
+    EXPECT_EQ(key.check.overlaps, GetParam().overlaps);
 }
 
 const std::vector<std::string> StartsPastTen = {"1|10,0000000000000000001|20,0", "2|0,0|9,5"};
