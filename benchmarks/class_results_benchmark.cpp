@@ -96,13 +96,14 @@ BENCHMARK(RegradeAfterTaskCellEdit)->Args({35, 12})->Args({1000, 30})->Unit(benc
 void CheckTwoBillionPointKey(benchmark::State &state)
 {
     // Six equal bands, each leaving the half point below the next band open.
-    GradeKey key;
-    key.maxPoints = 2000000000;
+    constexpr long long maxPoints = 2000000000;
+    std::vector<GradeRowText> rows;
     for (int grade = 1; grade <= 6; ++grade) {
-        const long long from = (6 - grade) * (key.maxPoints / 6LL);
-        const long long to = grade == 1 ? key.maxPoints : from + key.maxPoints / 6LL - 1;
-        key.rows.push_back({std::to_string(grade), std::to_string(from), std::to_string(to) + ",0"});
+        const long long from = (6 - grade) * (maxPoints / 6);
+        const long long to = grade == 1 ? maxPoints : from + maxPoints / 6 - 1;
+        rows.push_back({std::to_string(grade), std::to_string(from), std::to_string(to) + ",0"});
     }
+    const GradeKey key = ReadGradeKey(rows, maxPoints, Scheme::SchoolGrades, ',');
     for (auto _ : state)
         benchmark::DoNotOptimize(CheckKey(key));
 }

@@ -4,85 +4,75 @@
 #include "number_text.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zensurex {
 namespace {
 
 constexpr std::string_view EnDash = "\xE2\x80\x93";
 
-// A row whose bounds can be read takes part in grading and in the check.
-struct Band {
-    long double from;
-    long double to;
-    int row;
-};
-
-std::vector<Band> ReadableBands(const GradeKey &key)
+// A number of half points as the bounds are compared: 21 is 10,5.
+ExactTableNumber HalfPoints(std::int64_t halfPoints)
 {
-    std::vector<Band> bands;
-    bands.reserve(key.rows.size());
-    for (std::size_t i = 0; i < key.rows.size(); ++i) {
-        const std::optional<long double> from = ReadTableNumber(key.rows[i].from, key.decimalSeparator);
-        const std::optional<long double> to = ReadTableNumber(key.rows[i].to, key.decimalSeparator);
-        if (from && to)
-            bands.push_back({*from, *to, static_cast<int>(i)});
+    const std::uint64_t magnitude =
+        halfPoints < 0 ? 0 - static_cast<std::uint64_t>(halfPoints) : static_cast<std::uint64_t>(halfPoints);
+    return {halfPoints < 0, ExactDecimal::OfDigits(std::to_string(magnitude / 2), magnitude % 2 ? "5" : ""), 0};
+}
+
+// The first half point from 0 to top that passes, top + 1 when none does;
+// once one passes, all above it do.
+template <class Passes>
+std::int64_t FirstHalfPoint(std::int64_t top, const Passes &passes)
+{
+    std::int64_t low = 0;
+    std::int64_t high = top + 1;
+    while (low < high) {
+        const std::int64_t middle = low + (high - low) / 2;
+        if (passes(HalfPoints(middle)))
+            high = middle;
+        else
+            low = middle + 1;
     }
-    return bands;
+    return low;
+}
+
+// A bound as typed, where the table reads it as a number.
+std::optional<ExactTableNumber> ReadBound(std::string_view text, char decimalSeparator)
+{
+    if (!ReadTableNumber(text, decimalSeparator))
+        return std::nullopt;
+    return ReadExactTableNumber(text, decimalSeparator);
 }
 
 // Keys as calculated run from the best grade down, each row below the one
 // before: there the row of a score is the first whose "Von" it reaches.
-bool RunsDownward(const std::vector<Band> &bands)
+bool RunsDownward(const std::vector<KeyBand> &bands)
 {
     for (std::size_t i = 1; i < bands.size(); ++i) {
-        if (bands[i].from > bands[i - 1].from || bands[i].to >= bands[i - 1].from)
+        if (CompareTableNumbers(bands[i].from, bands[i - 1].from) > 0 ||
+            CompareTableNumbers(bands[i].to, bands[i - 1].from) >= 0)
             return false;
     }
     return true;
 }
 
-// A score >= 0 against a bound's text, digit by digit.
-std::strong_ordering CompareDigits(const Points &points, std::string_view bound, char decimalSeparator)
+// The row of a score >= 0, and whether it lies in a gap.
+ScoreGrade GradeOf(const std::vector<KeyBand> &bands, bool runsDownward, const ExactTableNumber &score)
 {
-    // The bound's value was read from the text, so its digits can be too.
-    return CompareWithTableNumber(ExactDecimal::OfDigits(points.whole, points.fraction),
-                                  *ReadExactTableNumber(bound, decimalSeparator));
-}
-
-// A score >= 0 against a bound, its value and the text it was read from.
-// Rounding keeps the order, so the values decide unless they meet; then
-// the digits do: past 19 of them a score's value is rounded, and may land
-// on a bound it only lies beside. Inline, as grading is mostly this.
-inline std::strong_ordering CompareWithBound(const Points &points, long double bound, const std::string &text,
-                                             char decimalSeparator)
-{
-    if (points.value != bound)
-        return points.value < bound ? std::strong_ordering::less : std::strong_ordering::greater;
-    return CompareDigits(points, text, decimalSeparator);
-}
-
-ScoreGrade GradeOf(const GradeKey &key, const std::vector<Band> &bands, bool runsDownward, const Points &points)
-{
-    const auto reaches = [&](const Band &band) {
-        return CompareWithBound(points, band.from, key.rows[band.row].from, key.decimalSeparator) >= 0;
-    };
-    const auto within = [&](const Band &band) {
-        return CompareWithBound(points, band.to, key.rows[band.row].to, key.decimalSeparator) <= 0;
-    };
+    const auto reaches = [&score](const KeyBand &band) { return CompareTableNumbers(score, band.from) >= 0; };
+    const auto within = [&score](const KeyBand &band) { return CompareTableNumbers(score, band.to) <= 0; };
     if (runsDownward) {
         const auto reached = std::partition_point(bands.begin(), bands.end(),
-                                                  [&reaches](const Band &band) { return !reaches(band); });
+                                                  [&reaches](const KeyBand &band) { return !reaches(band); });
         if (reached == bands.end())
             return {ScoreStatus::Graded, bands.back().row, true};
         return {ScoreStatus::Graded, reached->row, !within(*reached)};
     }
-    for (const Band &band : bands) {
+    for (const KeyBand &band : bands) {
         if (reaches(band) && within(band))
             return {ScoreStatus::Graded, band.row, false};
     }
     // In a gap the score did not reach the better grade.
-    for (const Band &band : bands) {
+    for (const KeyBand &band : bands) {
         if (reaches(band))
             return {ScoreStatus::Graded, band.row, true};
     }
@@ -184,9 +174,15 @@ GradeKey ReadGradeKey(const std::vector<GradeRowText> &table, int maxPoints, Sch
     key.scheme = scheme;
     key.decimalSeparator = decimalSeparator;
     for (const GradeRowText &row : table) {
-        if (!row.label.empty() || !row.from.empty() || !row.to.empty())
-            key.rows.push_back(row);
+        if (row.label.empty() && row.from.empty() && row.to.empty())
+            continue;
+        const std::optional<ExactTableNumber> from = ReadBound(row.from, decimalSeparator);
+        const std::optional<ExactTableNumber> to = ReadBound(row.to, decimalSeparator);
+        if (from && to)
+            key.bands.push_back({*from, *to, static_cast<int>(key.rows.size())});
+        key.rows.push_back(row);
     }
+    key.check = CheckKey(key);
     return key;
 }
 
@@ -196,13 +192,15 @@ KeyCheck CheckKey(const GradeKey &key)
     // so that a key for two billion points is checked as fast as one for 60.
     const std::int64_t top = 2 * static_cast<std::int64_t>(key.maxPoints);
     std::vector<std::pair<std::int64_t, int>> changes;
-    for (const Band &band : ReadableBands(key)) {
-        const long double first = std::max(0.0L, std::ceil(2 * band.from));
-        const long double last = std::min(static_cast<long double>(top), std::floor(2 * band.to));
-        if (first > last)
+    for (const KeyBand &band : key.bands) {
+        const std::int64_t first = FirstHalfPoint(
+            top, [&band](const ExactTableNumber &value) { return CompareTableNumbers(value, band.from) >= 0; });
+        const std::int64_t past = FirstHalfPoint(
+            top, [&band](const ExactTableNumber &value) { return CompareTableNumbers(value, band.to) > 0; });
+        if (first >= past)
             continue;
-        changes.emplace_back(static_cast<std::int64_t>(first), +1);
-        changes.emplace_back(static_cast<std::int64_t>(last) + 1, -1);
+        changes.emplace_back(first, +1);
+        changes.emplace_back(past, -1);
     }
     std::sort(changes.begin(), changes.end());
 
@@ -225,8 +223,7 @@ KeyCheck CheckKey(const GradeKey &key)
 
 ClassResults EvaluateClass(const GradeKey &key, const std::vector<ScoreLine> &scores)
 {
-    const std::vector<Band> bands = ReadableBands(key);
-    const bool runsDownward = RunsDownward(bands);
+    const bool runsDownward = RunsDownward(key.bands);
     std::vector<std::optional<GradeValue>> values;
     std::vector<bool> failing;
     for (const GradeRowText &row : key.rows) {
@@ -237,23 +234,24 @@ ClassResults EvaluateClass(const GradeKey &key, const std::vector<ScoreLine> &sc
     ClassResults results;
     results.counts.assign(key.rows.size(), 0);
     results.grades.reserve(scores.size());
-    const std::string maximum = std::to_string(key.maxPoints);
+    const ExactTableNumber maximum = HalfPoints(2 * static_cast<std::int64_t>(key.maxPoints));
     DecimalSum pointsSum;
     for (const ScoreLine &score : scores) {
         ScoreGrade grade;
         const std::optional<Points> points = ReadPoints(score.points);
-        if (!points && score.points.empty() && !score.name.empty())
-            grade.status = ScoreStatus::Absent;
-        else if (!points)
-            grade.status = ScoreStatus::Unreadable;
-        else if (points->negative && !ExactDecimal::OfDigits(points->whole, points->fraction).IsZero())
-            grade.status = ScoreStatus::Negative;
-        else if (CompareWithBound(*points, key.maxPoints, maximum, key.decimalSeparator) > 0)
-            grade.status = ScoreStatus::AboveMaximum;
-        else if (bands.empty())
-            grade.status = ScoreStatus::NoKey;
-        else
-            grade = GradeOf(key, bands, runsDownward, *points);
+        if (!points) {
+            grade.status = score.points.empty() && !score.name.empty() ? ScoreStatus::Absent : ScoreStatus::Unreadable;
+        } else {
+            const ExactTableNumber exact{points->negative, ExactDecimal::OfDigits(points->whole, points->fraction)};
+            if (exact.negative && !exact.digits.IsZero())
+                grade.status = ScoreStatus::Negative;
+            else if (CompareTableNumbers(exact, maximum) > 0)
+                grade.status = ScoreStatus::AboveMaximum;
+            else if (key.bands.empty())
+                grade.status = ScoreStatus::NoKey;
+            else
+                grade = GradeOf(key.bands, runsDownward, exact);
+        }
         results.grades.push_back(grade);
         if (grade.status != ScoreStatus::Graded) {
             ++results.notGraded;
@@ -282,7 +280,6 @@ ClassResults EvaluateClass(const GradeKey &key, const std::vector<ScoreLine> &sc
         if (everyGradeValued)
             results.meanGrade = gradeSum.RoundedQuotient(n, 2, key.decimalSeparator);
     }
-    results.check = CheckKey(key);
     return results;
 }
 
@@ -357,8 +354,8 @@ std::vector<SummaryItem> ClassSummary(const GradeKey &key, const ClassResults &r
     }
     items.push_back({"In einer Lücke", std::to_string(results.inGap)});
     items.push_back({"Nicht bewertet", std::to_string(results.notGraded)});
-    items.push_back({"Lücken im Schlüssel", RunsText(results.check.gaps, separator)});
-    items.push_back({"Überschneidungen im Schlüssel", RunsText(results.check.overlaps, separator)});
+    items.push_back({"Lücken im Schlüssel", RunsText(key.check.gaps, separator)});
+    items.push_back({"Überschneidungen im Schlüssel", RunsText(key.check.overlaps, separator)});
     return items;
 }
 

@@ -7,6 +7,7 @@
 #include "grade_range.h"
 #include "key_settings.h"
 #include "notice_rule.h"
+#include "number_text.h"
 #include "score_lines.h"
 
 #include <cstdint>
@@ -17,18 +18,44 @@
 
 namespace zensurex {
 
+// A row whose bounds both read: its "Von" and "Bis" exactly as typed.
+struct KeyBand {
+    ExactTableNumber from;
+    ExactTableNumber to;
+    int row = 0;   // index into GradeKey::rows
+};
+
+// A run of half-point values 0, 0,5, 1 ... as half-points: first..last.
+struct PointRun {
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+    friend bool operator==(const PointRun &, const PointRun &) = default;
+};
+
+struct KeyCheck {
+    std::vector<PointRun> gaps;       // covered by no row
+    std::vector<PointRun> overlaps;   // covered by two rows or more
+};
+
 // The key of one calculation: its rows in table order, its maximum points
 // and its scheme, read with the separator its texts were written with.
+// Grading and the check go by the bands; the rows' texts are for display.
 struct GradeKey {
     std::vector<GradeRowText> rows;
+    std::vector<KeyBand> bands;   // in table order
     int maxPoints = 0;
     Scheme scheme = Scheme::SchoolGrades;
     char decimalSeparator = ',';
+    KeyCheck check;               // of the bands, made with them
 };
 
 // The result table's rows below the header, as they stand; the reset
-// table's empty row is none.
+// table's empty row is none. Each bound is read once, here; one that does
+// not read as a table number leaves its row out of the bands.
 GradeKey ReadGradeKey(const std::vector<GradeRowText> &table, int maxPoints, Scheme scheme, char decimalSeparator);
+// The half points from 0 to the maximum that the bands leave uncovered or
+// cover twice.
+KeyCheck CheckKey(const GradeKey &key);
 
 enum class ScoreStatus {
     Graded,
@@ -45,18 +72,6 @@ struct ScoreGrade {
     bool inGap = false;    // graded, but no row covers the score
 };
 
-// A run of half-point values 0, 0,5, 1 ... as half-points: first..last.
-struct PointRun {
-    std::int64_t first = 0;
-    std::int64_t last = 0;
-    friend bool operator==(const PointRun &, const PointRun &) = default;
-};
-
-struct KeyCheck {
-    std::vector<PointRun> gaps;       // covered by no row
-    std::vector<PointRun> overlaps;   // covered by two rows or more
-};
-
 struct ClassResults {
     std::vector<ScoreGrade> grades;   // one per score line
     std::vector<int> counts;          // one per key row
@@ -66,11 +81,9 @@ struct ClassResults {
     int notGraded = 0;
     std::optional<std::string> meanPoints;   // formatted, when anything is graded
     std::optional<std::string> meanGrade;    // formatted, when every graded label has a value
-    KeyCheck check;
 };
 
 ClassResults EvaluateClass(const GradeKey &key, const std::vector<ScoreLine> &scores);
-KeyCheck CheckKey(const GradeKey &key);
 
 // Why a score is not graded: "nicht lesbar", "negativ", "über dem Maximum",
 // "fehlt" or "keine Note".

@@ -224,11 +224,16 @@ std::optional<ExactTableNumber> ReadExactTableNumber(std::string_view text, char
                             number->exponent};
 }
 
-std::strong_ordering CompareWithTableNumber(const ExactDecimal &number, const ExactTableNumber &tableNumber)
+std::strong_ordering CompareTableNumbers(const ExactTableNumber &a, const ExactTableNumber &b)
 {
-    if (tableNumber.negative && !tableNumber.digits.IsZero())
-        return std::strong_ordering::greater;
-    return CompareScaled(number, tableNumber.digits, tableNumber.exponent);
+    const auto sign = [](const ExactTableNumber &number) {
+        return number.digits.IsZero() ? 0 : number.negative ? -1 : 1;
+    };
+    if (const std::strong_ordering order = sign(a) <=> sign(b); order != 0)
+        return order;
+    // Exponents are held within 2^40 either way: their difference fits.
+    const std::strong_ordering magnitude = CompareScaled(a.digits, b.digits, b.exponent - a.exponent);
+    return sign(a) < 0 ? 0 <=> magnitude : magnitude;
 }
 
 } // namespace zensurex

@@ -43,9 +43,9 @@ struct ExactTableNumber {
 // nullopt where ReadTableNumber reads no number, but not beyond the
 // extended range: a number of any size has its digits.
 std::optional<ExactTableNumber> ReadExactTableNumber(std::string_view text, char decimalSeparator);
-// The exact order of a number >= 0 and a table's number, whatever their
-// digits and exponent: -0 is 0.
-std::strong_ordering CompareWithTableNumber(const ExactDecimal &number, const ExactTableNumber &tableNumber);
+// The exact order of two such numbers, whatever their digits, signs and
+// exponents: -0 is 0.
+std::strong_ordering CompareTableNumbers(const ExactTableNumber &a, const ExactTableNumber &b);
 // The user-defined table's reading of a number: -1 where ReadTableNumber has none.
 inline long double ParseTableNumber(std::string_view text, char decimalSeparator)
 {

@@ -94,6 +94,16 @@ inline int CompareMagnitude(const Decimal &a, const Decimal &b)
     return order < 0 ? -1 : order > 0 ? 1 : 0;
 }
 
+// Compares values: negative, zero or positive as a <, =, > b; -0 is 0.
+inline int CompareValues(const Decimal &a, const Decimal &b)
+{
+    const int signA = a.IsZero() ? 0 : a.negative ? -1 : 1;
+    const int signB = b.IsZero() ? 0 : b.negative ? -1 : 1;
+    if (signA != signB)
+        return signA < signB ? -1 : 1;
+    return signA * CompareMagnitude(a, b);
+}
+
 inline Decimal DecimalOfWhole(std::uint64_t value)
 {
     return *ReadDecimal(std::to_string(value), {});

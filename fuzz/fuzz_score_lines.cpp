@@ -5,7 +5,7 @@
 #include "calculation.h"
 #include "check.h"
 #include "class_results.h"
-#include "exact_reference.h"
+#include "exact_grading.h"
 #include "pasted_block.h"
 #include "score_lines.h"
 #include "text_encoding.h"
@@ -28,41 +28,6 @@ GradeKey SixtyPointKey(bool plusMinus)
     const KeyResult result = CalculateKey(settings, {});
     Require(!result.ranges.empty(), "the 60-point key is calculated");
     return ReadGradeKey(TableRows(result.ranges), settings.maxPoints, settings.scheme, settings.decimalSeparator);
-}
-
-struct ExactBand {
-    Decimal from;
-    Decimal to;
-};
-
-std::vector<ExactBand> ExactBands(const GradeKey &key)
-{
-    std::vector<ExactBand> bands;
-    for (const GradeRowText &row : key.rows)
-        bands.push_back({*ReadDecimal(row.from, {",", false, true}), *ReadDecimal(row.to, {",", false, true})});
-    return bands;
-}
-
-// The grade the key gives the exact points: the row that holds them, else
-// (in a gap) the first whose lower bound they reach. A name without points is absent.
-ScoreGrade ExactGrade(const GradeKey &key, const std::vector<ExactBand> &bands, const ScoreLine &line)
-{
-    const std::optional<Decimal> exact = ReadDecimal(line.points, {",.", false, false});
-    if (!exact)
-        return {line.points.empty() && !line.name.empty() ? ScoreStatus::Absent : ScoreStatus::Unreadable};
-    if (exact->negative && !exact->IsZero())
-        return {ScoreStatus::Negative};
-    if (CompareMagnitude(*exact, DecimalOfWhole(static_cast<std::uint64_t>(key.maxPoints))) > 0)
-        return {ScoreStatus::AboveMaximum};
-    for (std::size_t i = 0; i < bands.size(); ++i) {
-        if (CompareMagnitude(bands[i].from, *exact) <= 0 && CompareMagnitude(*exact, bands[i].to) <= 0)
-            return {ScoreStatus::Graded, static_cast<int>(i), false};
-    }
-    for (std::size_t i = 0; i < bands.size(); ++i) {
-        if (CompareMagnitude(bands[i].from, *exact) <= 0)
-            return {ScoreStatus::Graded, static_cast<int>(i), true};
-    }
-    return {ScoreStatus::Graded, static_cast<int>(bands.size()) - 1, true};
 }
 
 bool Trimmed(const std::string &text)

@@ -13,16 +13,13 @@ namespace {
 // Rows as "label|Von|Bis".
 GradeKey Key(std::vector<std::string> rows, int maxPoints, Scheme scheme = Scheme::SchoolGrades)
 {
-    GradeKey key;
-    key.maxPoints = maxPoints;
-    key.scheme = scheme;
-    key.decimalSeparator = ',';
+    std::vector<GradeRowText> table;
     for (const std::string &row : rows) {
         const std::size_t first = row.find('|');
         const std::size_t second = row.find('|', first + 1);
-        key.rows.push_back({row.substr(0, first), row.substr(first + 1, second - first - 1), row.substr(second + 1)});
+        table.push_back({row.substr(0, first), row.substr(first + 1, second - first - 1), row.substr(second + 1)});
     }
-    return key;
+    return ReadGradeKey(table, maxPoints, scheme, ',');
 }
 
 const GradeKey Sixty = Key({"1  |  50,5|  60,0", "2  |  40,5|  50,0", "3  |  30,5|  40,0", "4  |  20,5|  30,0",
@@ -413,6 +410,55 @@ INSTANTIATE_TEST_SUITE_P(
                   Key({"1|1000000000|2000000000", "2|0|999999999"}, 2000000000),
                   {{1999999999, 1999999999}},
                   {}}),
+    [](const auto &info) { return info.param.name; });
+
+// Bounds typed with more digits than the extended type holds, or below its
+// range: grading, the order of the rows and the check go by the same exact numbers.
+struct TypedBoundCase {
+    const char *name;
+    std::vector<std::string> rows;   // "label|Von|Bis", 20 points
+    const char *points;
+    const char *grade;
+    std::vector<PointRun> gaps;
+    std::vector<PointRun> overlaps;
+};
+
+class TypedBoundTest : public testing::TestWithParam<TypedBoundCase> {};
+
+TEST_P(TypedBoundTest, GradesAndChecksAlike)
+{
+    const GradeKey key = Key(GetParam().rows, 20);
+    const ClassResults results = EvaluateClass(key, {{"", GetParam().points}});
+    EXPECT_EQ(GradeText(key, results.grades.at(0)), GetParam().grade);
+    EXPECT_EQ(key.check.gaps, GetParam().gaps);
+    EXPECT_EQ(key.check.overlaps, GetParam().overlaps);
+}
+
+const std::vector<std::string> StartsPastTen = {"1|10,0000000000000000001|20,0", "2|0,0|9,5"};
+const std::vector<std::string> SecondStartsPastTen = {"1|10|20", "2|10,00000000000000000000001|9"};
+const std::vector<std::string> EndsBeforeTen = {"1|10|20", "2|0|9,99999999999999999999"};
+const std::vector<std::string> EndsPastTen = {"1|10|20", "2|0|10,00000000000000000001"};
+const std::vector<std::string> TenUncovered = {"1|10,0000000000000000001|20", "2|0|9,9999999999999999999"};
+
+INSTANTIATE_TEST_SUITE_P(
+    TwentyPoints, TypedBoundTest,
+    testing::Values(
+        TypedBoundCase{"LowerBoundJustAboveScore", StartsPastTen, "10", "2 (Lücke)", {{20, 20}}, {}},
+        TypedBoundCase{"LowerBoundJustMet", StartsPastTen, "10,0000000000000000001", "1", {{20, 20}}, {}},
+        TypedBoundCase{"NextRowStartsJustAboveScore", SecondStartsPastTen, "10", "1", {{0, 19}}, {}},
+        TypedBoundCase{"NextRowStartsBelowTheExtendedRange", {"1|0|20", "2|7e-4935|-1"}, "0", "1", {}, {}},
+        TypedBoundCase{"LowerBoundBelowTheExtendedRange", {"1|7e-4935|20"}, "0", "1 (Lücke)", {{0, 0}}, {}},
+        TypedBoundCase{"BelowTheExtendedRangeOverlapsNothing",
+                       {"1|10|20", "2|7e-4935|9,5", "3|0|0"},
+                       "0",
+                       "3",
+                       {},
+                       {}},
+        TypedBoundCase{"UpperBoundJustBelowNextRow", EndsBeforeTen, "10", "1", {}, {}},
+        TypedBoundCase{"ScoreJustAboveUpperBound", EndsBeforeTen, "9,999999999999999999995", "2 (Lücke)", {}, {}},
+        TypedBoundCase{"UpperBoundJustAboveNextRow", EndsPastTen, "10,000000000000000000001", "1", {}, {{20, 20}}},
+        TypedBoundCase{"BoundsJustAroundScore", TenUncovered, "10", "2 (Lücke)", {{20, 20}}, {}},
+        TypedBoundCase{"UpperBoundJustMet", TenUncovered, "9,9999999999999999999", "2", {{20, 20}}, {}}),
     [](const auto &info) { return info.param.name; });
 
 TEST(DecimalSumTest, RoundsTheExactQuotientHalfUp)

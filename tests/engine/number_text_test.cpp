@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CellCase{"-1e5000", ',', -1}));
 
 struct OrderCase {
-    const char *number;   // digits with a comma, no sign
+    const char *number;   // a readable cell
     const char *cell;
     std::optional<std::strong_ordering> order;
 };
@@ -110,14 +110,11 @@ class ExactOrderTest : public testing::TestWithParam<OrderCase> {};
 
 TEST_P(ExactOrderTest, ComparesDigitsAndExponentsExactly)
 {
-    const std::string_view number = GetParam().number;
-    const std::size_t comma = number.find(',');
-    const ExactDecimal digits = comma == std::string_view::npos
-                                    ? ExactDecimal::OfDigits(number, "")
-                                    : ExactDecimal::OfDigits(number.substr(0, comma), number.substr(comma + 1));
+    const std::optional<ExactTableNumber> number = ReadExactTableNumber(GetParam().number, ',');
+    ASSERT_TRUE(number) << GetParam().number;
     std::optional<std::strong_ordering> order;
     if (const std::optional<ExactTableNumber> cell = ReadExactTableNumber(GetParam().cell, ','))
-        order = CompareWithTableNumber(digits, *cell);
+        order = CompareTableNumbers(*number, *cell);
     EXPECT_EQ(order, GetParam().order) << GetParam().number << " against \"" << GetParam().cell << '"';
 }
 
@@ -143,6 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
                     OrderCase{"1", "1e-99999999999999999999", Greater},
                     OrderCase{"99999999999999999999", "1e99999999999999999999", Less},
                     OrderCase{"7", "-1e5000", Greater},
+                    // signs on both sides: below zero the larger magnitude is the smaller
+                    OrderCase{"-2", "-1e0", Less}, OrderCase{"-7", "-70e-1", Equal}, OrderCase{"-0", "0e5", Equal},
+                    OrderCase{"-1e-5000", "-0", Less}, OrderCase{"-1e-5000", "-1e-5001", Less},
+                    OrderCase{"-1e5000", "1e-5000", Less}, OrderCase{"1e-4935", "7e-4935", Less},
                     OrderCase{"7", "x", std::nullopt}, OrderCase{"7", "1,5,5", std::nullopt},
                     OrderCase{"7", "7.0", std::nullopt}));
 
