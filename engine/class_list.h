@@ -24,4 +24,8 @@ struct ClassList {
     std::vector<Student> students;    // in list order; rows with neither name nor points left out
 };
 
+// Neither name nor points nor a task cell, white space aside: a row the
+// window keeps only to type into.
+bool IsEmptyStudent(const Student &student);
+
 } // namespace zensurex

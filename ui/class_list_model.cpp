@@ -1,6 +1,7 @@
 #include "class_list_model.h"
 
 #include "decimal_separator.h"
+#include "utf8_text.h"
 
 #include <algorithm>
 #include <iterator>
@@ -38,20 +39,6 @@ std::vector<std::string> TrimmedTexts(const std::vector<QString> &cells)
 }
 
 } // namespace
-
-QString TaskHeader(const Task &task, char decimalSeparator)
-{
-    return QStringLiteral("%1 (%2)").arg(QStringOfUtf8(task.name),
-                                         QString::fromStdString(task.maximum.Text(decimalSeparator)));
-}
-
-QStringList TaskHeaders(const std::vector<Task> &tasks, char decimalSeparator)
-{
-    QStringList headers;
-    for (const Task &task : tasks)
-        headers << TaskHeader(task, decimalSeparator);
-    return headers;
-}
 
 bool ClassListModel::Row::isEmpty() const
 {
@@ -106,46 +93,38 @@ ClassListModel::ClassListModel(QObject *parent) : QAbstractTableModel(parent)
     history_.setUndoLimit(100);
 }
 
-QList<ClassListRow> ClassListModel::filledRows() const
+std::vector<ClassListRow> ClassListModel::filledRows() const
 {
-    QList<ClassListRow> rows;
+    std::vector<ClassListRow> rows;
     for (const Row &row : rows_) {
         if (row.isEmpty())
             continue;
-        ClassListRow filled{row.name.trimmed(), row.points.trimmed(), row.grade, {}};
+        ClassListRow &filled = rows.emplace_back(ClassListRow{
+            row.name.trimmed().toStdString(), row.points.trimmed().toStdString(), row.grade.toStdString(), {}});
         for (const QString &cell : row.cells)
-            filled.tasks << cell.trimmed();
-        rows << filled;
+            filled.tasks.push_back(cell.trimmed().toStdString());
     }
     return rows;
 }
 
-void ClassListModel::setLines(const std::vector<ScoreLine> &lines)
+void ClassListModel::setClassList(const ClassList &list)
 {
-    std::vector<Row> rows(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        rows[i].name = QStringOfUtf8(lines[i].name);
-        rows[i].points = QStringOfUtf8(lines[i].points);
-    }
-    history_.push(new Change(*this, {}, std::move(rows)));
-}
-
-void ClassListModel::setTaskRecords(const std::vector<Task> &tasks, const QList<QStringList> &records)
-{
-    std::vector<Task> columns = tasks;
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        columns[i].column = i;
-    std::vector<Row> rows(static_cast<std::size_t>(records.size()));
+    std::vector<Task> tasks = list.tasks;
+    for (std::size_t i = 0; i < tasks.size(); ++i)
+        tasks[i].column = i;
+    std::vector<Row> rows(list.students.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const QStringList &record = records[static_cast<qsizetype>(i)];
+        const Student &student = list.students[i];
         Row &row = rows[i];
-        row.name = record.value(0);
-        row.cells.reserve(tasks.size());
-        for (const Task &task : tasks)
-            row.cells.push_back(record.value(static_cast<qsizetype>(task.column)));
-        rescore(row, columns);
+        row.name = QStringOfUtf8(student.name);
+        row.points = QStringOfUtf8(student.points);
+        for (const std::string &cell : student.cells)
+            row.cells.push_back(QStringOfUtf8(cell));
+        row.cells.resize(tasks.size());
+        if (!tasks.empty())
+            rescore(row, tasks);
     }
-    history_.push(new Change(*this, std::move(columns), std::move(rows)));
+    history_.push(new Change(*this, std::move(tasks), std::move(rows)));
 }
 
 bool ClassListModel::writesNames(const PastedBlock &block) const
@@ -515,7 +494,7 @@ QVariant ClassListModel::headerData(int section, Qt::Orientation orientation, in
     if (section == NameCol)
         return QStringLiteral("Name");
     if (const std::optional<std::size_t> task = taskOfColumn(section))
-        return TaskHeader(tasks_[*task], LocaleDecimalSeparator());
+        return QStringOfUtf8(TaskHeader(tasks_[*task], LocaleDecimalSeparator()));
     if (section == pointsColumn())
         return QStringLiteral("Punkte");
     if (section == gradeColumn())

@@ -6,6 +6,7 @@
 // to be undone and redone.
 #pragma once
 
+#include "class_list.h"
 #include "class_list_csv.h"
 #include "class_results.h"
 #include "pasted_block.h"
@@ -48,10 +49,6 @@ struct ReplacedName {
     QString by;
 };
 
-// "A1 (10)": the task's header in the grid and in the CSV file.
-QString TaskHeader(const Task &task, char decimalSeparator);
-QStringList TaskHeaders(const std::vector<Task> &tasks, char decimalSeparator);
-
 class ClassListModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -62,12 +59,9 @@ public:
     ClassListModel(QObject *parent = nullptr);
 
     // The rows that hold a name or points, trimmed, with their grades.
-    QList<ClassListRow> filledRows() const;
-    // Replaces the list.
-    void setLines(const std::vector<ScoreLine> &lines);
-    // Replaces the list by a file's records below its header: the name
-    // first, each task's points in the task's column.
-    void setTaskRecords(const std::vector<Task> &tasks, const QList<QStringList> &records);
+    std::vector<ClassListRow> filledRows() const;
+    // Replaces the list and its tasks, one step of the history.
+    void setClassList(const ClassList &list);
     // Writes the block from the row on, a record a row: its first field to
     // the name when the block's first column is names (an empty one leaves
     // the name standing), the next to the points or, with tasks, each to a

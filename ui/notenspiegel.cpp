@@ -140,9 +140,9 @@ void NotenspiegelWindow::ShowBeside()
         tblScores->focusFirstCellToFill();
 }
 
-void NotenspiegelWindow::SetRows(const std::vector<ScoreLine> &rows)
+void NotenspiegelWindow::SetList(const zensurex::ClassList &list)
 {
-    classList_.setLines(rows);
+    classList_.setClassList(list);
     classList_.history().setClean();
     Regrade();
 }
@@ -214,13 +214,6 @@ void NotenspiegelWindow::ShowListMenu(const QContextMenuEvent &event)
         at = tblScores->viewport()->mapToGlobal(cell.isValid() ? cell.bottomLeft() : QPoint());
     }
     listMenu_->popup(at);
-}
-
-void NotenspiegelWindow::SetTaskList(const std::vector<Task> &tasks, const QList<QStringList> &records)
-{
-    classList_.setTaskRecords(tasks, records);
-    classList_.history().setClean();
-    Regrade();
 }
 
 void NotenspiegelWindow::EditTasks()

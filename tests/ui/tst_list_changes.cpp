@@ -178,13 +178,13 @@ void tst_ListChanges::oneOddCellKeepsEveryName()
 {
     calculate(60);
     open();
-    std::vector<ScoreLine> students;
+    ClassList students;
     QStringList names;
     for (int i = 1; i <= 28; ++i) {
         names << QStringLiteral("Schüler %1").arg(i);
-        students.push_back({names.last().toStdString(), ""});
+        students.students.push_back({names.last().toStdString(), "", {}});
     }
-    window_->SetRows(students);
+    window_->SetList(students);
     addTasks({QStringLiteral("15"), QStringLiteral("15"), QStringLiteral("15"), QStringLiteral("15")});
     QList<QStringList> tasks(4);
     QStringList lines;
