@@ -271,11 +271,12 @@ void NotenspiegelWindow::ScheduleRegrade()
 
 void NotenspiegelWindow::Regrade()
 {
-    results_ = classList_.grade(key_ ? &key_->key : nullptr);
-    if (key_ && !classList_.tasks().empty())
-        analysis_ = classList_.analyse(key_->key, results_);
-    else
-        analysis_.reset();
+    std::optional<GradedClass> graded;
+    if (key_)
+        graded = GradeClassList(classList_.classList(), key_->key);
+    classList_.showGrades(graded, key_ ? key_->key.maxPoints : 0);
+    results_ = graded ? std::move(graded->results) : ClassResults{};
+    analysis_ = graded ? std::move(graded->analysis) : std::nullopt;
     ShowTaskState();
     ShowResults();
 }
