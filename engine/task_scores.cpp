@@ -1,8 +1,5 @@
 #include "task_scores.h"
 
-#include "text_encoding.h"
-#include "text_lines.h"
-
 #include <algorithm>
 
 namespace zensurex {
@@ -160,27 +157,6 @@ std::string TaskGradeText(const GradeKey &key, const ScoreGrade &grade, const st
     if (!score.problem)
         return GradeText(key, grade);
     return tasks.at(score.problem->task).name + ' ' + std::string(NotGradedText(score.problem->status));
-}
-
-std::optional<TaskSheet> ParseTaskSheet(std::string_view text, char decimalSeparator)
-{
-    std::optional<TaskSheet> sheet;
-    for (const std::string_view line : SplitLines(WithoutByteOrderMark(text))) {
-        const std::vector<std::string> fields = LineFields(line);
-        if (fields.empty())
-            continue;
-        if (!sheet) {
-            std::optional<std::vector<Task>> tasks = TasksOfHeader(fields);
-            if (!tasks)
-                return std::nullopt;
-            sheet.emplace().tasks = std::move(*tasks);
-            continue;
-        }
-        TaskScore score = ScoreTasks(sheet->tasks, fields);
-        sheet->lines.push_back({fields.front(), PointsText(score, decimalSeparator)});
-        sheet->scores.push_back(std::move(score));
-    }
-    return sheet;
 }
 
 TaskAnalysis AnalyseTasks(const GradeKey &key, const std::vector<Task> &tasks, const std::vector<TaskScore> &scores,

@@ -1,8 +1,7 @@
 // Points per task: the tasks a header line names with their maxima, each
 // student's total from the task cells, and every task's analysis over the
-// graded students. The window and zensurex-calc both read task sheets
-// through here; a student's row is scored on its own, so an edited cell
-// rescores one row before the class is graded again.
+// graded students. A student's row is scored on its own, so an edited
+// cell rescores one row before the class is graded again.
 #pragma once
 
 #include "class_results.h"
@@ -57,16 +56,6 @@ std::optional<std::string> PercentOfMaximum(const ExactDecimal &points, int maxi
 // lesbar" for the first bad cell, GradeText otherwise.
 std::string TaskGradeText(const GradeKey &key, const ScoreGrade &grade, const std::vector<Task> &tasks,
                           const TaskScore &score);
-
-// A scores text whose header line names tasks, one entry per student line.
-struct TaskSheet {
-    std::vector<Task> tasks;
-    std::vector<ScoreLine> lines;   // the name and PointsText, for EvaluateClass
-    std::vector<TaskScore> scores;
-};
-// Lines are split as ParseScoreLines splits them, the first with fields is
-// the header. nullopt when it names no task: ParseScoreLines reads that text.
-std::optional<TaskSheet> ParseTaskSheet(std::string_view text, char decimalSeparator);
 
 // One line of the analysis, the numbers formatted with the key's separator.
 struct TaskRow {
