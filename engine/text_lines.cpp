@@ -16,24 +16,13 @@ bool IsAsciiSpace(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// The length of the white space the text starts with, 0 when none.
-std::size_t LeadingSpace(std::string_view text)
+// The length of the white space the text starts (or ends) with, 0 when none.
+std::size_t SpaceLength(std::string_view text, bool atEnd)
 {
-    if (IsAsciiSpace(text.front()))
+    if (IsAsciiSpace(atEnd ? text.back() : text.front()))
         return 1;
     for (const std::string_view space : WideSpaces) {
-        if (text.starts_with(space))
-            return space.size();
-    }
-    return 0;
-}
-
-std::size_t TrailingSpace(std::string_view text)
-{
-    if (IsAsciiSpace(text.back()))
-        return 1;
-    for (const std::string_view space : WideSpaces) {
-        if (text.ends_with(space))
+        if (atEnd ? text.ends_with(space) : text.starts_with(space))
             return space.size();
     }
     return 0;
@@ -58,13 +47,13 @@ std::vector<std::string_view> SplitLines(std::string_view text)
 std::string_view TrimWhitespace(std::string_view text)
 {
     while (!text.empty()) {
-        const std::size_t space = LeadingSpace(text);
+        const std::size_t space = SpaceLength(text, false);
         if (space == 0)
             break;
         text.remove_prefix(space);
     }
     while (!text.empty()) {
-        const std::size_t space = TrailingSpace(text);
+        const std::size_t space = SpaceLength(text, true);
         if (space == 0)
             break;
         text.remove_suffix(space);
