@@ -86,11 +86,13 @@ void RegradeAfterTaskCellEdit(benchmark::State &state)
     std::vector<std::string> cells;
     for (std::size_t task = 0; task < list.tasks.size(); ++task)
         cells.push_back(task % 2 ? "1,25" : "0,5");
+    std::vector<TaskScore> scores = ScoreStudents(list);
     for (auto _ : state) {
         Student &edited = list.students.front();
         edited.cells = cells;
         edited.points = StudentPoints(list.tasks, edited.cells, ',');
-        benchmark::DoNotOptimize(GradeClassList(list, key));
+        scores.front() = ScoreStudent(list.tasks, edited.cells);
+        benchmark::DoNotOptimize(GradeClassList(list, key, scores));
     }
 }
 BENCHMARK(RegradeAfterTaskCellEdit)->Args({35, 12})->Args({1000, 30})->Unit(benchmark::kMicrosecond);

@@ -19,7 +19,22 @@ std::string StudentPoints(const std::vector<Task> &tasks, const std::vector<std:
     return PointsText(ScoreStudent(tasks, cells), decimalSeparator);
 }
 
+std::vector<TaskScore> ScoreStudents(const ClassList &list)
+{
+    std::vector<TaskScore> scores(list.students.size());
+    if (!list.tasks.empty()) {
+        for (std::size_t i = 0; i < scores.size(); ++i)
+            scores[i] = ScoreStudent(list.tasks, list.students[i].cells);
+    }
+    return scores;
+}
+
 GradedClass GradeClassList(const ClassList &list, const GradeKey &key)
+{
+    return GradeClassList(list, key, ScoreStudents(list));
+}
+
+GradedClass GradeClassList(const ClassList &list, const GradeKey &key, const std::vector<TaskScore> &scores)
 {
     GradedClass graded;
     for (std::size_t i = 0; i < list.students.size(); ++i) {
@@ -28,18 +43,17 @@ GradedClass GradeClassList(const ClassList &list, const GradeKey &key)
             continue;
         graded.students.push_back(i);
         graded.lines.push_back({std::string(TrimWhitespace(student.name)), std::string(TrimWhitespace(student.points))});
-        if (!list.tasks.empty())
-            graded.scores.push_back(ScoreStudent(list.tasks, student.cells));
     }
     graded.results = EvaluateClass(key, graded.lines);
     graded.grades.reserve(graded.lines.size());
     for (std::size_t i = 0; i < graded.lines.size(); ++i) {
         const ScoreGrade &grade = graded.results.grades[i];
-        graded.grades.push_back(list.tasks.empty() ? GradeText(key, grade)
-                                                   : TaskGradeText(key, grade, list.tasks, graded.scores[i]));
+        graded.grades.push_back(list.tasks.empty()
+                                    ? GradeText(key, grade)
+                                    : TaskGradeText(key, grade, list.tasks, scores[graded.students[i]]));
     }
     if (!list.tasks.empty())
-        graded.analysis = AnalyseTasks(key, list.tasks, graded.scores, graded.results);
+        graded.analysis = AnalyseTasks(key, list.tasks, scores, graded.students, graded.results);
     return graded;
 }
 

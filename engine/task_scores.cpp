@@ -160,7 +160,7 @@ std::string TaskGradeText(const GradeKey &key, const ScoreGrade &grade, const st
 }
 
 TaskAnalysis AnalyseTasks(const GradeKey &key, const std::vector<Task> &tasks, const std::vector<TaskScore> &scores,
-                          const ClassResults &results)
+                          const std::vector<std::size_t> &students, const ClassResults &results)
 {
     DecimalSum maxima;
     for (const Task &task : tasks)
@@ -172,11 +172,11 @@ TaskAnalysis AnalyseTasks(const GradeKey &key, const std::vector<Task> &tasks, c
     std::vector<int> none(tasks.size() + 1, 0);
     DecimalSum totals;
     int graded = 0;
-    for (std::size_t student = 0; student < scores.size(); ++student) {
-        if (results.grades[student].status != ScoreStatus::Graded)
+    for (std::size_t line = 0; line < students.size(); ++line) {
+        if (results.grades[line].status != ScoreStatus::Graded)
             continue;
         ++graded;
-        const TaskScore &score = scores[student];
+        const TaskScore &score = scores[students[line]];
         for (std::size_t task = 0; task < tasks.size(); ++task) {
             points[task].Add(score.points[task]);
             full[task] += score.points[task] == tasks[task].maximum;

@@ -74,9 +74,10 @@ struct TaskAnalysis {
 };
 
 // Over the students the results grade: results come from EvaluateClass of
-// the scores' PointsText, line for line, so that the totals' mean is the class's.
+// the scores' PointsText, line i of them that of scores[students[i]], so
+// that the totals' mean is the class's.
 TaskAnalysis AnalyseTasks(const GradeKey &key, const std::vector<Task> &tasks, const std::vector<TaskScore> &scores,
-                          const ClassResults &results);
+                          const std::vector<std::size_t> &students, const ClassResults &results);
 
 // The column captions and a row's fields as every output writes them: the
 // rate with " %", "-" for a missing mean or rate.

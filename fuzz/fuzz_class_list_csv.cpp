@@ -103,7 +103,6 @@ void CheckGraded(const ClassList &list, const GradeKey &key)
     Require(graded.students.size() == filled && graded.grades.size() == filled &&
                 graded.results.grades.size() == filled,
             "a grade for every student that is not empty");
-    Require(graded.scores.size() == (list.tasks.empty() ? 0 : filled), "task points for every student with tasks");
     Require(graded.analysis.has_value() == !list.tasks.empty() &&
                 (!graded.analysis || graded.analysis->rows.size() == list.tasks.size() + 1),
             "with tasks, an analysis row per task and the total");

@@ -228,12 +228,9 @@ void ClassListModel::rescore(Student &student, const std::vector<Task> &tasks)
     student.points = StudentPoints(tasks, student.cells, LocaleDecimalSeparator());
 }
 
-ClassListModel::Shown ClassListModel::shownOf(const Student &student) const
+TaskScore ClassListModel::scoreOf(const Student &student) const
 {
-    Shown shown;
-    if (!list_.tasks.empty())
-        shown.score = ScoreStudent(list_.tasks, student.cells);
-    return shown;
+    return list_.tasks.empty() ? TaskScore{} : ScoreStudent(list_.tasks, student.cells);
 }
 
 std::string *ClassListModel::editableText(Student &student, int column)
@@ -291,12 +288,12 @@ std::vector<StudentTaskResult> ClassListModel::studentResults(char decimalSepara
         student.name = QStringOfUtf8(TrimWhitespace(graded.name));
         for (std::size_t task = 0; task < list_.tasks.size(); ++task) {
             student.tasks.push_back({QStringOfUtf8(list_.tasks[task].name),
-                                     QString::fromStdString(shown.score.points[task].Text(decimalSeparator)),
+                                     QString::fromStdString(scores_[row].points[task].Text(decimalSeparator)),
                                      QString::fromStdString(list_.tasks[task].maximum.Text(decimalSeparator))});
         }
         student.total = QStringOfUtf8(TrimWhitespace(graded.points));
         student.grade = QStringOfUtf8(shown.grade);
-        student.points = shown.score.total;
+        student.points = scores_[row].total;
     }
     return students;
 }
@@ -323,12 +320,14 @@ void ClassListModel::keepOneEmptyRowAtEnd()
     if (rows < rowCount()) {
         beginRemoveRows({}, rows, rowCount() - 1);
         list_.students.resize(static_cast<std::size_t>(rows));
+        scores_.resize(static_cast<std::size_t>(rows));
         shown_.resize(static_cast<std::size_t>(rows));
         endRemoveRows();
     }
     if (students.empty() || !IsEmptyStudent(students.back())) {
         beginInsertRows({}, rowCount(), rowCount());
         list_.students.push_back(emptyRow());
+        scores_.push_back(scoreOf(list_.students.back()));
         shown_.emplace_back();
         endInsertRows();
     }
@@ -355,6 +354,7 @@ std::vector<Student> ClassListModel::replaceRows(int first, int count, std::vect
     if (first > rowCount()) {
         beginInsertRows({}, rowCount(), first - 1);
         list_.students.resize(static_cast<std::size_t>(first), emptyRow());
+        scores_.resize(static_cast<std::size_t>(first), scoreOf(emptyRow()));
         shown_.resize(static_cast<std::size_t>(first));
         endInsertRows();
     }
@@ -367,7 +367,7 @@ std::vector<Student> ClassListModel::replaceRows(int first, int count, std::vect
         const std::size_t row = static_cast<std::size_t>(first + i);
         Student &put = students[static_cast<std::size_t>(i)];
         // The grade shown stays; the cells' marks follow the cells.
-        shown_[row].score = shownOf(put).score;
+        scores_[row] = scoreOf(put);
         taken.push_back(std::exchange(list_.students[row], std::move(put)));
     }
     if (kept > 0)
@@ -375,18 +375,20 @@ std::vector<Student> ClassListModel::replaceRows(int first, int count, std::vect
     const auto at = [this, first](int offset) { return list_.students.begin() + first + offset; };
     if (added > count) {
         beginInsertRows({}, first + count, first + added - 1);
-        std::vector<Shown> shown;
+        std::vector<TaskScore> scores;
         for (auto student = students.begin() + kept; student != students.end(); ++student)
-            shown.push_back(shownOf(*student));
+            scores.push_back(scoreOf(*student));
         list_.students.insert(at(count), std::make_move_iterator(students.begin() + kept),
                               std::make_move_iterator(students.end()));
-        shown_.insert(shown_.begin() + first + count, std::make_move_iterator(shown.begin()),
-                      std::make_move_iterator(shown.end()));
+        scores_.insert(scores_.begin() + first + count, std::make_move_iterator(scores.begin()),
+                       std::make_move_iterator(scores.end()));
+        shown_.insert(shown_.begin() + first + count, static_cast<std::size_t>(added - count), Shown{});
         endInsertRows();
     } else if (count > added) {
         beginRemoveRows({}, first + added, first + count - 1);
         taken.insert(taken.end(), std::make_move_iterator(at(added)), std::make_move_iterator(at(count)));
         list_.students.erase(at(added), at(count));
+        scores_.erase(scores_.begin() + first + added, scores_.begin() + first + count);
         shown_.erase(shown_.begin() + first + added, shown_.begin() + first + count);
         endRemoveRows();
     }
@@ -398,10 +400,8 @@ void ClassListModel::swapList(std::vector<Task> &tasks, std::vector<Student> &st
     beginResetModel();
     std::swap(list_.tasks, tasks);
     std::swap(list_.students, students);
-    shown_.clear();
-    shown_.reserve(list_.students.size());
-    for (const Student &student : list_.students)
-        shown_.push_back(shownOf(student));
+    scores_ = ScoreStudents(list_);
+    shown_.assign(list_.students.size(), Shown{});
     endResetModel();
     keepOneEmptyRowAtEnd();
 }
@@ -496,9 +496,10 @@ std::optional<ClassListModel::CellProblem> ClassListModel::problemOf(std::size_t
 {
     const Shown &shown = shown_[row];
     if (const std::optional<std::size_t> task = taskOfColumn(column)) {
-        if (!shown.score.problem || shown.score.problem->task != *task)
+        const std::optional<TaskProblem> &cell = scores_[row].problem;
+        if (!cell || cell->task != *task)
             return std::nullopt;
-        return CellProblem{shown.score.problem->status,
+        return CellProblem{cell->status,
                            QString::fromStdString(list_.tasks[*task].maximum.Text(LocaleDecimalSeparator()))};
     }
     // Typed points are checked by grading; with tasks they are the sum of checked cells.
@@ -516,6 +517,7 @@ bool ClassListModel::insertRows(int row, int count, const QModelIndex &parent)
         return false;
     beginInsertRows({}, row, row + count - 1);
     list_.students.insert(list_.students.begin() + row, static_cast<std::size_t>(count), emptyRow());
+    scores_.insert(scores_.begin() + row, static_cast<std::size_t>(count), scoreOf(emptyRow()));
     shown_.insert(shown_.begin() + row, static_cast<std::size_t>(count), Shown{});
     endInsertRows();
     return true;

@@ -92,6 +92,8 @@ public:
     // The column of the task, or none for the name, points and grade.
     std::optional<std::size_t> taskOfColumn(int column) const;
 
+    // ScoreStudents(classList()), kept up to date for GradeClassList.
+    const std::vector<TaskScore> &scores() const { return scores_; }
     // Shows the grades GradeClassList gave classList() by a key of
     // maxPoints, or empties them without one, and keeps one empty row at the end.
     void showGrades(const std::optional<GradedClass> &graded, int maxPoints);
@@ -118,10 +120,8 @@ signals:
 
 private:
     class Change;
-    // What a row shows besides its texts: its task cells scored, and what
-    // the last showGrades() gave it.
+    // What the last showGrades() gave a row.
     struct Shown {
-        TaskScore score;   // none without tasks
         std::string grade;
         bool inGap = false;
         ScoreStatus status = ScoreStatus::NoKey;   // NoKey without a key
@@ -142,13 +142,14 @@ private:
     // Swaps the whole list with these tasks and students.
     void swapList(std::vector<Task> &tasks, std::vector<Student> &students);
     Student emptyRow() const;
-    Shown shownOf(const Student &student) const;
+    TaskScore scoreOf(const Student &student) const;
     // Sets a student's points to the sum of its task cells.
     static void rescore(Student &student, const std::vector<Task> &tasks);
     std::string *editableText(Student &student, int column);
     std::optional<CellProblem> problemOf(std::size_t row, int column) const;
 
     ClassList list_{{}, {}, std::vector<Student>(1)};   // each task's column is its index in Student::cells
+    std::vector<TaskScore> scores_{1};                   // one per row, for the cells' marks and the grading
     std::vector<Shown> shown_{1};                        // one per row
     int maxPoints_ = 0;   // the key's of the last showGrades()
     QBrush gapBackground_;

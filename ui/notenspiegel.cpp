@@ -273,7 +273,7 @@ void NotenspiegelWindow::Regrade()
 {
     std::optional<GradedClass> graded;
     if (key_)
-        graded = GradeClassList(classList_.classList(), key_->key);
+        graded = GradeClassList(classList_.classList(), key_->key, classList_.scores());
     classList_.showGrades(graded, key_ ? key_->key.maxPoints : 0);
     results_ = graded ? std::move(graded->results) : ClassResults{};
     analysis_ = graded ? std::move(graded->analysis) : std::nullopt;
