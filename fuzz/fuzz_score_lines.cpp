@@ -1,4 +1,4 @@
-// The class's scores as pasted or read by zensurex-calc: no more rows than
+// The class's scores as lines of text: no more rows than
 // lines, the line and record readings agree, and every score is graded by
 // the 60-point key as its exact digits say. The same text as a pasted block
 // for the class list: a record per filled line, its fields trimmed.
