@@ -2,6 +2,8 @@
 // scores as a spreadsheet pastes them, a class with points per task after
 // one edited cell, and the check of a key for two billion points.
 #include "calculation.h"
+#include "class_grading.h"
+#include "class_list_columns.h"
 #include "class_results.h"
 #include "task_scores.h"
 #include "user_table.h"
@@ -57,7 +59,7 @@ BENCHMARK(GradeThousandReadScores);
 
 // A class of students x tasks in quarter points, read as the window holds
 // it; the maxima stay below the key's 100, so that every student is graded.
-TaskSheet QuarterPointSheet(int students, int tasks)
+ClassList QuarterPointList(int students, int tasks)
 {
     std::mt19937 random(17);
     const int maximum = 100 / tasks - 1;   // and three quarters
@@ -73,22 +75,24 @@ TaskSheet QuarterPointSheet(int students, int tasks)
         }
         text += '\n';
     }
-    return ParseTaskSheet(text, ',').value();
+    return ReadClassListFile(text, ',');
 }
 
 // One cell edited in the window: its row rescored, the class graded and the tasks analysed again.
 void RegradeAfterTaskCellEdit(benchmark::State &state)
 {
     const GradeKey key = TenthsKey();
-    TaskSheet sheet = QuarterPointSheet(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    std::vector<std::string> record{"Schüler 0"};
-    for (std::size_t task = 0; task < sheet.tasks.size(); ++task)
-        record.push_back(task % 2 ? "1,25" : "0,5");
+    ClassList list = QuarterPointList(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    std::vector<std::string> cells;
+    for (std::size_t task = 0; task < list.tasks.size(); ++task)
+        cells.push_back(task % 2 ? "1,25" : "0,5");
+    std::vector<TaskScore> scores = ScoreStudents(list);
     for (auto _ : state) {
-        sheet.scores.front() = ScoreTasks(sheet.tasks, record);
-        sheet.lines.front().points = PointsText(sheet.scores.front(), ',');
-        const ClassResults results = EvaluateClass(key, sheet.lines);
-        benchmark::DoNotOptimize(AnalyseTasks(key, sheet.tasks, sheet.scores, results));
+        Student &edited = list.students.front();
+        edited.cells = cells;
+        edited.points = StudentPoints(list.tasks, edited.cells, ',');
+        scores.front() = ScoreStudent(list.tasks, edited.cells);
+        benchmark::DoNotOptimize(GradeClassList(list, key, scores));
     }
 }
 BENCHMARK(RegradeAfterTaskCellEdit)->Args({35, 12})->Args({1000, 30})->Unit(benchmark::kMicrosecond);

@@ -28,7 +28,7 @@ void PasteAndPaint(benchmark::State &state)
     PaintCounter counter(window.tblScores->viewport());
     for (auto _ : state) {
         state.PauseTiming();
-        window.SetRows({});
+        window.SetList({});
         QCoreApplication::processEvents();
         const int before = counter.paints;
         state.ResumeTiming();
@@ -38,7 +38,7 @@ void PasteAndPaint(benchmark::State &state)
             QCoreApplication::processEvents();
     }
     state.counters["students"] = static_cast<double>(window.ClassList().filledRows().size());
-    if (window.ClassList().filledRows().value(0).grade.isEmpty())
+    if (window.ClassList().filledRows().empty() || window.ClassList().filledRows().front().grade.empty())
         state.SkipWithError("the list was not graded");
 }
 

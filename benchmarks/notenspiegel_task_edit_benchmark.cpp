@@ -1,6 +1,7 @@
 // One task cell typed into the Notenspiegel until its regraded class is
-// shown: 35 students with 12 tasks and 1,000 with 30, offscreen,
-// graded by the 51-row tenths key. Run by scripts/bench.
+// shown, and the class graded again through the list alone: 35 students
+// with 12 tasks and 1,000 with 30, offscreen, graded by the 51-row tenths
+// key. Run by scripts/bench.
 #include "notenspiegel_benchmark.h"
 
 #include <random>
@@ -30,7 +31,7 @@ void FillClass(NotenspiegelWindow &window, int students, int tasks)
         edits.push_back({"A" + std::to_string(task + 1),
                          ExactDecimal::OfDigits(std::to_string(maximum / 4), fraction[maximum % 4]), std::nullopt});
     }
-    window.SetRows({});
+    window.SetList({});
     window.ClassList().setTasks(edits);
     std::mt19937 random(17);
     std::uniform_int_distribution<int> quarterPoints(0, maximum);
@@ -80,6 +81,21 @@ void EditTaskCell(benchmark::State &state)
 }
 
 BENCHMARK(EditTaskCell)->Args({35, 12})->Args({1000, 30})->Unit(benchmark::kMillisecond);
+
+// Every student graded, the tasks analysed and the results shown, nothing typed.
+void RegradeClass(benchmark::State &state)
+{
+    MainWindow &form = *mainWindow;
+    NotenspiegelWindow &window = *form.findChild<NotenspiegelWindow *>();
+    FillClass(window, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        window.Regrade();
+    if (!window.Analysis())
+        state.SkipWithError("the tasks were not analysed");
+}
+
+BENCHMARK(RegradeClass)->Args({35, 12})->Args({1000, 30})->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zensurex

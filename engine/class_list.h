@@ -21,7 +21,12 @@ struct Student {
 struct ClassList {
     std::string title;
     std::vector<Task> tasks;
-    std::vector<Student> students;    // in list order; rows with neither name nor points left out
+    std::vector<Student> students;    // in list order; a file's rows with neither name nor points left
+                                      // out, the window's empty rows kept (IsEmptyStudent)
 };
+
+// Neither name nor points nor a task cell, white space aside: a row the
+// window keeps only to type into.
+bool IsEmptyStudent(const Student &student);
 
 } // namespace zensurex

@@ -1,8 +1,5 @@
 #include "task_scores.h"
 
-#include "text_encoding.h"
-#include "text_lines.h"
-
 #include <algorithm>
 
 namespace zensurex {
@@ -170,29 +167,8 @@ std::string TaskGradeText(const GradeKey &key, const ScoreGrade &grade, const st
     return tasks.at(score.problem->task).name + ' ' + std::string(NotGradedText(score.problem->status));
 }
 
-std::optional<TaskSheet> ParseTaskSheet(std::string_view text, char decimalSeparator)
-{
-    std::optional<TaskSheet> sheet;
-    for (const std::string_view line : SplitLines(WithoutByteOrderMark(text))) {
-        const std::vector<std::string> fields = LineFields(line);
-        if (fields.empty())
-            continue;
-        if (!sheet) {
-            std::optional<std::vector<Task>> tasks = TasksOfHeader(fields);
-            if (!tasks)
-                return std::nullopt;
-            sheet.emplace().tasks = std::move(*tasks);
-            continue;
-        }
-        TaskScore score = ScoreTasks(sheet->tasks, fields);
-        sheet->lines.push_back({fields.front(), PointsText(score, decimalSeparator)});
-        sheet->scores.push_back(std::move(score));
-    }
-    return sheet;
-}
-
 TaskAnalysis AnalyseTasks(const GradeKey &key, const std::vector<Task> &tasks, const std::vector<TaskScore> &scores,
-                          const ClassResults &results)
+                          const std::vector<std::size_t> &students, const ClassResults &results)
 {
     DecimalSum maxima;
     for (const Task &task : tasks)
@@ -204,11 +180,11 @@ TaskAnalysis AnalyseTasks(const GradeKey &key, const std::vector<Task> &tasks, c
     std::vector<int> none(tasks.size() + 1, 0);
     DecimalSum totals;
     int graded = 0;
-    for (std::size_t student = 0; student < scores.size(); ++student) {
-        if (results.grades[student].status != ScoreStatus::Graded)
+    for (std::size_t line = 0; line < students.size(); ++line) {
+        if (results.grades[line].status != ScoreStatus::Graded)
             continue;
         ++graded;
-        const TaskScore &score = scores[student];
+        const TaskScore &score = scores[students[line]];
         for (std::size_t task = 0; task < tasks.size(); ++task) {
             points[task].Add(score.points[task]);
             full[task] += score.points[task] == tasks[task].maximum;

@@ -1,8 +1,7 @@
 // Points per task: the tasks a header line names with their maxima, each
 // student's total from the task cells, and every task's analysis over the
-// graded students. The window and zensurex-calc both read task sheets
-// through here; a student's row is scored on its own, so an edited cell
-// rescores one row before the class is graded again.
+// graded students. A student's row is scored on its own, so an edited
+// cell rescores one row before the class is graded again.
 #pragma once
 
 #include "class_results.h"
@@ -62,16 +61,6 @@ std::optional<std::string> PercentOfMaximum(const ExactDecimal &points, int maxi
 std::string TaskGradeText(const GradeKey &key, const ScoreGrade &grade, const std::vector<Task> &tasks,
                           const TaskScore &score);
 
-// A scores text whose header line names tasks, one entry per student line.
-struct TaskSheet {
-    std::vector<Task> tasks;
-    std::vector<ScoreLine> lines;   // the name and PointsText, for EvaluateClass
-    std::vector<TaskScore> scores;
-};
-// Lines are split as ParseScoreLines splits them, the first with fields is
-// the header. nullopt when it names no task: ParseScoreLines reads that text.
-std::optional<TaskSheet> ParseTaskSheet(std::string_view text, char decimalSeparator);
-
 // One line of the analysis, the numbers formatted with the key's separator.
 struct TaskRow {
     std::string name;                  // the task's, or "Gesamt"
@@ -89,9 +78,10 @@ struct TaskAnalysis {
 };
 
 // Over the students the results grade: results come from EvaluateClass of
-// the scores' PointsText, line for line, so that the totals' mean is the class's.
+// the scores' PointsText, line i of them that of scores[students[i]], so
+// that the totals' mean is the class's.
 TaskAnalysis AnalyseTasks(const GradeKey &key, const std::vector<Task> &tasks, const std::vector<TaskScore> &scores,
-                          const ClassResults &results);
+                          const std::vector<std::size_t> &students, const ClassResults &results);
 
 // The column captions and a row's fields as every output writes them: the
 // rate with " %", "-" for a missing mean or rate.

@@ -10,6 +10,10 @@ namespace zensurex {
 // Well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
 bool IsValidUtf8(std::string_view bytes);
 
+// Each byte of what is not well-formed as U+FFFD, as Qt decodes it: a
+// file with a byte order mark keeps its broken bytes as such.
+std::string WithReplacementCharacters(std::string_view bytes);
+
 // Every byte as Windows reads it in code page 1252; the five bytes the code
 // page leaves undefined become the C1 controls of the same number.
 std::string Windows1252ToUtf8(std::string_view bytes);

@@ -9,4 +9,9 @@ namespace zensurex {
 // The final line break starts no new line; a CR before a LF is dropped.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
+// The UTF-8 text without white space at its ends: the ASCII controls TAB
+// to CR, blanks and Unicode's other spaces, line and paragraph separators,
+// as the window trims what the teacher typed.
+std::string_view TrimWhitespace(std::string_view text);
+
 } // namespace zensurex

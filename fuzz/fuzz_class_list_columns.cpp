@@ -4,6 +4,8 @@
 #include "check.h"
 #include "class_list_columns.h"
 #include "class_list_csv.h"
+#include "remembered_columns.h"
+#include "text_lines.h"
 
 #include <algorithm>
 
@@ -12,28 +14,36 @@ using namespace zensurex::fuzz;
 
 namespace {
 
-bool IsBlank(const QStringList &record)
+bool IsBlank(const CsvRecord &record)
 {
-    return std::all_of(record.begin(), record.end(), [](const QString &field) { return field.trimmed().isEmpty(); });
+    return std::all_of(record.begin(), record.end(),
+                       [](const std::string &field) { return TrimWhitespace(field).empty(); });
 }
 
-void CheckNamePoints(const QList<QStringList> &records, const ColumnChoice &choice)
+std::string Trimmed(const CsvRecord &record, int column)
 {
-    const QList<QStringList> filled = FilledRecords(records);
-    const QList<QStringList> result = NamePointsRecords(records, choice);
-    const qsizetype below = filled.size() - (choice.header && !filled.isEmpty() ? 1 : 0);
-    Require(result.size() == below + 1 && result.front() == QStringList{"Name", "Punkte"},
+    return column < static_cast<int>(record.size()) ? std::string(TrimWhitespace(record[column])) : std::string();
+}
+
+void CheckNamePoints(const CsvRecords &records, const ColumnChoice &choice)
+{
+    const CsvRecords filled = FilledRecords(records);
+    const CsvRecords result = NamePointsRecords(records, choice);
+    const std::size_t below = filled.size() - (choice.header && !filled.empty() ? 1 : 0);
+    Require(result.size() == below + 1 && result.front() == CsvRecord{"Name", "Punkte"},
             "a header, then a line per filled record below it");
-    for (qsizetype i = 1; i < result.size(); ++i) {
-        const QStringList &record = result[i];
-        const QStringList &source = filled[i - 1 + filled.size() - below];
-        Require(record.size() == 2 && record[1] == source.value(choice.points), "name and points as written");
-        const QString name = source.value(choice.name).trimmed();
-        const QString second = choice.secondName ? source.value(*choice.secondName).trimmed() : QString();
-        const QString joined = name.isEmpty() || second.isEmpty() ? name + second : name + QStringLiteral(", ") + second;
+    for (std::size_t i = 1; i < result.size(); ++i) {
+        const CsvRecord &record = result[i];
+        const CsvRecord &source = filled[i - 1 + filled.size() - below];
+        const std::string points =
+            choice.points < static_cast<int>(source.size()) ? source[choice.points] : std::string();
+        Require(record.size() == 2 && record[1] == points, "name and points as written");
+        const std::string name = Trimmed(source, choice.name);
+        const std::string second = choice.secondName ? Trimmed(source, *choice.secondName) : std::string();
+        const std::string joined = name.empty() || second.empty() ? name + second : name + ", " + second;
         Require(record[0] == joined, "names are trimmed and joined, a blank one left out");
     }
-    Require(ScoreLinesOfFile(result).size() <= static_cast<std::size_t>(below), "no more scores than records");
+    Require(ScoreLinesOfFile(result).size() <= below, "no more scores than records");
 }
 
 } // namespace
@@ -45,15 +55,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const int second = input.Byte() % 8;
     const int points = input.Byte() % 8;
     const std::string_view text = input.Rest();
-    const QList<QStringList> records = ReadCsvRecords(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    const CsvRecords records = ReadCsvRecords(text);
 
-    const QList<QStringList> filled = FilledRecords(records);
+    const CsvRecords filled = FilledRecords(records);
     Require(std::none_of(filled.begin(), filled.end(), IsBlank), "filled records are not blank");
-    qsizetype widest = 0;
-    for (const QStringList &record : filled)
+    std::size_t widest = 0;
+    for (const CsvRecord &record : filled)
         widest = std::max(widest, record.size());
     const int columns = ColumnCount(records);
-    Require(columns == widest, "the column count is the widest filled record's");
+    Require(static_cast<std::size_t>(columns) == widest, "the column count is the widest filled record's");
     Require(!NeedsColumnChoice(records) || columns > 2, "two columns need no choice");
     Require(HeaderDigest(records).size() == 40, "a digest is 40 hex digits");
 

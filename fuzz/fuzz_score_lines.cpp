@@ -1,16 +1,15 @@
-// The class's scores as pasted or read by zensurex-calc: no more rows than
+// The class's scores as lines of text: no more rows than
 // lines, the line and record readings agree, and every score is graded by
 // the 60-point key as its exact digits say. The same text as a pasted block
 // for the class list: a record per filled line, its fields trimmed.
-#include "calculation.h"
 #include "check.h"
 #include "class_results.h"
 #include "exact_grading.h"
 #include "pasted_block.h"
 #include "score_lines.h"
+#include "sixty_point_key.h"
 #include "text_encoding.h"
 #include "text_lines.h"
-#include "user_table.h"
 
 #include <string>
 #include <vector>
@@ -19,16 +18,6 @@ using namespace zensurex;
 using namespace zensurex::fuzz;
 
 namespace {
-
-GradeKey SixtyPointKey(bool plusMinus)
-{
-    KeySettings settings;
-    settings.maxPoints = 60;
-    settings.plusMinusGrades = plusMinus;
-    const KeyResult result = CalculateKey(settings, {});
-    Require(!result.ranges.empty(), "the 60-point key is calculated");
-    return ReadGradeKey(TableRows(result.ranges), settings.maxPoints, settings.scheme, settings.decimalSeparator);
-}
 
 bool Trimmed(const std::string &text)
 {

@@ -1,8 +1,11 @@
 // The header line of a task sheet and the task cells below it: tasks come
 // only from fields ending in a readable maximum, a header written from the
 // tasks reads back as the same tasks, and every row is scored as its exact
-// digits say, the total an exact sum.
+// digits say, the total an exact sum. Read as a class-list file, every
+// student has a cell per task and the cells' sum as points.
 #include "check.h"
+#include "class_grading.h"
+#include "class_list_columns.h"
 #include "exact_reference.h"
 #include "score_lines.h"
 #include "task_scores.h"
@@ -158,11 +161,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         CheckScore(*tasks, fields, separator);
     }
 
-    const std::optional<TaskSheet> sheet = ParseTaskSheet(text, separator);
-    Require(sheet.has_value() == tasks.has_value(), "a sheet is read when its header names tasks");
-    if (sheet) {
-        Require(sheet->lines.size() == sheet->scores.size() && sheet->lines.size() <= LineCount(text),
-                "no more students than lines");
+    // The same text as a class-list file: a cell per task, the points their sum.
+    const ClassList list = ReadClassListFile(text, separator);
+    for (const Student &student : list.students) {
+        Require(student.cells.size() == list.tasks.size(), "a cell per task");
+        Require(list.tasks.empty() || student.points == StudentPoints(list.tasks, student.cells, separator),
+                "with tasks, the points are the cells' sum");
     }
     return 0;
 }

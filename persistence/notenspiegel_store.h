@@ -5,7 +5,7 @@
 // Never the class's names or points, nor a header line.
 #pragma once
 
-#include "class_list_columns.h"
+#include "remembered_columns.h"
 #include "notice_rule.h"
 #include "slip_options.h"
 

@@ -2,12 +2,13 @@
 // report on stdout and the message and error boxes on stderr.
 #include "calc_options.h"
 #include "calculation.h"
+#include "class_grading.h"
+#include "class_list_columns.h"
 #include "class_results.h"
 #include "engine_error.h"
 #include "platform_io.h"
 #include "table_file.h"
 #include "task_scores.h"
-#include "text_encoding.h"
 #include "user_table.h"
 
 #include <cstdio>
@@ -45,31 +46,27 @@ UserTable Prefilled(const KeySettings &settings, std::vector<std::string> &messa
 }
 
 // The class's grades after a calculation that succeeded, as a block after
-// the report; with points per task, the tasks' block after it.
-std::string ClassResultsText(const KeyResult &result, const CalcOptions &options, std::string_view scoresText)
+// the report; with points per task, the tasks' block after it. The scores
+// file is read as the window opens a class list, with the guessed columns
+// of another program's export.
+std::string ClassResultsText(const KeyResult &result, const CalcOptions &options, std::string_view scoresBytes)
 {
     // A printed percentage key grades by its own scale, whatever scheme was asked for.
     const KeySettings keySettings = WithTemplateScale(options.settings);
     const GradeKey key = ReadGradeKey(TableRows(result.ranges), keySettings.maxPoints, keySettings.scheme,
                                       keySettings.decimalSeparator);
-    const std::optional<TaskSheet> sheet = ParseTaskSheet(scoresText, key.decimalSeparator);
-    const std::vector<ScoreLine> plainScores = sheet ? std::vector<ScoreLine>{} : ParseScoreLines(scoresText);
-    const std::vector<ScoreLine> &scores = sheet ? sheet->lines : plainScores;
-    const ClassResults results = EvaluateClass(key, scores);
+    const GradedClass graded = GradeClassList(ReadClassListFile(scoresBytes, key.decimalSeparator), key);
     std::string text;
     if (options.showGrades) {
-        for (std::size_t i = 0; i < scores.size(); ++i) {
-            const std::string grade = sheet ? TaskGradeText(key, results.grades[i], sheet->tasks, sheet->scores[i])
-                                            : GradeText(key, results.grades[i]);
-            text += scores[i].name + '\t' + scores[i].points + '\t' + grade + '\n';
-        }
+        for (std::size_t i = 0; i < graded.lines.size(); ++i)
+            text += graded.lines[i].name + '\t' + graded.lines[i].points + '\t' + graded.grades[i] + '\n';
     }
     text += '\n';
-    for (const std::string &line : ClassResultLines(key, results, options.notice))
+    for (const std::string &line : ClassResultLines(key, graded.results, options.notice))
         text += line + '\n';
-    if (sheet) {
+    if (graded.analysis) {
         text += '\n';
-        for (const std::string &line : TaskAnalysisLines(AnalyseTasks(key, sheet->tasks, sheet->scores, results)))
+        for (const std::string &line : TaskAnalysisLines(*graded.analysis))
             text += line + '\n';
     }
     return text;
@@ -96,7 +93,6 @@ int zensurex::RunCalc(std::span<const std::string> arguments)
     std::string scoresBytes;
     if (options.scoresFile && !ReadWholeFile(*options.scoresFile, scoresBytes))
         return UsageFailure("cannot read " + *options.scoresFile);
-    const std::string scoresText = FileTextAsUtf8(scoresBytes);
     PercentTable percents;
     if (options.percentFile && !LoadPercentFile(*options.percentFile, percents))
         return UsageFailure("cannot read " + *options.percentFile);
@@ -124,7 +120,7 @@ int zensurex::RunCalc(std::span<const std::string> arguments)
                 throw EngineError(*result.error);
             // A message box abandons the calculation as an error does.
             if (options.scoresFile && messages.empty())
-                output += ClassResultsText(result, options, scoresText);
+                output += ClassResultsText(result, options, scoresBytes);
         }
     } catch (const std::exception &error) {
         std::fprintf(stderr, "Fehler: %s\n", ErrorBoxText(error.what()).c_str());

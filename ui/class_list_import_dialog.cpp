@@ -1,17 +1,20 @@
 #include "class_list_import_dialog.h"
 
 #include "message_box.h"
+#include "utf8_text.h"
 
 #include <QAbstractTableModel>
 #include <QFont>
 #include <QHeaderView>
+
+#include <algorithm>
 
 namespace zensurex {
 
 namespace {
 
 // Enough to see what a column holds; the dialog stays small.
-constexpr qsizetype PreviewRecords = 10;
+constexpr std::size_t PreviewRecords = 10;
 
 } // namespace
 
@@ -24,10 +27,10 @@ public:
     {
     }
 
-    void setRecords(const QList<QStringList> &records, const QStringList &titles)
+    void setRecords(CsvRecords records, const QStringList &titles)
     {
         beginResetModel();
-        records_ = records;
+        records_ = std::move(records);
         titles_ = titles;
         endResetModel();
     }
@@ -51,8 +54,9 @@ public:
     {
         if (!index.isValid() || index.row() >= rowCount())
             return {};
+        const CsvRecord &record = records_[static_cast<std::size_t>(index.row())];
         if (role == Qt::DisplayRole)
-            return records_[index.row()].value(index.column());
+            return index.column() < static_cast<int>(record.size()) ? QStringOfUtf8(record[index.column()]) : QString();
         if (role == Qt::BackgroundRole && chosen_.contains(index.column()))
             return mark_;
         return {};
@@ -71,12 +75,12 @@ private:
     int columns_;
     QBrush mark_;
     QFont markFont_;
-    QList<QStringList> records_;
+    CsvRecords records_;
     QStringList titles_;
     QList<int> chosen_;
 };
 
-ClassListImportDialog::ClassListImportDialog(const QList<QStringList> &records, const ColumnChoice &preselected,
+ClassListImportDialog::ClassListImportDialog(const CsvRecords &records, const ColumnChoice &preselected,
                                              QWidget *parent)
     : QDialog(parent), records_(FilledRecords(records)), columns_(ColumnCount(records))
 {
@@ -130,7 +134,9 @@ ColumnChoice ClassListImportDialog::Choice() const
 
 QString ClassListImportDialog::Title(int column) const
 {
-    const QString title = cbxHeader->isChecked() ? records_.value(0).value(column).trimmed() : QString();
+    const QString title = cbxHeader->isChecked() && !records_.empty() && column < static_cast<int>(records_[0].size())
+                              ? QStringOfUtf8(records_[0][column]).trimmed()
+                              : QString();
     return title.isEmpty() ? QStringLiteral("Spalte %1").arg(column + 1) : title;
 }
 
@@ -143,7 +149,9 @@ void ClassListImportDialog::ShowTitles()
         cbxSecondName->setItemText(column + 1, titles.last());
         cbxPoints->setItemText(column, titles.last());
     }
-    preview_->setRecords(records_.mid(cbxHeader->isChecked() ? 1 : 0, PreviewRecords), titles);
+    const std::size_t first = std::min<std::size_t>(cbxHeader->isChecked() ? 1 : 0, records_.size());
+    const std::size_t end = std::min(records_.size(), first + PreviewRecords);
+    preview_->setRecords(CsvRecords(records_.begin() + first, records_.begin() + end), titles);
     tblPreview->resizeColumnsToContents();
 }
 
@@ -167,7 +175,7 @@ void ClassListImportDialog::ShowChoice()
     btnOk->setEnabled(ChoiceFits(choice, columns_));
 }
 
-std::optional<ColumnChoice> AskColumns(QWidget *parent, const QList<QStringList> &records,
+std::optional<ColumnChoice> AskColumns(QWidget *parent, const CsvRecords &records,
                                        const ColumnChoice &preselected)
 {
     ClassListImportDialog dialog(records, preselected, parent);

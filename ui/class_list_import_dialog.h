@@ -20,7 +20,7 @@ class ClassListImportDialog : public QDialog, public Ui::ClassListImportDialog {
 
 public:
     // The choice must fit the records (ChoiceFits).
-    ClassListImportDialog(const QList<QStringList> &records, const ColumnChoice &preselected,
+    ClassListImportDialog(const CsvRecords &records, const ColumnChoice &preselected,
                           QWidget *parent = nullptr);
     ~ClassListImportDialog() override;
 
@@ -33,13 +33,13 @@ private:
     void ShowChoice();
     QString Title(int column) const;
 
-    QList<QStringList> records_;   // the filled ones
+    CsvRecords records_;   // the filled ones
     int columns_ = 0;
     std::unique_ptr<ColumnPreviewModel> preview_;
 };
 
 // Asks through ShowDialog; nullopt when the teacher cancelled.
-std::optional<ColumnChoice> AskColumns(QWidget *parent, const QList<QStringList> &records,
+std::optional<ColumnChoice> AskColumns(QWidget *parent, const CsvRecords &records,
                                        const ColumnChoice &preselected);
 
 } // namespace zensurex

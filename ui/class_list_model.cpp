@@ -1,6 +1,8 @@
 #include "class_list_model.h"
 
 #include "decimal_separator.h"
+#include "text_lines.h"
+#include "utf8_text.h"
 
 #include <algorithm>
 #include <iterator>
@@ -26,52 +28,26 @@ QString ProblemToolTip(ScoreStatus status, const QString &maximum)
     }
 }
 
-// Trimmed as the list saves them and as plain points are graded, so that a
-// cell scores as it reads back from the file.
-std::vector<std::string> TrimmedTexts(const std::vector<QString> &cells)
+bool IsBlank(const std::string &text)
 {
-    std::vector<std::string> texts;
-    texts.reserve(cells.size());
-    for (const QString &cell : cells)
-        texts.push_back(cell.trimmed().toStdString());
-    return texts;
+    return TrimWhitespace(text).empty();
 }
 
 } // namespace
-
-QString TaskHeader(const Task &task, char decimalSeparator)
-{
-    return QStringLiteral("%1 (%2)").arg(QStringOfUtf8(task.name),
-                                         QString::fromStdString(task.maximum.Text(decimalSeparator)));
-}
-
-QStringList TaskHeaders(const std::vector<Task> &tasks, char decimalSeparator)
-{
-    QStringList headers;
-    for (const Task &task : tasks)
-        headers << TaskHeader(task, decimalSeparator);
-    return headers;
-}
-
-bool ClassListModel::Row::isEmpty() const
-{
-    return name.trimmed().isEmpty() && points.trimmed().isEmpty() &&
-           std::all_of(cells.begin(), cells.end(), [](const QString &cell) { return cell.trimmed().isEmpty(); });
-}
 
 // One step of the list's history: what the list does not hold now of the
 // rows from `first` on, or of the whole list with its tasks. Redo and undo
 // alike swap it with what the list holds.
 class ClassListModel::Change : public QUndoCommand {
 public:
-    // `rows` in place of `count` rows from `first` on.
-    Change(ClassListModel &list, int first, int count, std::vector<Row> rows)
-        : list_(list), first_(first), count_(count), rows_(std::move(rows))
+    // `students` in place of `count` rows from `first` on.
+    Change(ClassListModel &list, int first, int count, std::vector<Student> students)
+        : list_(list), first_(first), count_(count), students_(std::move(students))
     {
     }
     // The whole list with these tasks.
-    Change(ClassListModel &list, std::vector<Task> tasks, std::vector<Row> rows)
-        : list_(list), rows_(std::move(rows)), tasks_(std::move(tasks))
+    Change(ClassListModel &list, std::vector<Task> tasks, std::vector<Student> students)
+        : list_(list), students_(std::move(students)), tasks_(std::move(tasks))
     {
     }
     void redo() override { swap(); }
@@ -81,22 +57,18 @@ private:
     void swap()
     {
         if (tasks_) {
-            list_.beginResetModel();
-            std::swap(list_.tasks_, *tasks_);
-            std::swap(list_.rows_, rows_);
-            list_.endResetModel();
-            list_.keepOneEmptyRowAtEnd();
+            list_.swapList(*tasks_, students_);
             return;
         }
-        const int count = static_cast<int>(rows_.size());
-        rows_ = list_.replaceRows(first_, count_, std::move(rows_));
+        const int count = static_cast<int>(students_.size());
+        students_ = list_.replaceRows(first_, count_, std::move(students_));
         count_ = count;
     }
 
     ClassListModel &list_;
     int first_ = 0;
     int count_ = 0;   // the rows the list holds for this step
-    std::vector<Row> rows_;
+    std::vector<Student> students_;
     std::optional<std::vector<Task>> tasks_;
 };
 
@@ -106,46 +78,27 @@ ClassListModel::ClassListModel(QObject *parent) : QAbstractTableModel(parent)
     history_.setUndoLimit(100);
 }
 
-QList<ClassListRow> ClassListModel::filledRows() const
+void ClassListModel::setClassList(const ClassList &list)
 {
-    QList<ClassListRow> rows;
-    for (const Row &row : rows_) {
-        if (row.isEmpty())
-            continue;
-        ClassListRow filled{row.name.trimmed(), row.points.trimmed(), row.grade, {}};
-        for (const QString &cell : row.cells)
-            filled.tasks << cell.trimmed();
-        rows << filled;
+    std::vector<Task> tasks = list.tasks;
+    for (std::size_t i = 0; i < tasks.size(); ++i)
+        tasks[i].column = i;
+    std::vector<Student> students = list.students;
+    for (Student &student : students) {
+        student.cells.resize(tasks.size());
+        if (!tasks.empty())
+            rescore(student, tasks);
     }
-    return rows;
+    history_.push(new Change(*this, std::move(tasks), std::move(students)));
 }
 
-void ClassListModel::setLines(const std::vector<ScoreLine> &lines)
+std::vector<ClassListRow> ClassListModel::filledRows() const
 {
-    std::vector<Row> rows(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        rows[i].name = QStringOfUtf8(lines[i].name);
-        rows[i].points = QStringOfUtf8(lines[i].points);
-    }
-    history_.push(new Change(*this, {}, std::move(rows)));
-}
-
-void ClassListModel::setTaskRecords(const std::vector<Task> &tasks, const QList<QStringList> &records)
-{
-    std::vector<Task> columns = tasks;
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        columns[i].column = i;
-    std::vector<Row> rows(static_cast<std::size_t>(records.size()));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const QStringList &record = records[static_cast<qsizetype>(i)];
-        Row &row = rows[i];
-        row.name = record.value(0);
-        row.cells.reserve(tasks.size());
-        for (const Task &task : tasks)
-            row.cells.push_back(record.value(static_cast<qsizetype>(task.column)));
-        rescore(row, columns);
-    }
-    history_.push(new Change(*this, std::move(columns), std::move(rows)));
+    std::vector<std::string> grades;
+    grades.reserve(shown_.size());
+    for (const Shown &shown : shown_)
+        grades.push_back(shown.grade);
+    return ClassListRows(list_, grades);
 }
 
 bool ClassListModel::writesNames(const PastedBlock &block) const
@@ -153,7 +106,7 @@ bool ClassListModel::writesNames(const PastedBlock &block) const
     // Without tasks a second column is the points: a first one left empty is the names'.
     const auto emptyFirst = [](const std::vector<std::string> &record) { return record.front().empty(); };
     const auto twoFields = [](const std::vector<std::string> &record) { return record.size() > 1; };
-    return block.names || (tasks_.empty() && std::all_of(block.records.begin(), block.records.end(), emptyFirst) &&
+    return block.names || (list_.tasks.empty() && std::all_of(block.records.begin(), block.records.end(), emptyFirst) &&
                            std::any_of(block.records.begin(), block.records.end(), twoFields));
 }
 
@@ -163,9 +116,9 @@ QList<ReplacedName> ClassListModel::replacedNames(int firstRow, const PastedBloc
     if (!writesNames(block))
         return replaced;
     firstRow = std::clamp(firstRow, 0, rowCount());
-    for (std::size_t i = 0; i < block.records.size() && firstRow + i < rows_.size(); ++i) {
-        const QString name = rows_[firstRow + i].name.trimmed();
-        const QString by = QStringOfUtf8(block.records[i].front()).trimmed();
+    for (std::size_t i = 0; i < block.records.size() && firstRow + i < list_.students.size(); ++i) {
+        const QString name = QStringOfUtf8(TrimWhitespace(list_.students[firstRow + i].name));
+        const QString by = QStringOfUtf8(TrimWhitespace(block.records[i].front()));
         if (!name.isEmpty() && !by.isEmpty() && name != by)
             replaced.push_back({name, by});
     }
@@ -178,22 +131,23 @@ void ClassListModel::paste(int firstRow, std::size_t firstTask, const PastedBloc
         return;
     firstRow = std::clamp(firstRow, 0, rowCount());
     const bool names = writesNames(block);
-    std::vector<Row> rows = rowsFrom(firstRow, block.records.size());
+    const std::vector<Task> &tasks = list_.tasks;
+    std::vector<Student> rows = rowsFrom(firstRow, block.records.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::vector<std::string> &record = block.records[i];
-        Row &row = rows[i];
+        Student &row = rows[i];
         if (names && !record.front().empty())
-            row.name = QStringOfUtf8(record.front());
+            row.name = record.front();
         std::size_t field = names ? 1 : 0;
-        if (tasks_.empty()) {
+        if (tasks.empty()) {
             // Fields after the points (a pasted "Note" column) are left.
             if (field < record.size())
-                row.points = QStringOfUtf8(record[field]);
+                row.points = record[field];
             continue;
         }
-        for (std::size_t task = firstTask; field < record.size() && task < tasks_.size(); ++field, ++task)
-            row.cells[task] = QStringOfUtf8(record[field]);
-        rescore(row, tasks_);
+        for (std::size_t task = firstTask; field < record.size() && task < tasks.size(); ++field, ++task)
+            row.cells[task] = record[field];
+        rescore(row, tasks);
     }
     const int replaced = std::min(rowCount() - firstRow, static_cast<int>(rows.size()));
     history_.push(new Change(*this, firstRow, replaced, std::move(rows)));
@@ -211,18 +165,18 @@ bool ClassListModel::clearCells(const QModelIndexList &cells)
     }
     if (last < first)
         return false;
-    std::vector<Row> rows = rowsFrom(first, static_cast<std::size_t>(last - first + 1));
+    std::vector<Student> rows = rowsFrom(first, static_cast<std::size_t>(last - first + 1));
     bool cleared = false;
     for (const QModelIndex &cell : cells) {
         if (!cell.isValid() || cell.row() >= rowCount())
             continue;
-        Row &row = rows[static_cast<std::size_t>(cell.row() - first)];
-        QString *text = editableText(row, cell.column());
-        if (!text || text->isEmpty())
+        Student &row = rows[static_cast<std::size_t>(cell.row() - first)];
+        std::string *text = editableText(row, cell.column());
+        if (!text || text->empty())
             continue;
         text->clear();
-        if (!tasks_.empty())
-            rescore(row, tasks_);
+        if (!list_.tasks.empty())
+            rescore(row, list_.tasks);
         cleared = true;
     }
     if (cleared)
@@ -235,125 +189,111 @@ void ClassListModel::setTasks(const std::vector<TaskEdit> &tasks)
     std::vector<Task> columns;
     for (const TaskEdit &edit : tasks)
         columns.push_back({edit.name, edit.maximum, columns.size()});
-    std::vector<Row> rows = rows_;
-    for (Row &row : rows) {
-        std::vector<QString> cells;
+    std::vector<Student> rows = list_.students;
+    for (Student &row : rows) {
+        std::vector<std::string> cells;
         cells.reserve(tasks.size());
         for (const TaskEdit &edit : tasks)
-            cells.push_back(edit.from && *edit.from < row.cells.size() ? row.cells[*edit.from] : QString());
+            cells.push_back(edit.from && *edit.from < row.cells.size() ? row.cells[*edit.from] : std::string());
         row.cells = std::move(cells);
         // Without tasks the sum stays as the points typed; with them it is made again.
         if (!columns.empty())
             rescore(row, columns);
-        else if (!tasks_.empty())
-            row.score = {};
     }
     history_.push(new Change(*this, std::move(columns), std::move(rows)));
 }
 
 bool ClassListModel::taskHoldsPoints(std::size_t task) const
 {
-    return std::any_of(rows_.begin(), rows_.end(), [task](const Row &row) {
-        return task < row.cells.size() && !row.cells[task].trimmed().isEmpty();
+    return std::any_of(list_.students.begin(), list_.students.end(), [task](const Student &row) {
+        return task < row.cells.size() && !IsBlank(row.cells[task]);
     });
 }
 
 bool ClassListModel::anyPointsTyped() const
 {
-    return std::any_of(rows_.begin(), rows_.end(), [](const Row &row) { return !row.points.trimmed().isEmpty(); });
+    return std::any_of(list_.students.begin(), list_.students.end(),
+                       [](const Student &row) { return !IsBlank(row.points); });
 }
 
 std::optional<std::size_t> ClassListModel::taskOfColumn(int column) const
 {
-    if (column < 1 || column > static_cast<int>(tasks_.size()))
+    if (column < 1 || column > static_cast<int>(list_.tasks.size()))
         return std::nullopt;
     return static_cast<std::size_t>(column - 1);
 }
 
-void ClassListModel::rescore(Row &row, const std::vector<Task> &tasks)
+void ClassListModel::rescore(Student &student, const std::vector<Task> &tasks)
 {
-    row.score = ScoreTasks(tasks, TrimmedTexts(row.cells));
-    row.points = QString::fromStdString(PointsText(row.score, LocaleDecimalSeparator()));
+    student.points = StudentPoints(tasks, student.cells, LocaleDecimalSeparator());
 }
 
-QString *ClassListModel::editableText(Row &row, int column)
+TaskScore ClassListModel::scoreOf(const Student &student) const
+{
+    return list_.tasks.empty() ? TaskScore{} : ScoreStudent(list_.tasks, student.cells);
+}
+
+std::string *ClassListModel::editableText(Student &student, int column)
 {
     if (column == NameCol)
-        return &row.name;
+        return &student.name;
     if (const std::optional<std::size_t> task = taskOfColumn(column))
-        return &row.cells[*task];
-    return tasks_.empty() && column == PointsCol ? &row.points : nullptr;
+        return &student.cells[*task];
+    return list_.tasks.empty() && column == PointsCol ? &student.points : nullptr;
 }
 
-ClassResults ClassListModel::grade(const GradeKey *key)
+void ClassListModel::showGrades(const std::optional<GradedClass> &graded, int maxPoints)
 {
     keepOneEmptyRowAtEnd();
-    std::vector<ScoreLine> scores;
-    gradedRows_.clear();
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        if (rows_[i].isEmpty())
-            continue;
-        gradedRows_.push_back(i);
-        scores.push_back({rows_[i].name.trimmed().toStdString(), rows_[i].points.trimmed().toStdString()});
+    maxPoints_ = maxPoints;
+    std::vector<Shown> before = shown_;
+    for (Shown &shown : shown_) {
+        shown.grade.clear();
+        shown.inGap = false;
+        shown.status = ScoreStatus::NoKey;
     }
-    const ClassResults results = key ? EvaluateClass(*key, scores) : ClassResults{};
-    maxPoints_ = key ? key->maxPoints : 0;
-    std::vector<ShownGrade> before;
-    before.reserve(rows_.size());
-    for (Row &row : rows_) {
-        before.push_back({std::move(row.grade), row.inGap, row.status});
-        row.grade.clear();
-        row.inGap = false;
-        row.status = ScoreStatus::NoKey;
-    }
-    if (key) {
-        for (std::size_t score = 0; score < scores.size(); ++score) {
-            Row &row = rows_[gradedRows_[score]];
-            const ScoreGrade &grade = results.grades[score];
-            row.grade = QStringOfUtf8(tasks_.empty() ? GradeText(*key, grade)
-                                                     : TaskGradeText(*key, grade, tasks_, row.score));
-            row.inGap = grade.inGap;
-            row.status = grade.status;
+    if (graded) {
+        for (std::size_t i = 0; i < graded->students.size(); ++i) {
+            Shown &shown = shown_[graded->students[i]];
+            const ScoreGrade &grade = graded->results.grades[i];
+            shown.grade = graded->grades[i];
+            shown.inGap = grade.inGap;
+            shown.status = grade.status;
         }
     }
     // Only the grades that changed: a view repaints all it is told of.
-    const int rows = static_cast<int>(rows_.size());
+    const auto same = [](const Shown &a, const Shown &b) {
+        return a.grade == b.grade && a.inGap == b.inGap && a.status == b.status;
+    };
+    const int rows = rowCount();
     for (int first = 0; first < rows; ++first) {
         int end = first;
-        while (end < rows && before[end] != ShownGrade{rows_[end].grade, rows_[end].inGap, rows_[end].status})
+        while (end < rows && !same(before[end], shown_[end]))
             ++end;
         if (end > first)
             emit dataChanged(index(first, pointsColumn()), index(end - 1, gradeColumn()));
         first = end;
     }
-    return results;
-}
-
-TaskAnalysis ClassListModel::analyse(const GradeKey &key, const ClassResults &results) const
-{
-    std::vector<TaskScore> scores;
-    scores.reserve(gradedRows_.size());
-    for (std::size_t row : gradedRows_)
-        scores.push_back(rows_[row].score);
-    return AnalyseTasks(key, tasks_, scores, results);
 }
 
 std::vector<StudentTaskResult> ClassListModel::studentResults(char decimalSeparator) const
 {
     std::vector<StudentTaskResult> students;
-    for (const Row &row : rows_) {
-        if (row.status != ScoreStatus::Graded)
+    for (std::size_t row = 0; row < list_.students.size(); ++row) {
+        const Shown &shown = shown_[row];
+        if (shown.status != ScoreStatus::Graded)
             continue;
+        const Student &graded = list_.students[row];
         StudentTaskResult &student = students.emplace_back();
-        student.name = row.name.trimmed();
-        for (std::size_t task = 0; task < tasks_.size(); ++task) {
-            student.tasks.push_back({QStringOfUtf8(tasks_[task].name),
-                                     QString::fromStdString(row.score.points[task].Text(decimalSeparator)),
-                                     QString::fromStdString(tasks_[task].maximum.Text(decimalSeparator))});
+        student.name = QStringOfUtf8(TrimWhitespace(graded.name));
+        for (std::size_t task = 0; task < list_.tasks.size(); ++task) {
+            student.tasks.push_back({QStringOfUtf8(list_.tasks[task].name),
+                                     QString::fromStdString(scores_[row].points[task].Text(decimalSeparator)),
+                                     QString::fromStdString(list_.tasks[task].maximum.Text(decimalSeparator))});
         }
-        student.total = row.points.trimmed();
-        student.grade = row.grade;
-        student.points = row.score.total;
+        student.total = QStringOfUtf8(TrimWhitespace(graded.points));
+        student.grade = QStringOfUtf8(shown.grade);
+        student.points = scores_[row].total;
     }
     return students;
 }
@@ -373,76 +313,102 @@ void ClassListModel::setProblemMarks(const QBrush &background, const QBrush &tex
 
 void ClassListModel::keepOneEmptyRowAtEnd()
 {
+    const std::vector<Student> &students = list_.students;
     int rows = rowCount();
-    while (rows >= 2 && rows_[rows - 1].isEmpty() && rows_[rows - 2].isEmpty())
+    while (rows >= 2 && IsEmptyStudent(students[rows - 1]) && IsEmptyStudent(students[rows - 2]))
         --rows;
     if (rows < rowCount()) {
         beginRemoveRows({}, rows, rowCount() - 1);
-        rows_.resize(static_cast<std::size_t>(rows));
+        list_.students.resize(static_cast<std::size_t>(rows));
+        scores_.resize(static_cast<std::size_t>(rows));
+        shown_.resize(static_cast<std::size_t>(rows));
         endRemoveRows();
     }
-    if (rows_.empty() || !rows_.back().isEmpty()) {
+    if (students.empty() || !IsEmptyStudent(students.back())) {
         beginInsertRows({}, rowCount(), rowCount());
-        rows_.push_back(emptyRow());
+        list_.students.push_back(emptyRow());
+        scores_.push_back(scoreOf(list_.students.back()));
+        shown_.emplace_back();
         endInsertRows();
     }
 }
 
-ClassListModel::Row ClassListModel::emptyRow() const
+Student ClassListModel::emptyRow() const
 {
-    Row row;
-    row.cells.resize(tasks_.size());
+    Student row;
+    row.cells.resize(list_.tasks.size());
     return row;
 }
 
-std::vector<ClassListModel::Row> ClassListModel::rowsFrom(int first, std::size_t count) const
+std::vector<Student> ClassListModel::rowsFrom(int first, std::size_t count) const
 {
-    const auto begin = rows_.begin() + std::min(first, rowCount());
-    std::vector<Row> rows(begin, begin + std::min<std::ptrdiff_t>(rows_.end() - begin, count));
+    const auto begin = list_.students.begin() + std::min(first, rowCount());
+    std::vector<Student> rows(begin, begin + std::min<std::ptrdiff_t>(list_.students.end() - begin, count));
     rows.resize(count, emptyRow());
     return rows;
 }
 
-std::vector<ClassListModel::Row> ClassListModel::replaceRows(int first, int count, std::vector<Row> rows)
+std::vector<Student> ClassListModel::replaceRows(int first, int count, std::vector<Student> students)
 {
-    // Empty rows that grade() took from the end come back first.
+    // Empty rows that showGrades() took from the end come back first.
     if (first > rowCount()) {
         beginInsertRows({}, rowCount(), first - 1);
-        rows_.resize(static_cast<std::size_t>(first), emptyRow());
+        list_.students.resize(static_cast<std::size_t>(first), emptyRow());
+        scores_.resize(static_cast<std::size_t>(first), scoreOf(emptyRow()));
+        shown_.resize(static_cast<std::size_t>(first));
         endInsertRows();
     }
     count = std::min(count, rowCount() - first);
-    const int added = static_cast<int>(rows.size());
+    const int added = static_cast<int>(students.size());
     const int kept = std::min(count, added);
-    std::vector<Row> taken;
+    std::vector<Student> taken;
     taken.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < kept; ++i) {
-        Row &row = rows_[static_cast<std::size_t>(first + i)];
-        Row &put = rows[static_cast<std::size_t>(i)];
-        put.grade = row.grade;
-        put.inGap = row.inGap;
-        put.status = row.status;
-        taken.push_back(std::exchange(row, std::move(put)));
+        const std::size_t row = static_cast<std::size_t>(first + i);
+        Student &put = students[static_cast<std::size_t>(i)];
+        // The grade shown stays; the cells' marks follow the cells.
+        scores_[row] = scoreOf(put);
+        taken.push_back(std::exchange(list_.students[row], std::move(put)));
     }
     if (kept > 0)
         emit dataChanged(index(first, NameCol), index(first + kept - 1, pointsColumn()));
-    const auto at = [this, first](int offset) { return rows_.begin() + first + offset; };
+    const auto at = [this, first](int offset) { return list_.students.begin() + first + offset; };
     if (added > count) {
         beginInsertRows({}, first + count, first + added - 1);
-        rows_.insert(at(count), std::make_move_iterator(rows.begin() + kept), std::make_move_iterator(rows.end()));
+        std::vector<TaskScore> scores;
+        for (auto student = students.begin() + kept; student != students.end(); ++student)
+            scores.push_back(scoreOf(*student));
+        list_.students.insert(at(count), std::make_move_iterator(students.begin() + kept),
+                              std::make_move_iterator(students.end()));
+        scores_.insert(scores_.begin() + first + count, std::make_move_iterator(scores.begin()),
+                       std::make_move_iterator(scores.end()));
+        shown_.insert(shown_.begin() + first + count, static_cast<std::size_t>(added - count), Shown{});
         endInsertRows();
     } else if (count > added) {
         beginRemoveRows({}, first + added, first + count - 1);
         taken.insert(taken.end(), std::make_move_iterator(at(added)), std::make_move_iterator(at(count)));
-        rows_.erase(at(added), at(count));
+        list_.students.erase(at(added), at(count));
+        scores_.erase(scores_.begin() + first + added, scores_.begin() + first + count);
+        shown_.erase(shown_.begin() + first + added, shown_.begin() + first + count);
         endRemoveRows();
     }
     return taken;
 }
 
+void ClassListModel::swapList(std::vector<Task> &tasks, std::vector<Student> &students)
+{
+    beginResetModel();
+    std::swap(list_.tasks, tasks);
+    std::swap(list_.students, students);
+    scores_ = ScoreStudents(list_);
+    shown_.assign(list_.students.size(), Shown{});
+    endResetModel();
+    keepOneEmptyRowAtEnd();
+}
+
 int ClassListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : static_cast<int>(list_.students.size());
 }
 
 int ClassListModel::columnCount(const QModelIndex &parent) const
@@ -454,18 +420,20 @@ QVariant ClassListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const Row &row = rows_[static_cast<std::size_t>(index.row())];
+    const std::size_t row = static_cast<std::size_t>(index.row());
+    const Student &student = list_.students[row];
+    const Shown &shown = shown_[row];
     const std::optional<std::size_t> task = taskOfColumn(index.column());
-    const bool gap = index.column() == gradeColumn() && row.inGap;
+    const bool gap = index.column() == gradeColumn() && shown.inGap;
     const std::optional<CellProblem> problem = problemOf(row, index.column());
-    const QString &text = task                             ? row.cells[*task]
-                          : index.column() == NameCol        ? row.name
-                          : index.column() == pointsColumn() ? row.points
-                                                             : row.grade;
+    const std::string &text = task                             ? student.cells[*task]
+                              : index.column() == NameCol        ? student.name
+                              : index.column() == pointsColumn() ? student.points
+                                                                 : shown.grade;
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return text;
+        return QStringOfUtf8(text);
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole:
         if (problem)
@@ -474,7 +442,7 @@ QVariant ClassListModel::data(const QModelIndex &index, int role) const
     case Qt::AccessibleTextRole:
         // A screen reader says why, as the sign shows it.
         if (problem)
-            return QStringLiteral("%1, %2").arg(text, QStringOfUtf8(NotGradedText(problem->status)));
+            return QStringLiteral("%1, %2").arg(QStringOfUtf8(text), QStringOfUtf8(NotGradedText(problem->status)));
         return {};
     case Qt::DecorationRole:
         return problem ? QVariant(problemSign_) : QVariant();
@@ -491,16 +459,17 @@ bool ClassListModel::setData(const QModelIndex &index, const QVariant &value, in
 {
     if (role != Qt::EditRole || !index.isValid() || index.row() >= rowCount())
         return false;
-    std::vector<Row> rows = rowsFrom(index.row(), 1);
-    QString *text = editableText(rows.front(), index.column());
+    std::vector<Student> rows = rowsFrom(index.row(), 1);
+    std::string *text = editableText(rows.front(), index.column());
     if (!text)
         return false;
-    if (*text == value.toString())
+    const std::string typed = value.toString().toStdString();
+    if (*text == typed)
         return true;
-    *text = value.toString();
+    *text = typed;
     // Only this row is scored again; the class is graded once per burst of edits.
     if (taskOfColumn(index.column()))
-        rescore(rows.front(), tasks_);
+        rescore(rows.front(), list_.tasks);
     history_.push(new Change(*this, index.row(), 1, std::move(rows)));
     emit edited();
     return true;
@@ -515,7 +484,7 @@ QVariant ClassListModel::headerData(int section, Qt::Orientation orientation, in
     if (section == NameCol)
         return QStringLiteral("Name");
     if (const std::optional<std::size_t> task = taskOfColumn(section))
-        return TaskHeader(tasks_[*task], LocaleDecimalSeparator());
+        return QStringOfUtf8(TaskHeader(list_.tasks[*task], LocaleDecimalSeparator()));
     if (section == pointsColumn())
         return QStringLiteral("Punkte");
     if (section == gradeColumn())
@@ -523,31 +492,33 @@ QVariant ClassListModel::headerData(int section, Qt::Orientation orientation, in
     return {};
 }
 
-std::optional<ClassListModel::CellProblem> ClassListModel::problemOf(const Row &row, int column) const
+std::optional<ClassListModel::CellProblem> ClassListModel::problemOf(std::size_t row, int column) const
 {
+    const Shown &shown = shown_[row];
     if (const std::optional<std::size_t> task = taskOfColumn(column)) {
-        if (!row.score.problem || row.score.problem->task != *task)
+        const std::optional<TaskProblem> &cell = scores_[row].problem;
+        if (!cell || cell->task != *task)
             return std::nullopt;
-        return CellProblem{row.score.problem->status,
-                           QString::fromStdString(tasks_[*task].maximum.Text(LocaleDecimalSeparator()))};
+        return CellProblem{cell->status,
+                           QString::fromStdString(list_.tasks[*task].maximum.Text(LocaleDecimalSeparator()))};
     }
     // Typed points are checked by grading; with tasks they are the sum of checked cells.
-    const bool badPoints = tasks_.empty() && column == PointsCol &&
-                           (row.status == ScoreStatus::Unreadable || row.status == ScoreStatus::Negative ||
-                            row.status == ScoreStatus::AboveMaximum);
+    const bool badPoints = list_.tasks.empty() && column == PointsCol &&
+                           (shown.status == ScoreStatus::Unreadable || shown.status == ScoreStatus::Negative ||
+                            shown.status == ScoreStatus::AboveMaximum);
     if (!badPoints)
         return std::nullopt;
-    return CellProblem{row.status, QString::number(maxPoints_)};
+    return CellProblem{shown.status, QString::number(maxPoints_)};
 }
 
 bool ClassListModel::insertRows(int row, int count, const QModelIndex &parent)
 {
     if (parent.isValid() || row < 0 || row > rowCount() || count < 1)
         return false;
-    Row empty;
-    empty.cells.resize(tasks_.size());
     beginInsertRows({}, row, row + count - 1);
-    rows_.insert(rows_.begin() + row, static_cast<std::size_t>(count), empty);
+    list_.students.insert(list_.students.begin() + row, static_cast<std::size_t>(count), emptyRow());
+    scores_.insert(scores_.begin() + row, static_cast<std::size_t>(count), scoreOf(emptyRow()));
+    shown_.insert(shown_.begin() + row, static_cast<std::size_t>(count), Shown{});
     endInsertRows();
     return true;
 }
@@ -556,7 +527,7 @@ Qt::ItemFlags ClassListModel::flags(const QModelIndex &index) const
 {
     const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     const bool editable = index.column() == NameCol || taskOfColumn(index.column()) ||
-                          (tasks_.empty() && index.column() == PointsCol);
+                          (list_.tasks.empty() && index.column() == PointsCol);
     return editable ? flags | Qt::ItemIsEditable : flags;
 }
 

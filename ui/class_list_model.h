@@ -1,11 +1,13 @@
-// The class list of the Notenspiegel: name and points as the teacher typed
-// or pasted them, and the grade the key gives. With tasks, a column per
-// task stands between name and points, and the points are the sum of the
-// task cells. One empty row stays at the end to type into. Every change of
-// the names, points, task cells and tasks is a step of the list's history,
-// to be undone and redone.
+// The class list of the Notenspiegel: the ClassList value, a student per
+// row, shown with the grade the key gives. With tasks, a column per task
+// stands between name and points, and the points are the sum of the task
+// cells. One empty row stays at the end to type into. Every change of the
+// names, points, task cells and tasks is a step of the list's history, to
+// be undone and redone.
 #pragma once
 
+#include "class_grading.h"
+#include "class_list.h"
 #include "class_list_csv.h"
 #include "class_results.h"
 #include "pasted_block.h"
@@ -48,10 +50,6 @@ struct ReplacedName {
     QString by;
 };
 
-// "A1 (10)": the task's header in the grid and in the CSV file.
-QString TaskHeader(const Task &task, char decimalSeparator);
-QStringList TaskHeaders(const std::vector<Task> &tasks, char decimalSeparator);
-
 class ClassListModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -61,13 +59,13 @@ public:
 
     ClassListModel(QObject *parent = nullptr);
 
-    // The rows that hold a name or points, trimmed, with their grades.
-    QList<ClassListRow> filledRows() const;
-    // Replaces the list.
-    void setLines(const std::vector<ScoreLine> &lines);
-    // Replaces the list by a file's records below its header: the name
-    // first, each task's points in the task's column.
-    void setTaskRecords(const std::vector<Task> &tasks, const QList<QStringList> &records);
+    // A student per row, as typed: the rows left empty are empty students
+    // (IsEmptyStudent), the last row among them.
+    const ClassList &classList() const { return list_; }
+    // Replaces the list and its tasks, one step of the history.
+    void setClassList(const ClassList &list);
+    // The rows that are not empty as the file holds them, with their grades.
+    std::vector<ClassListRow> filledRows() const;
     // Writes the block from the row on, a record a row: its first field to
     // the name when the block's first column is names (an empty one leaves
     // the name standing), the next to the points or, with tasks, each to a
@@ -78,27 +76,27 @@ public:
     // Empties the names and points among the cells; false when none held text.
     bool clearCells(const QModelIndexList &cells);
 
-    const std::vector<Task> &tasks() const { return tasks_; }
+    const std::vector<Task> &tasks() const { return list_.tasks; }
     // Takes the tasks in their new order; the points of a task move with
     // it, those of a task left out are dropped.
     void setTasks(const std::vector<TaskEdit> &tasks);
     // Each change by the functions above and each typed cell is a step;
     // undone, the list holds again exactly what it held before. The rows
-    // are graded again by the next grade().
+    // are graded again by the next showGrades().
     QUndoStack &history() { return history_; }
     bool taskHoldsPoints(std::size_t task) const;
     // Some row's points field holds text; with tasks it is the tasks' sum.
     bool anyPointsTyped() const;
-    int pointsColumn() const { return static_cast<int>(tasks_.size()) + 1; }
-    int gradeColumn() const { return static_cast<int>(tasks_.size()) + 2; }
+    int pointsColumn() const { return static_cast<int>(list_.tasks.size()) + 1; }
+    int gradeColumn() const { return static_cast<int>(list_.tasks.size()) + 2; }
     // The column of the task, or none for the name, points and grade.
     std::optional<std::size_t> taskOfColumn(int column) const;
 
-    // Grades every filled row by the key, or empties the grades without
-    // one (null), and keeps one empty row at the end. Returns the class's results.
-    ClassResults grade(const GradeKey *key);
-    // The tasks' analysis over the rows the last grade() graded by the key.
-    TaskAnalysis analyse(const GradeKey &key, const ClassResults &results) const;
+    // ScoreStudents(classList()), kept up to date for GradeClassList.
+    const std::vector<TaskScore> &scores() const { return scores_; }
+    // Shows the grades GradeClassList gave classList() by a key of
+    // maxPoints, or empties them without one, and keeps one empty row at the end.
+    void showGrades(const std::optional<GradedClass> &graded, int maxPoints);
     // The graded students in list order.
     std::vector<StudentTaskResult> studentResults(char decimalSeparator) const;
     // How a grade in a gap is marked besides "(Lücke)" and the tool tip.
@@ -122,22 +120,11 @@ signals:
 
 private:
     class Change;
-    struct Row {
-        QString name;
-        QString points;                // with tasks, PointsText of the score
-        std::vector<QString> cells;    // one per task, as typed
-        TaskScore score;
-        QString grade;
+    // What the last showGrades() gave a row.
+    struct Shown {
+        std::string grade;
         bool inGap = false;
-        ScoreStatus status = ScoreStatus::NoKey;   // of the last grade(); NoKey without a key
-        bool isEmpty() const;
-    };
-    // What the grade column, and the points' mark, show of a row.
-    struct ShownGrade {
-        QString grade;
-        bool inGap = false;
-        ScoreStatus status = ScoreStatus::NoKey;
-        bool operator==(const ShownGrade &) const = default;
+        ScoreStatus status = ScoreStatus::NoKey;   // NoKey without a key
     };
     // Why a cell keeps its student ungraded, and the maximum it was checked against.
     struct CellProblem {
@@ -147,21 +134,24 @@ private:
     void keepOneEmptyRowAtEnd();
     // Whether the block's first column goes to the names here.
     bool writesNames(const PastedBlock &block) const;
-    // Copies of the rows from `first` on, as many as asked, new empty ones past the end.
-    std::vector<Row> rowsFrom(int first, std::size_t count) const;
-    // Puts the rows in place of `count` rows from `first` on and returns
-    // those it took; the grades shown stay until the next grade().
-    std::vector<Row> replaceRows(int first, int count, std::vector<Row> rows);
-    Row emptyRow() const;
-    // Scores the row's task cells again and sets its points to their sum.
-    static void rescore(Row &row, const std::vector<Task> &tasks);
-    QString *editableText(Row &row, int column);
-    std::optional<CellProblem> problemOf(const Row &row, int column) const;
+    // Copies of the students from `first` on, as many as asked, new empty ones past the end.
+    std::vector<Student> rowsFrom(int first, std::size_t count) const;
+    // Puts the students in place of `count` rows from `first` on and
+    // returns those it took; the grades shown stay until the next showGrades().
+    std::vector<Student> replaceRows(int first, int count, std::vector<Student> students);
+    // Swaps the whole list with these tasks and students.
+    void swapList(std::vector<Task> &tasks, std::vector<Student> &students);
+    Student emptyRow() const;
+    TaskScore scoreOf(const Student &student) const;
+    // Sets a student's points to the sum of its task cells.
+    static void rescore(Student &student, const std::vector<Task> &tasks);
+    std::string *editableText(Student &student, int column);
+    std::optional<CellProblem> problemOf(std::size_t row, int column) const;
 
-    std::vector<Task> tasks_;   // each task's column is its index in Row::cells
-    std::vector<Row> rows_{1};
-    std::vector<std::size_t> gradedRows_;   // the rows of the last grade(), in score order
-    int maxPoints_ = 0;                     // the key's of the last grade()
+    ClassList list_{{}, {}, std::vector<Student>(1)};   // each task's column is its index in Student::cells
+    std::vector<TaskScore> scores_{1};                   // one per row, for the cells' marks and the grading
+    std::vector<Shown> shown_{1};                        // one per row
+    int maxPoints_ = 0;   // the key's of the last showGrades()
     QBrush gapBackground_;
     QBrush gapText_;
     QBrush problemBackground_;

@@ -140,9 +140,9 @@ void NotenspiegelWindow::ShowBeside()
         tblScores->focusFirstCellToFill();
 }
 
-void NotenspiegelWindow::SetRows(const std::vector<ScoreLine> &rows)
+void NotenspiegelWindow::SetList(const zensurex::ClassList &list)
 {
-    classList_.setLines(rows);
+    classList_.setClassList(list);
     classList_.history().setClean();
     Regrade();
 }
@@ -216,13 +216,6 @@ void NotenspiegelWindow::ShowListMenu(const QContextMenuEvent &event)
     listMenu_->popup(at);
 }
 
-void NotenspiegelWindow::SetTaskList(const std::vector<Task> &tasks, const QList<QStringList> &records)
-{
-    classList_.setTaskRecords(tasks, records);
-    classList_.history().setClean();
-    Regrade();
-}
-
 void NotenspiegelWindow::EditTasks()
 {
     const std::vector<Task> &before = classList_.tasks();
@@ -278,11 +271,12 @@ void NotenspiegelWindow::ScheduleRegrade()
 
 void NotenspiegelWindow::Regrade()
 {
-    results_ = classList_.grade(key_ ? &key_->key : nullptr);
-    if (key_ && !classList_.tasks().empty())
-        analysis_ = classList_.analyse(key_->key, results_);
-    else
-        analysis_.reset();
+    std::optional<GradedClass> graded;
+    if (key_)
+        graded = GradeClassList(classList_.classList(), key_->key, classList_.scores());
+    classList_.showGrades(graded, key_ ? key_->key.maxPoints : 0);
+    results_ = graded ? std::move(graded->results) : ClassResults{};
+    analysis_ = graded ? std::move(graded->analysis) : std::nullopt;
     ShowTaskState();
     ShowResults();
 }

@@ -37,7 +37,7 @@ public:
     ClassListModel &ClassList() { return classList_; }
     // Replaces the list, one step of its history; the window then holds
     // what the file holds, unmodified.
-    void SetRows(const std::vector<ScoreLine> &rows);
+    void SetList(const zensurex::ClassList &list);
     // Writes the pasted lines from the current row on, as many as there are;
     // with tasks, a block of points from the current task on. Asks first
     // when names in the list would be replaced.
@@ -93,7 +93,6 @@ private:
     bool MayReplaceNames(const QList<ReplacedName> &replaced);
     void TakeOpenEditor();
     void ShowListMenu(const QContextMenuEvent &event);
-    void SetTaskList(const std::vector<Task> &tasks, const QList<QStringList> &records);
     void ShowSummary(const std::vector<SummaryItem> &summary);
     // Asks before unsaved changes are dropped; false when the user cancels.
     bool MaySetAside();

@@ -3,13 +3,13 @@
 // changes are dropped, and the window's place.
 #include "notenspiegel.h"
 
-#include "class_list_columns.h"
 #include "class_list_import_dialog.h"
 #include "decimal_separator.h"
 #include "engine_error.h"
 #include "file_dialogs.h"
 #include "guarded.h"
 #include "message_box.h"
+#include "remembered_columns.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -47,22 +47,21 @@ void NotenspiegelWindow::OpenList()
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw FileError(QStringLiteral("Die Datei konnte nicht gelesen werden"), *fileName, file.errorString());
-    const std::optional<ClassListContent> content =
-        ClassListOfRecords(ReadCsvRecords(bytes), [this](const QList<QStringList> &records) {
+    // With tasks, "Punkte" and "Note" are made again from the task cells.
+    const std::optional<zensurex::ClassList> list = ClassListOfRecords(
+        ReadCsvRecords(bytes.toStdString()),
+        [this](const CsvRecords &records) {
             const std::optional<ColumnChoice> choice =
                 AskColumns(this, records, PreselectColumns(records, place_.rememberedColumns));
             // Kept with the place, so it is saved when the window closes.
             if (choice)
                 RememberColumns(place_.rememberedColumns, records, *choice);
             return choice;
-        });
-    if (!content)
+        },
+        LocaleDecimalSeparator());
+    if (!list)
         return;
-    // With tasks, "Punkte" and "Note" are made again from the task cells.
-    if (content->tasks)
-        SetTaskList(*content->tasks, content->taskRecords);
-    else
-        SetRows(content->lines);
+    SetList(*list);
     fileName_ = *fileName;
     place_.listFolder = QFileInfo(*fileName).absolutePath();
     tblScores->focusFirstCellToFill();
@@ -76,8 +75,8 @@ bool NotenspiegelWindow::SaveList()
     if (!fileName)
         return false;
     const char decimalSeparator = LocaleDecimalSeparator();
-    const QByteArray text = WriteClassListCsv(classList_.filledRows(), QChar::fromLatin1(decimalSeparator),
-                                              TaskHeaders(classList_.tasks(), decimalSeparator));
+    const QByteArray text = QByteArray::fromStdString(
+        WriteClassListCsv(classList_.filledRows(), decimalSeparator, TaskHeaders(classList_.tasks(), decimalSeparator)));
     QSaveFile file(*fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0
         || !file.commit())
@@ -115,7 +114,7 @@ void NotenspiegelWindow::closeEvent(QCloseEvent *event)
         return;
     }
     // Closed like a document: the next opening starts with an empty list and no history.
-    SetRows({});
+    SetList({});
     classList_.history().clear();
     fileName_.clear();
     place_.geometry = QRect(pos(), size());

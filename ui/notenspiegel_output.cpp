@@ -12,6 +12,7 @@
 #include "result_slips_dialog.h"
 #include "table_copy.h"
 #include "task_analysis_grid.h"
+#include "utf8_text.h"
 
 #include <QFileInfo>
 
@@ -23,7 +24,10 @@ namespace {
 // name or points, each task's points between name and total.
 class ClassListGrid final : public PrintableGrid {
 public:
-    ClassListGrid(QStringList header, QList<ClassListRow> rows) : header_(std::move(header)), rows_(std::move(rows)) {}
+    ClassListGrid(std::vector<std::string> header, std::vector<ClassListRow> rows)
+        : header_(std::move(header)), rows_(std::move(rows))
+    {
+    }
 
     int ColCount() const override { return static_cast<int>(header_.size()); }
     int RowCount() const override { return 1 + static_cast<int>(rows_.size()); }
@@ -33,10 +37,16 @@ public:
     int RowHeight(int) const override { return 0; }
     QString Cell(int col, int row) const override
     {
+        const std::size_t column = static_cast<std::size_t>(col);
         if (row == 0)
-            return header_.value(col);
-        const ClassListRow &line = rows_.at(row - 1);
-        return (QStringList{line.name} + line.tasks + QStringList{line.points, line.grade}).value(col);
+            return column < header_.size() ? QStringOfUtf8(header_[column]) : QString();
+        const ClassListRow &line = rows_.at(static_cast<std::size_t>(row - 1));
+        if (column == 0)
+            return QStringOfUtf8(line.name);
+        if (column <= line.tasks.size())
+            return QStringOfUtf8(line.tasks[column - 1]);
+        const std::size_t after = column - line.tasks.size();
+        return after == 1 ? QStringOfUtf8(line.points) : after == 2 ? QStringOfUtf8(line.grade) : QString();
     }
     GridFont Font() const override { return {}; }
     QColor Color() const override { return Qt::white; }
@@ -44,8 +54,8 @@ public:
     int GridLineWidth() const override { return 0; }
 
 private:
-    QStringList header_;
-    QList<ClassListRow> rows_;
+    std::vector<std::string> header_;
+    std::vector<ClassListRow> rows_;
 };
 
 } // namespace
@@ -58,8 +68,9 @@ void NotenspiegelWindow::CopySummary()
 void NotenspiegelWindow::CopyList()
 {
     const char separator = LocaleDecimalSeparator();
-    const QStringList header =
-        ClassListHeader().first(1) + TaskHeaders(classList_.tasks(), separator) + ClassListHeader().mid(1);
+    std::vector<std::string> header = TaskHeaders(classList_.tasks(), separator);
+    header.insert(header.begin(), ClassListHeader().front());
+    header.insert(header.end(), ClassListHeader().begin() + 1, ClassListHeader().end());
     // Names and grades stay text ("1.3" is no date); points are numbers.
     const int gradeColumn = static_cast<int>(header.size()) - 1;
     const ClassListGrid list(header, classList_.filledRows());

@@ -1,9 +1,9 @@
 #include "task_dialog.h"
 
-#include "class_list_csv.h"
 #include "decimal_separator.h"
 #include "guarded.h"
 #include "message_box.h"
+#include "utf8_text.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

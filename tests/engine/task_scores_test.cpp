@@ -1,4 +1,6 @@
 #include "calculation.h"
+#include "class_grading.h"
+#include "class_list_columns.h"
 #include "task_scores.h"
 #include "user_table.h"
 
@@ -125,22 +127,21 @@ INSTANTIATE_TEST_SUITE_P(
 struct SheetCase {
     const char *name;
     std::string text;
-    std::optional<std::vector<std::string>> lines;   // "name|points"; none: not a task sheet
+    std::optional<std::vector<std::string>> lines;   // "name|points"; none: no tasks
 };
 
 class TaskSheetTest : public testing::TestWithParam<SheetCase> {};
 
 TEST_P(TaskSheetTest, ReadsTheHeaderLineAndEveryStudentLine)
 {
-    const std::optional<TaskSheet> sheet = ParseTaskSheet(GetParam().text, ',');
-    ASSERT_EQ(sheet.has_value(), GetParam().lines.has_value());
-    if (!sheet)
+    const ClassList list = ReadClassListFile(GetParam().text, ',');
+    ASSERT_EQ(!list.tasks.empty(), GetParam().lines.has_value());
+    if (list.tasks.empty())
         return;
     std::vector<std::string> lines;
-    for (const ScoreLine &line : sheet->lines)
-        lines.push_back(line.name + '|' + line.points);
+    for (const Student &student : list.students)
+        lines.push_back(student.name + '|' + student.points);
     EXPECT_EQ(lines, *GetParam().lines);
-    EXPECT_EQ(sheet->scores.size(), sheet->lines.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,9 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "\xEF\xBB\xBF\r\n;\r\n\t \t\r\nName;A1 (5);A2 (5)\r\nAnna;1;2\r\n\r\n;;\r\nBen;3",
                   std::vector<std::string>{"Anna|3", "Ben|3"}},
         SheetCase{"TasksBelowTheFirstLineAreNotRead", "Anna;3\nName;A1 (5)\n", std::nullopt},
-        SheetCase{"TabWinsOverSemicolon",
-                  "Name\tA1 (5)\tA2 (5)\n Carl ; x \t1,5\t2\n",
-                  std::vector<std::string>{"Carl ; x|3,5"}},
+        // One separator for the whole file, as a spreadsheet writes it.
+        SheetCase{"SemicolonWinsOverTab", "Name\tA1 (5)\tA2 (5)\n Carl ; x \t1,5\t2\n", std::nullopt},
+        SheetCase{"TabSeparated", "Name\tA1 (5)\tA2 (5)\n Carl x \t1,5\t2\n",
+                  std::vector<std::string>{" Carl x |3,5"}},
         SheetCase{"NameWithoutCells", "Name;A1 (5)\n;4\nAnna\n", std::vector<std::string>{"|4", "Anna|"}},
         SheetCase{"HeaderAlone", "Name;A1 (5)\n", std::vector<std::string>{}},
         SheetCase{"Empty", "", std::nullopt}),
@@ -170,10 +172,7 @@ class TaskAnalysisTest : public testing::TestWithParam<AnalysisCase> {};
 
 TEST_P(TaskAnalysisTest, AnalysesTheGradedStudents)
 {
-    const GradeKey key = SixtyKey();
-    const TaskSheet sheet = ParseTaskSheet(GetParam().text, ',').value();
-    const ClassResults results = EvaluateClass(key, sheet.lines);
-    const TaskAnalysis analysis = AnalyseTasks(key, sheet.tasks, sheet.scores, results);
+    const TaskAnalysis analysis = GradeClassList(ReadClassListFile(GetParam().text, ','), SixtyKey()).analysis.value();
     EXPECT_EQ(TaskAnalysisLines(analysis), GetParam().lines);
     std::vector<std::optional<int>> tenths;
     for (const TaskRow &row : analysis.rows)

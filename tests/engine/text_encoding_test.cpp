@@ -72,6 +72,32 @@ INSTANTIATE_TEST_SUITE_P(
                      "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D\xC3\xBC"},
         FileTextCase{"Latin-1 half", "\xA0\xA9\xBF\xC0\xDF\xFF", "\u00A0©¿Àßÿ"}));
 
+struct ReplacementCase {
+    const char *name;
+    std::string bytes;
+    std::string text;
+};
+
+class ReplacementTest : public testing::TestWithParam<ReplacementCase> {};
+
+// As Qt's decoder reads the text: every byte that starts no well-formed
+// character is one U+FFFD, so that names read the same in the window and
+// zensurex-calc.
+TEST_P(ReplacementTest, ReplacesEachBrokenByteOnce)
+{
+    EXPECT_EQ(WithReplacementCharacters(GetParam().bytes), GetParam().text) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReplacementTest,
+    testing::Values(ReplacementCase{"well-formed unchanged", "Müller € 😀", "Müller € 😀"},
+                    ReplacementCase{"lone lead byte before ASCII", "\xC3;", "\uFFFD;"},
+                    ReplacementCase{"two bytes that are no UTF-8", "\xFF\xFE", "\uFFFD\uFFFD"},
+                    ReplacementCase{"cut short, then a whole euro", "\xE2\x82\xE2\x82\xAC", "\uFFFD\uFFFD€"},
+                    ReplacementCase{"surrogate", "\xED\xA0\x80x", "\uFFFD\uFFFD\uFFFDx"},
+                    ReplacementCase{"overlong", "\xC0\xAF", "\uFFFD\uFFFD"},
+                    ReplacementCase{"cut short at the end", "a\xF0\x9F", "a\uFFFD\uFFFD"}));
+
 TEST(Windows1252Test, MapsTheWholeUpperBlockAsWindowsDoes)
 {
     std::string bytes;

@@ -3,15 +3,18 @@
 // the name and points records the class list then reads.
 #include "class_list_columns.h"
 #include "class_list_csv.h"
+#include "remembered_columns.h"
 #include "score_lines.h"
+#include "text_lines.h"
 
 #include <QTest>
 
 using namespace zensurex;
 
-using Records = QList<QStringList>;
+using Records = CsvRecords;
 
 Q_DECLARE_METATYPE(ColumnChoice)
+Q_DECLARE_METATYPE(Records)
 
 namespace zensurex {
 
@@ -77,7 +80,7 @@ void tst_ClassListColumns::columns_data()
     QTest::newRow("name and points, blank lines of separators")
         << QByteArray("Anna;12\n;;;;\n\nBen;7\n") << 2 << false;
     QTest::newRow("our own file with its grade column")
-        << WriteClassListCsv({{"Anna", "12", "4"}}, u',') << 3 << false;
+        << QByteArray::fromStdString(WriteClassListCsv({{"Anna", "12", "4"}}, ',')) << 3 << false;
     QTest::newRow("our own header, comma separated with blanks")
         << QByteArray(" Name , Punkte , Note\nAnna,12.5,4\n") << 3 << false;
     QTest::newRow("three columns of another kind")
@@ -93,7 +96,7 @@ void tst_ClassListColumns::columns()
     QFETCH(QByteArray, file);
     QFETCH(int, count);
     QFETCH(bool, needsChoice);
-    const Records records = ReadCsvRecords(file);
+    const Records records = ReadCsvRecords(file.toStdString());
     QCOMPARE(ColumnCount(records), count);
     QCOMPARE(NeedsColumnChoice(records), needsChoice);
 }
@@ -142,7 +145,7 @@ void tst_ClassListColumns::guess()
 {
     QFETCH(QByteArray, file);
     QFETCH(ColumnChoice, choice);
-    const Records records = ReadCsvRecords(file);
+    const Records records = ReadCsvRecords(file.toStdString());
     const ColumnChoice guessed = GuessColumns(records);
     QCOMPARE(guessed.header, choice.header);
     QCOMPARE(guessed.name, choice.name);
@@ -157,7 +160,7 @@ void tst_ClassListColumns::namePoints_data()
     QTest::addColumn<ColumnChoice>("choice");
     QTest::addColumn<Records>("converted");
 
-    const QStringList header{"Name", "Punkte"};
+    const CsvRecord header{"Name", "Punkte"};
     QTest::newRow("Nachname, Vorname; blank second name gives the first alone")
         << Records{{"Nachname", "Vorname", "Klasse", "Punkte"},
                    {" M\u00fcller ", " Anna ", "7b", "12,5"},
@@ -188,7 +191,7 @@ void tst_ClassListColumns::namePoints()
     // student whose points do not read.
     const std::vector<ScoreLine> lines = ScoreLinesOfFile(result);
     QCOMPARE(lines.size(), std::size_t(converted.size() - 1));
-    QCOMPARE(QString::fromStdString(lines.front().points), converted.at(1).at(1).trimmed());
+    QCOMPARE(lines.front().points, std::string(TrimWhitespace(converted.at(1).at(1))));
 }
 
 void tst_ClassListColumns::remembered_data()
@@ -206,7 +209,7 @@ void tst_ClassListColumns::remembered_data()
     QTest::newRow("same header line with another separator")
         << PlatformExport << test << QByteArray(otherClass).replace(',', ';') << test;
     QTest::newRow("another header line: the guess") << PlatformExport << test << SchoolExport
-                                                    << GuessColumns(ReadCsvRecords(SchoolExport));
+                                                    << GuessColumns(ReadCsvRecords(SchoolExport.toStdString()));
     QTest::newRow("a file without header line is not remembered")
         << QByteArray("A;7b;12;3\n") << Choice(false, 0, 2) << QByteArray("A;7b;12;3\n") << Choice(false, 0, 3);
 }
@@ -218,14 +221,14 @@ void tst_ClassListColumns::remembered()
     QFETCH(QByteArray, next);
     QFETCH(ColumnChoice, preselected);
     QList<RememberedColumns> remembered;
-    RememberColumns(remembered, ReadCsvRecords(kept), choice);
-    QCOMPARE(PreselectColumns(ReadCsvRecords(next), remembered), preselected);
+    RememberColumns(remembered, ReadCsvRecords(kept.toStdString()), choice);
+    QCOMPARE(PreselectColumns(ReadCsvRecords(next.toStdString()), remembered), preselected);
 }
 
 void tst_ClassListColumns::keepsTheLatestChoices()
 {
     const auto file = [](int n) {
-        return Records{{"Name", "Klasse", QStringLiteral("Test %1").arg(n)}, {"A", "7b", "1"}};
+        return Records{{"Name", "Klasse", "Test " + std::to_string(n)}, {"A", "7b", "1"}};
     };
     QList<RememberedColumns> remembered;
     for (int n = 0; n < RememberedColumnsKept + 5; ++n)
@@ -285,9 +288,9 @@ void tst_ClassListColumns::oneLineCells()
             named << QString::fromStdString(task.name + '|' + task.maximum.Text(','));
     }
     QCOMPARE(named, tasks);
-    for (const QStringList &record : OneLineRecords(records)) {
-        for (const QString &field : record)
-            QVERIFY2(!field.contains(u'\n') && !field.contains(u'\r') && !field.contains(u'\t'), qPrintable(field));
+    for (const CsvRecord &record : OneLineRecords(records)) {
+        for (const std::string &field : record)
+            QVERIFY2(field.find_first_of("\n\r\t") == std::string::npos, field.c_str());
     }
 }
 

@@ -6,8 +6,11 @@
 
 using namespace zensurex;
 
-using Records = QList<QStringList>;
-using Rows = QList<ClassListRow>;
+using Records = CsvRecords;
+using Rows = std::vector<ClassListRow>;
+
+Q_DECLARE_METATYPE(Records)
+Q_DECLARE_METATYPE(Rows)
 
 class tst_ClassListCsv : public QObject {
     Q_OBJECT
@@ -31,37 +34,37 @@ const QByteArray Header("Name;Punkte;Note\r\n");
 void tst_ClassListCsv::write_data()
 {
     QTest::addColumn<Rows>("rows");
-    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<char>("separator");
     QTest::addColumn<QByteArray>("body");   // after BOM and header
 
-    QTest::newRow("no rows") << Rows{} << QChar(u',') << QByteArray();
+    QTest::newRow("no rows") << Rows{} << ',' << QByteArray();
     QTest::newRow("decimal point to comma")
-        << Rows{{"Anna", "12.5", "2"}} << QChar(u',') << QByteArray("Anna;12,5;2\r\n");
+        << Rows{{"Anna", "12.5", "2"}} << ',' << QByteArray("Anna;12,5;2\r\n");
     QTest::newRow("decimal comma to point")
-        << Rows{{"Anna", "-12,5", "2"}} << QChar(u'.') << QByteArray("Anna;-12.5;2\r\n");
+        << Rows{{"Anna", "-12,5", "2"}} << '.' << QByteArray("Anna;-12.5;2\r\n");
     QTest::newRow("points not a number as typed")
-        << Rows{{"Anna", "12,5,1", "nicht lesbar"}, {"Ben", "fehlt", ""}} << QChar(u'.')
+        << Rows{{"Anna", "12,5,1", "nicht lesbar"}, {"Ben", "fehlt", ""}} << '.'
         << QByteArray("Anna;12,5,1;nicht lesbar\r\nBen;fehlt;\r\n");
     QTest::newRow("separator, quote and line break quoted")
         << Rows{{"Meier; Anna", "3", "5"}, {"Ben \"Benni\"", "4", "5"}, {"Cem\nÖzdemir", "", ""}}
-        << QChar(u',')
+        << ','
         << QByteArray("\"Meier; Anna\";3;5\r\n\"Ben \"\"Benni\"\"\";4;5\r\n\"Cem\nÖzdemir\";;\r\n");
     QTest::newRow("blanks at the ends quoted")
-        << Rows{{" Anna", "12 ", "2"}} << QChar(u',') << QByteArray("\" Anna\";\"12 \";2\r\n");
+        << Rows{{" Anna", "12 ", "2"}} << ',' << QByteArray("\" Anna\";\"12 \";2\r\n");
 }
 
 void tst_ClassListCsv::write()
 {
     QFETCH(Rows, rows);
-    QFETCH(QChar, separator);
+    QFETCH(char, separator);
     QFETCH(QByteArray, body);
-    QCOMPARE(WriteClassListCsv(rows, separator), Bom + Header + body);
+    QCOMPARE(QByteArray::fromStdString(WriteClassListCsv(rows, separator)), Bom + Header + body);
 }
 
 void tst_ClassListCsv::roundTrip_data()
 {
     QTest::addColumn<Rows>("rows");
-    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<char>("separator");
     QTest::addColumn<bool>("withBom");
     QTest::addColumn<Records>("records");
 
@@ -69,29 +72,29 @@ void tst_ClassListCsv::roundTrip_data()
                      {"Ben \"Benni\" Groß", "7.0", "4-"},
                      {"Cem\r\nÖzdemir", "x", "nicht lesbar"},
                      {"Jürgen\nMüller", "", ""}};
-    const QStringList header{"Name", "Punkte", "Note"};
+    const CsvRecord header{"Name", "Punkte", "Note"};
     QTest::newRow("comma, with BOM")
-        << names << QChar(u',') << true
+        << names << ',' << true
         << Records{header, {"Meier; Anna", "12,5", "2"}, {"Ben \"Benni\" Groß", "7,0", "4-"},
                    {"Cem\r\nÖzdemir", "x", "nicht lesbar"}, {"Jürgen\nMüller", "", ""}};
     QTest::newRow("point, without BOM")
-        << names << QChar(u'.') << false
+        << names << '.' << false
         << Records{header, {"Meier; Anna", "12.5", "2"}, {"Ben \"Benni\" Groß", "7.0", "4-"},
                    {"Cem\r\nÖzdemir", "x", "nicht lesbar"}, {"Jürgen\nMüller", "", ""}};
-    QTest::newRow("blanks kept") << Rows{{"  Anna  ", " 3 ", " 1 "}} << QChar(u',') << true
+    QTest::newRow("blanks kept") << Rows{{"  Anna  ", " 3 ", " 1 "}} << ',' << true
                                  << Records{header, {"  Anna  ", " 3 ", " 1 "}};
 }
 
 void tst_ClassListCsv::roundTrip()
 {
     QFETCH(Rows, rows);
-    QFETCH(QChar, separator);
+    QFETCH(char, separator);
     QFETCH(bool, withBom);
     QFETCH(Records, records);
-    QByteArray bytes = WriteClassListCsv(rows, separator);
+    QByteArray bytes = QByteArray::fromStdString(WriteClassListCsv(rows, separator));
     if (!withBom)
         bytes.remove(0, Bom.size());
-    QCOMPARE(ReadCsvRecords(bytes), records);
+    QCOMPARE(ReadCsvRecords(bytes.toStdString()), records);
 }
 
 void tst_ClassListCsv::read_data()
@@ -134,7 +137,7 @@ void tst_ClassListCsv::read_data()
     QTest::newRow("BOM dropped") << Bom + QByteArray("Name;Punkte\n") << Records{{"Name", "Punkte"}};
     QTest::newRow("only the file's own BOM dropped")
         << Bom + Bom + Bom + QByteArray("Anna;1\n") + Bom + "Ben;2\n"
-        << Records{{QStringLiteral("\uFEFF\uFEFFAnna"), "1"}, {QStringLiteral("\uFEFFBen"), "2"}};
+        << Records{{"\uFEFF\uFEFFAnna", "1"}, {"\uFEFFBen", "2"}};
     QTest::newRow("bytes that are not UTF-8: Windows-1252")
         << QByteArray("J\xFCrgen;1\n\xC3;\xFF\xFE\n") << Records{{"Jürgen", "1"}, {"Ã", "ÿþ"}};
     QTest::newRow("Windows-1252 from Excel")
@@ -156,7 +159,7 @@ void tst_ClassListCsv::read()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(Records, records);
-    QCOMPARE(ReadCsvRecords(bytes), records);
+    QCOMPARE(ReadCsvRecords(bytes.toStdString()), records);
 }
 
 QTEST_APPLESS_MAIN(tst_ClassListCsv)

@@ -61,10 +61,27 @@ check message-only 0 "" $'Meldung: Sie haben eine ungültige maximale Punktzahl 
 check no-scheme-message 0 $'\n  Gleichverteilte Notenkalkulation...\n\n' $'Meldung: Diese Funktion ist noch nicht vorhanden!\n' -- -- --scheme -1
 
 # Class results after the report: the block, every grade with --grades.
-# Dora has a name and no points: absent.
+# Dora has a name and no points: absent. A quoted name loses its quotes.
 printf 'Name;Punkte;Note\r\nAnna Maria;60;1\r\n;\r\n"Ben";50,25\r\nCarl;x\r\nDora; \r\n;12.5\r\n' >"$work/scores"
-check scores-with-grades 0 "$sixty_de"$'Anna Maria\t60\t1\n"Ben"\t50,25\t2 (Lücke)\nCarl\tx\tnicht lesbar\nDora\t\tfehlt\n\t12.5\t5\n\nNotenspiegel\n1\t1\n2\t1\n3\t0\n4\t0\n5\t1\n6\t0\nBewertet\t3\nDurchschnitt Punkte\t40,92\nNotendurchschnitt\t2,67\nSchlechter als ausreichend\t1 von 3 (33,3 %)\nIn einer Lücke\t1\nNicht bewertet\t2\nLücken im Schlüssel\tkeine\nÜberschneidungen im Schlüssel\tkeine\n' "" \
+check scores-with-grades 0 "$sixty_de"$'Anna Maria\t60\t1\nBen\t50,25\t2 (Lücke)\nCarl\tx\tnicht lesbar\nDora\t\tfehlt\n\t12.5\t5\n\nNotenspiegel\n1\t1\n2\t1\n3\t0\n4\t0\n5\t1\n6\t0\nBewertet\t3\nDurchschnitt Punkte\t40,92\nNotendurchschnitt\t2,67\nSchlechter als ausreichend\t1 von 3 (33,3 %)\nIn einer Lücke\t1\nNicht bewertet\t2\nLücken im Schlüssel\tkeine\nÜberschneidungen im Schlüssel\tkeine\n' "" \
     -- LANG=de_DE.UTF-8 -- --scores "$work/scores" --grades
+# Scores files are read as the window opens a class list: quoted fields
+# hold separators and quotes, a file of commas with decimal points is
+# comma separated. Every file grades 12,5 and 40 points. Rows: name, the
+# file and the grades, both as printf's %b reads them.
+two_scores_block=$'\nNotenspiegel\n1\t0\n2\t0\n3\t1\n4\t0\n5\t1\n6\t0\nBewertet\t2\nDurchschnitt Punkte\t26,25\nNotendurchschnitt\t4,00\nSchlechter als ausreichend\t1 von 2 (50,0 %)\nHinweis\tMehr als ein Drittel der Arbeiten ist schlechter als ausreichend.\nIn einer Lücke\t0\nNicht bewertet\t0\nLücken im Schlüssel\tkeine\nÜberschneidungen im Schlüssel\tkeine\n'
+csv_cases=(
+    'separator-in-quotes|Name;Punkte\r\n"Schüler1; Ä";12,5\r\nBen;40\r\n|Schüler1; Ä\t12,5\t5\nBen\t40\t3\n'
+    'quotes-leave-the-name|Name;Punkte\n"B, C";40\n"Meier ""Mo""";12,5\n|B, C\t40\t3\nMeier "Mo"\t12,5\t5\n'
+    'comma-separated|Name,Punkte\nAnna,12.5\n"B, C",40\n|Anna\t12.5\t5\nB, C\t40\t3\n'
+    'tab-separated-grade-column|Name\tPunkte\tNote\nAnna\t12,5\t5\nBen\t40\t3\n|Anna\t12,5\t5\nBen\t40\t3\n'
+)
+for case in "${csv_cases[@]}"; do
+    IFS='|' read -r name file expected <<<"$case"
+    printf '%b' "$file" >"$work/csv-$name"
+    printf -v expected '%b' "$expected"
+    check "csv-$name" 0 "$sixty_de$expected$two_scores_block" "" -- LANG=de_DE.UTF-8 -- --scores "$work/csv-$name" --grades
+done
 # Excel's plain CSV: Windows-1252 without BOM; names come out as UTF-8.
 printf 'Name;Punkte\r\nM\374ller;60\r\n\204G\366\337\223;40\r\n' >"$work/cp1252scores"
 check scores-windows-1252 0 "$sixty_de"$'Müller\t60\t1\n„Göß“\t40\t3\n\nNotenspiegel\n1\t1\n2\t0\n3\t1\n4\t0\n5\t0\n6\t0\nBewertet\t2\nDurchschnitt Punkte\t50,00\nNotendurchschnitt\t2,00\nSchlechter als ausreichend\t0 von 2 (0,0 %)\nIn einer Lücke\t0\nNicht bewertet\t0\nLücken im Schlüssel\tkeine\nÜberschneidungen im Schlüssel\tkeine\n' "" \

@@ -37,6 +37,8 @@ private slots:
     void askedBeforeNamesAreReplaced();
     void undoAndRedo_data();
     void undoAndRedo();
+    void listAsAValue_data();
+    void listAsAValue();
     void savingKeepsTheHistoryClosingEndsIt();
     void cellEditorKeepsItsOwnUndo();
     void contextMenu();
@@ -44,6 +46,8 @@ private slots:
 private:
     // The window with the file of the class, plain or with tasks, unmodified.
     void openClass(bool tasks);
+    // Each student of the list's value as "name|points|cells...".
+    QStringList students() const;
     // The header line, then each row's cells, joined by "|".
     QStringList listTexts() const;
     // The first rows as "name|cells|points", as many as `count`.
@@ -61,6 +65,18 @@ void tst_ListChanges::openClass(bool tasks)
     open();
     QCOMPARE(openFile(fileWith(QStringLiteral("klasse.csv"), tasks ? TaskFile : PlainFile)), 0);
     QVERIFY(!window_->isWindowModified());
+}
+
+QStringList tst_ListChanges::students() const
+{
+    QStringList texts;
+    for (const Student &student : window_->ClassList().classList().students) {
+        QString text = QString::fromStdString(student.name + '|' + student.points);
+        for (const std::string &cell : student.cells)
+            text += u'|' + QString::fromStdString(cell);
+        texts << text;
+    }
+    return texts;
 }
 
 QStringList tst_ListChanges::listTexts() const
@@ -178,13 +194,13 @@ void tst_ListChanges::oneOddCellKeepsEveryName()
 {
     calculate(60);
     open();
-    std::vector<ScoreLine> students;
+    ClassList students;
     QStringList names;
     for (int i = 1; i <= 28; ++i) {
         names << QStringLiteral("Schüler %1").arg(i);
-        students.push_back({names.last().toStdString(), ""});
+        students.students.push_back({names.last().toStdString(), "", {}});
     }
-    window_->SetRows(students);
+    window_->SetList(students);
     addTasks({QStringLiteral("15"), QStringLiteral("15"), QStringLiteral("15"), QStringLiteral("15")});
     QList<QStringList> tasks(4);
     QStringList lines;
@@ -336,6 +352,33 @@ void tst_ListChanges::undoAndRedo()
     window_->Regrade();
     QCOMPARE(listTexts(), redone);
     QVERIFY(unexpected.isEmpty());
+}
+
+void tst_ListChanges::listAsAValue_data()
+{
+    QTest::addColumn<bool>("tasks");   // the class of TaskFile, else of PlainFile
+    QTest::addColumn<int>("col");      // Ben's cell typed into
+    QTest::addColumn<QStringList>("students");
+
+    QTest::newRow("points") << false << 1 << QStringList{"Anna|40", "Ben| 12 ", "Cem|x", "|"};
+    QTest::newRow("tasks, the points their sum") << true << 2
+                                                 << QStringList{"Anna|30|20|10", "Ben|6|5| 1 ", "Cem||x|3", "|||"};
+}
+
+// Typed texts stand in the list's value as typed, the empty row to type
+// into too; a list set in its place is one step of the history.
+void tst_ListChanges::listAsAValue()
+{
+    QFETCH(bool, tasks);
+    QFETCH(int, col);
+    QFETCH(QStringList, students);
+    openClass(tasks);
+    typeAndTake(1, col, QStringLiteral(" %1 ").arg(tasks ? 1 : 12));
+    QCOMPARE(this->students(), students);
+    window_->SetList({});
+    QCOMPARE(this->students(), QStringList{"|"});
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(this->students(), students);
 }
 
 void tst_ListChanges::savingKeepsTheHistoryClosingEndsIt()

@@ -659,7 +659,7 @@ void tst_Notenspiegel::csvRoundTrip()
     const QByteArray bytes = saved.readAll();
     QVERIFY(bytes.startsWith("\xEF\xBB\xBFName;Punkte;Note\r\n"));
 
-    window_->SetRows({});
+    window_->SetList({});
     answerFileDialogs(file);
     window_->btnOpen->click();
     QCOMPARE(column(0), names);
@@ -1224,7 +1224,7 @@ void tst_Notenspiegel::csvRoundTripWithTasks()
     QVERIFY2(bytes.startsWith("\xEF\xBB\xBFName;\"Teil; 1 (10)\";\"\"\"B\"\" (8,5)\";Punkte;Note\r\n"), bytes.constData());
 
     const QStringList names{"Müller; Anna", "\"Ben\" Öztürk", "Zeile 1 Zeile 2", ""};
-    window_->SetRows({});
+    window_->SetList({});
     QCOMPARE(headers(), (QStringList{"Name", "Punkte", "Note"}));
     QCOMPARE(openFile(file), 0);
     QCOMPARE(headers(), (QStringList{"Name", "Teil; 1 (10)", "\"B\" (8,5)", "Punkte", "Note"}));
