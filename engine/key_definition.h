@@ -5,6 +5,7 @@
 #pragma once
 
 #include "key_result.h"
+#include "key_settings.h"
 
 #include <optional>
 #include <string>
@@ -41,5 +42,12 @@ struct WindowPreferences {
     std::optional<int> height;
     friend bool operator==(const WindowPreferences &, const WindowPreferences &) = default;
 };
+
+// What a calculation takes of the key: the options that are on, the
+// numbers as the engine reads them.
+KeySettings SettingsOf(const KeyDefinition &key, char decimalSeparator);
+// The key of the settings, without the user-defined table and the own
+// percentages; a bonus or minimum that is off keeps its default value.
+KeyDefinition DefinitionOf(const KeySettings &settings);
 
 } // namespace zensurex

@@ -260,7 +260,8 @@ std::optional<Problem> Reader::TakeTask(const Line &line)
     std::optional<ExactDecimal> maximum = ReadTaskMaximum(row[1]);
     if (!maximum)
         return Problem{line.number, "die Höchstpunktzahl „" + row[1] + "“ ist nicht lesbar"};
-    document_.classList.tasks.push_back({row[0], std::move(*maximum), document_.classList.tasks.size() + 1});
+    // A list's task holds its cells at its own index.
+    document_.classList.tasks.push_back({row[0], std::move(*maximum), document_.classList.tasks.size()});
     return std::nullopt;
 }
 

@@ -31,7 +31,11 @@ const char *const CalcUsageText =
     "  --percent-key KEY      with --kind 3: ihk or oberstufe, which set the scale themselves,\n"
     "                         or FILE: one percentage per grade, alone or label TAB percentage\n"
     "  --round-nearest        with --kind 3: lower bounds to the nearest half point, not up\n"
-    "  --decimal-separator C  ',' or '.' (default from LC_ALL, LC_NUMERIC, LANG)\n";
+    "  --decimal-separator C  ',' or '.' (default from LC_ALL, LC_NUMERIC, LANG)\n"
+    "  --test FILE            print a test file's key as saved, its class block and its tasks'\n"
+    "                         block; with --grades every student's grade before them\n"
+    "  --write-test FILE      write the key and the --scores as a test file, as the window does\n"
+    "  --title TEXT           with --write-test: the test's title\n";
 
 namespace {
 
@@ -123,6 +127,12 @@ CalcOptions ParseCalcOptions(std::span<const std::string> args)
                 options.notice = NoticeRuleOption(value);
             } else if (option == "--percent-key") {
                 SetPercentKey(options, value);
+            } else if (option == "--test") {
+                options.testFile = std::string(value);
+            } else if (option == "--write-test") {
+                options.writeTestFile = std::string(value);
+            } else if (option == "--title") {
+                options.title = std::string(value);
             } else if (option == "--prefill") {
                 options.prefillPoints = WholeNumberOrZero(value);
             } else if (option == "--decimal-separator") {
@@ -136,8 +146,12 @@ CalcOptions ParseCalcOptions(std::span<const std::string> args)
     }
     if (options.tableFile && options.prefillPoints)
         throw UsageError("--table and --prefill exclude each other");
-    if (options.showGrades && !options.scoresFile)
-        throw UsageError("--grades goes with --scores");
+    if (options.showGrades && !options.scoresFile && !options.testFile)
+        throw UsageError("--grades goes with --scores or --test");
+    if (options.testFile && (options.scoresFile || options.writeTestFile || options.tableFile || options.showTable))
+        throw UsageError("--test takes its key and class from the file: no --scores, --write-test, --table or --show-table");
+    if (!options.title.empty() && !options.writeTestFile)
+        throw UsageError("--title goes with --write-test");
     const bool percentKeyGiven = options.percentFile || options.settings.percentTemplate != PercentTemplate::Own;
     if (options.settings.distribution == Distribution::PercentKey) {
         if (!percentKeyGiven)

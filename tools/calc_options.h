@@ -23,6 +23,9 @@ struct CalcOptions {
     NoticeRule notice = NoticeRule::MoreThanThird;
     // The teacher's own percentage key; a printed one is settings.percentTemplate.
     std::optional<std::string> percentFile;
+    std::optional<std::string> testFile;        // --test: print this test file's key and class
+    std::optional<std::string> writeTestFile;   // --write-test: the key and the scores as a test file
+    std::string title;                          // --title: the written test's
 };
 
 class UsageError : public std::runtime_error {

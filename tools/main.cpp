@@ -1,6 +1,7 @@
 // zensurex-calc: runs the grading engine from the command line, with the
 // report on stdout and the message and error boxes on stderr.
 #include "calc_options.h"
+#include "calc_tests.h"
 #include "calculation.h"
 #include "class_grading.h"
 #include "class_list_columns.h"
@@ -46,9 +47,8 @@ UserTable Prefilled(const KeySettings &settings, std::vector<std::string> &messa
 }
 
 // The class's grades after a calculation that succeeded, as a block after
-// the report; with points per task, the tasks' block after it. The scores
-// file is read as the window opens a class list, with the guessed columns
-// of another program's export.
+// the report. The scores file is read as the window opens a class list,
+// with the guessed columns of another program's export.
 std::string ClassResultsText(const KeyResult &result, const CalcOptions &options, std::string_view scoresBytes)
 {
     // A printed percentage key grades by its own scale, whatever scheme was asked for.
@@ -56,20 +56,7 @@ std::string ClassResultsText(const KeyResult &result, const CalcOptions &options
     const GradeKey key = ReadGradeKey(TableRows(result.ranges), keySettings.maxPoints, keySettings.scheme,
                                       keySettings.decimalSeparator);
     const GradedClass graded = GradeClassList(ReadClassListFile(scoresBytes, key.decimalSeparator), key);
-    std::string text;
-    if (options.showGrades) {
-        for (std::size_t i = 0; i < graded.lines.size(); ++i)
-            text += graded.lines[i].name + '\t' + graded.lines[i].points + '\t' + graded.grades[i] + '\n';
-    }
-    text += '\n';
-    for (const std::string &line : ClassResultLines(key, graded.results, options.notice))
-        text += line + '\n';
-    if (graded.analysis) {
-        text += '\n';
-        for (const std::string &line : TaskAnalysisLines(*graded.analysis))
-            text += line + '\n';
-    }
-    return text;
+    return ClassBlockText(key, graded, options.showGrades, options.notice);
 }
 
 } // namespace
@@ -86,6 +73,8 @@ int zensurex::RunCalc(std::span<const std::string> arguments)
         std::fputs(CalcUsageText, stdout);
         return 0;
     }
+    if (options.testFile)
+        return PrintTest(options);
 
     UserTable table(1);   // the reset table: one empty row
     if (options.tableFile && !LoadTableFile(*options.tableFile, table))
@@ -121,6 +110,8 @@ int zensurex::RunCalc(std::span<const std::string> arguments)
             // A message box abandons the calculation as an error does.
             if (options.scoresFile && messages.empty())
                 output += ClassResultsText(result, options, scoresBytes);
+            if (options.writeTestFile && messages.empty())
+                WriteTest(options, result, table, percents, scoresBytes);
         }
     } catch (const std::exception &error) {
         std::fprintf(stderr, "Fehler: %s\n", ErrorBoxText(error.what()).c_str());

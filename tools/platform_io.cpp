@@ -25,11 +25,21 @@ std::FILE *OpenForReading(const std::string &path)
     return _wfopen(Wide(path).c_str(), L"rb");
 }
 
+std::FILE *OpenForWriting(const std::string &path)
+{
+    return _wfopen(Wide(path).c_str(), L"wb");
+}
+
 #else
 
 std::FILE *OpenForReading(const std::string &path)
 {
     return std::fopen(path.c_str(), "rb");
+}
+
+std::FILE *OpenForWriting(const std::string &path)
+{
+    return std::fopen(path.c_str(), "wb");
 }
 
 #endif

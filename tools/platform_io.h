@@ -14,7 +14,8 @@ namespace zensurex {
 // stdout and stderr that pass every byte as written.
 int RunCalc(std::span<const std::string> arguments);
 
-// fopen(path, "rb") for a path in UTF-8.
+// fopen(path, "rb") and fopen(path, "wb") for a path in UTF-8.
 std::FILE *OpenForReading(const std::string &path);
+std::FILE *OpenForWriting(const std::string &path);
 
 } // namespace zensurex

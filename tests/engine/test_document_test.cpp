@@ -17,7 +17,7 @@ TestDocument SmallTest()
     document.report = {"", "  Eigene Notenkalkulation...", "", "  1      17,0 -   20,0"};
     document.noticeRule = NoticeRule::Never;
     document.classList.title = "Probe\t1\\2";
-    document.classList.tasks = {{"A1", ExactDecimal::OfDigits("12", "5"), 1}, {"A 2", ExactDecimal::OfDigits("7", ""), 2}};
+    document.classList.tasks = {{"A1", ExactDecimal::OfDigits("12", "5"), 0}, {"A 2", ExactDecimal::OfDigits("7", ""), 1}};
     document.classList.students = {{"Anna", "18,5", {"12,5", "6"}}, {"Ben\nBerg", "", {"", ""}}};
     document.grades = {"1", ""};
     return document;
@@ -62,6 +62,8 @@ TEST(TestDocumentTest, ReadsBackWhatItWrote)
     ASSERT_EQ(document.classList.tasks.size(), 2u);
     EXPECT_EQ(document.classList.tasks[1].name, "A 2");
     EXPECT_EQ(document.classList.tasks[0].maximum, ExactDecimal::OfDigits("12", "5"));
+    // The list's cells stand at their task's index, as the grading reads them.
+    EXPECT_EQ(document.classList.tasks[1].column, 1u);
     EXPECT_TRUE(document.unknown.empty());
 }
 

@@ -218,6 +218,31 @@ check usage-notice-percent-sign 2 "" usage -- -- --notice 30%
 check usage-notice-german 2 "" usage -- -- --notice Drittel
 check usage-notice-missing-value 2 "" usage -- -- --notice
 
+# A test written with --write-test prints with --test exactly what the
+# same key and scores print when calculated: the key as saved, the grades,
+# the class block and, with tasks, the tasks' block.
+test_cases=(
+    'plain|Name;Punkte\r\nAnna;55\r\nBen;12,5\r\nCem;\r\n|--plus-minus'
+    'tasks|Name;A1 (40);A2 (20)\nAnna;30;15\nBen;10,5;x\n|--kind 1 --bonus 5'
+)
+for case in "${test_cases[@]}"; do
+    IFS='|' read -r name file options <<<"$case"
+    printf '%b' "$file" >"$work/test-$name.csv"
+    # shellcheck disable=SC2086
+    env -i LANG=de_DE.UTF-8 "$calc" $options --scores "$work/test-$name.csv" --grades >"$work/test-$name.expected"
+    # shellcheck disable=SC2086
+    check "write-test-$name" 0 "$(cat "$work/test-$name.expected")"$'\n' "" \
+        -- LANG=de_DE.UTF-8 -- $options --scores "$work/test-$name.csv" --grades --write-test "$work/$name.arbeit" --title "Probe $name"
+    check "print-test-$name" 0 "$(cat "$work/test-$name.expected")"$'\n' "" \
+        -- LANG=de_DE.UTF-8 -- --test "$work/$name.arbeit" --grades
+    grep -qx "Titel=Probe $name" "$work/$name.arbeit" || { echo "write-test-$name: no title in the file"; failures=$((failures + 1)); }
+done
+printf 'Name;Punkte\nAnna;12\n' >"$work/foreign.arbeit"
+check test-foreign 1 "" "Fehler: $work/foreign.arbeit: Zeile 1: keine Arbeit von Zensurex"$'\n' -- -- --test "$work/foreign.arbeit"
+check test-missing 1 "" "Fehler: $work/none.arbeit kann nicht gelesen werden"$'\n' -- -- --test "$work/none.arbeit"
+check usage-test-with-scores 2 "" usage -- -- --test "$work/plain.arbeit" --scores "$work/test-plain.csv"
+check usage-title-alone 2 "" usage -- -- --title Probe
+
 # Asked for, the usage goes to stdout whole, as an error shows it after its
 # first line; nothing after the request is read.
 usage_text=$(env -i "$calc" --hilfe 2>&1 >/dev/null | tail -n +2; echo .)
