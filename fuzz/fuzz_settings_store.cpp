@@ -88,7 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     MakeNew(file);
     const std::map<QString, QString> before = StoredTexts(file);
 
-    const StoredSettings loaded = LoadSettings();
+    const std::optional<StoredSettings> stored = LoadSettings();
+    Require(stored.has_value(), "a store in a writable folder is opened");
+    const StoredSettings &loaded = *stored;
     (void)FavoriteNames();
     // The window saves a favorite's key when one was opened.
     const std::optional<KeyDefinition> favorite = slot > 0 ? LoadFavorite(slot) : std::nullopt;
@@ -101,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Broken("a store in a writable folder is saved", error.what());
     }
 
-    const StoredSettings again = LoadSettings();
+    const StoredSettings again = LoadSettings().value();
     Require(again.key == saved.key, "the key saved and loaded again is the same");
     // The print size as the store writes it: 15 digits are all it keeps.
     Require(FormatPrintSize(again.window.printSize, QLocale::system())

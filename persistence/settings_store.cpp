@@ -24,9 +24,11 @@ QLocale WithoutGroupSeparators(QLocale locale)
 
 } // namespace
 
-StoredSettings LoadSettings()
+std::optional<StoredSettings> LoadSettings()
 {
     const RegistryIni store;
+    if (!store.IsOpen())
+        return std::nullopt;
     StoredSettings settings{ReadKey(store, kSettingsSection), {}};
     WindowPreferences &window = settings.window;
     window.printSize = ParsePrintSize(store.ReadString(kSettingsSection, kPrintSize, {}), QLocale::system());

@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
+
 namespace zensurex {
 
 struct StoredSettings {
@@ -17,9 +19,9 @@ struct StoredSettings {
     friend bool operator==(const StoredSettings &, const StoredSettings &) = default;
 };
 
-// Every value as stored; a missing or unreadable one, or every one when the
-// store cannot be opened, is its default. The user-defined table is empty.
-StoredSettings LoadSettings();
+// Every value as stored, a missing or unreadable one as its default; the
+// user-defined table is empty. Nullopt when the store cannot be opened.
+std::optional<StoredSettings> LoadSettings();
 
 // Stores every value. A store that cannot be written is left as it was and
 // StoreError is raised; a preference without a size writes none.

@@ -15,7 +15,6 @@
 #include "message_box.h"
 #include "outer_size.h"
 #include "pictures.h"
-#include "settings_store.h"
 
 #include <QSignalBlocker>
 
@@ -120,9 +119,7 @@ void MainWindow::SetUp()
     SetHeader(tblResult, ResultHeader, ResultColWidths);
     SetHeader(tblUserDefined, UserDefinedHeader, UserDefinedColWidths);
     SetHeader(tblPercentKey, PercentKeyHeader, PercentKeyColWidths);
-    const StoredSettings stored = LoadSettings();
-    ShowKey(stored.key);
-    ShowPreferences(stored.window);
+    ShowStoredSettings();
 
     ShowPage(pcMain, 0);
     ShowPage(pcHelp, 0);

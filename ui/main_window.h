@@ -132,6 +132,8 @@ protected:
 private:
     // The controls' start values and the stored settings; runs once, from the constructor.
     void SetUp();
+    // Without a store the controls keep their design values (main_window_settings.cpp).
+    void ShowStoredSettings();
     void wireHandlers();
     // In the order of PrintSizeItems.
     std::array<QAction *, PrintSizeItems.size()> PrintSizeActions() const;

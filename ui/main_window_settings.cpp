@@ -94,6 +94,18 @@ WindowPreferences MainWindow::Preferences() const
     return {PrintSize, PdfFolder.toStdString(), outer.width(), outer.height()};
 }
 
+void MainWindow::ShowStoredSettings()
+{
+    if (const std::optional<StoredSettings> stored = LoadSettings()) {
+        ShowKey(stored->key);
+        ShowPreferences(stored->window);
+        return;
+    }
+    edtMiddle->setEditText(QString::fromStdString(KeyDefinition{}.gradeAtHalf));
+    UpdateControlStates();
+    ShowPreferences({});
+}
+
 // Every way of closing ends here; the window closes whatever the save did,
 // and the program ends with it, once the close is done.
 void MainWindow::closeEvent(QCloseEvent *event)

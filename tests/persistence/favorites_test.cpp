@@ -75,7 +75,7 @@ TEST_F(FavoritesTest, FavoriteHoldsNoWindowPreferences)
     const WindowPreferences window{.printSize = 0.33, .pdfFolder = "/tmp", .width = 900, .height = 700};
     SaveSettings({}, window);
     SaveFavorite(1, "A", Favorite());
-    EXPECT_EQ(LoadSettings().window, window);
+    EXPECT_EQ(LoadSettings()->window, window);
     const auto disk = StoreOnDisk();
     for (const char *name : {"Height", "Width", "Druckgroesse", "PDF_Ordner"})
         EXPECT_FALSE(disk->contains(QStringLiteral("item1/") + QLatin1String(name))) << name;

@@ -184,11 +184,11 @@ TEST_F(SettingsStoreTest, PrintSizeIsReadWithTheLocaleSeparatorOnly)
 {
     const bool comma = QLocale::system().decimalPoint() == QStringLiteral(",");
     WriteStoreFile(comma ? "Druckgroesse=0.75" : "Druckgroesse=\"0,75\"");
-    EXPECT_EQ(LoadSettings().window.printSize, 1);
+    EXPECT_EQ(LoadSettings()->window.printSize, 1);
 
     UseFreshConfigFolder();
     WriteStoreFile(comma ? "Druckgroesse=\"0,75\"" : "Druckgroesse=0.75");
-    EXPECT_EQ(LoadSettings().window.printSize, 0.75);
+    EXPECT_EQ(LoadSettings()->window.printSize, 0.75);
 }
 
 struct PrintSizeTextCase {

@@ -108,7 +108,7 @@ TEST_F(StoreFailureTest, TruncatedStoreGivesTheCompleteLinesAndDefaultsForTheRes
         UseFreshConfigFolder();
         const QByteArray cut = good.left(length);
         WriteStoreFile(cut);
-        const StoredSettings loaded = LoadSettings();
+        const StoredSettings loaded = LoadSettings().value();
         // A value whose line is complete is read; one whose line is gone
         // entirely has its default; a cut line may read as anything.
         const auto check = [&](const char *name, const auto &value) {
@@ -149,13 +149,13 @@ TEST_F(StoreFailureTest, GarbageAroundReadableLinesGivesThoseLines)
     EXPECT_EQ(LoadSettings(), expected);
 }
 
-TEST_F(StoreFailureTest, KeyThatCannotBeOpenedGivesTheDefaultsAndRefusesEveryWrite)
+TEST_F(StoreFailureTest, KeyThatCannotBeOpenedGivesNothingAndRefusesEveryWrite)
 {
     QFile blocker(OrganizationFolder());
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    EXPECT_EQ(LoadSettings(), StoredSettings{});
+    EXPECT_EQ(LoadSettings(), std::nullopt);
     ExpectStoreError([] { Save(Saved()); }, StorePath());
     ExpectStoreError([] { SaveFavorite(2, "Klasse 5", {}); }, StorePath());
     ExpectStoreError([] { RemoveFavorite(2); }, StorePath());

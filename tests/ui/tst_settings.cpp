@@ -60,6 +60,7 @@ private slots:
     void everyWayOfClosingSaves();
     void unusableStore_data();
     void unusableStore();
+    void keyThatCannotBeOpened();
     void windowSize_data();
     void windowSize();
     void favoritesThroughTheMenu();
@@ -318,6 +319,38 @@ void tst_Settings::unusableStore()
         QCOMPARE(storedValue(QStringLiteral("Punkte")), QStringLiteral("42"));
         QCOMPARE(storedValue(QStringLiteral("RW")), QStringLiteral("4+ "));
     }
+}
+
+// The controls keep their design values; the grade at 50 % and the print
+// size are the defaults, and the close tells that nothing was kept.
+void tst_Settings::keyThatCannotBeOpened()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the key is made unopenable through the store's folder");
+#endif
+    const QString organization = QFileInfo(storePath()).absolutePath();
+    QVERIFY(QDir(organization).removeRecursively());
+    QFile blocker(organization);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    startAgain();
+
+    QCOMPARE(form().edtMaxPoints->text(), QStringLiteral("0"));
+    QCOMPARE(form().rdbCalcType->itemIndex(), 0);
+    QVERIFY(!form().cbxAdditionalSteps->isChecked());
+    QCOMPARE(form().edtMiddle->currentText(), QStringLiteral("4+ "));
+    QCOMPARE(form().MiddleGradeText, QStringLiteral("4+ "));
+    QCOMPARE(form().PrintSize, 1.0);
+    QVERIFY(form().mniPrintFullPage->isChecked());
+    QCOMPARE(form().size(), DesignedClientSize);
+
+    expectBox(QMessageBox::Ok);
+    form().btnClose->click();
+    QVERIFY(!form().isVisible());
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].text.startsWith(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden: ")),
+             qPrintable(boxes[0].text));
+    QVERIFY(QFileInfo(organization).isFile());
 }
 
 void tst_Settings::windowSize_data()
