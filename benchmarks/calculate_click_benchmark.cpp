@@ -8,7 +8,7 @@ namespace {
 
 void CalculateAndPaint(benchmark::State &state, int calcType)
 {
-    MainWindow &form = *mainWindow;
+    MainWindow &form = BenchedWindow();
     form.edtMaxPoints->setValue(100);
     form.rdbMarkType->setItemIndex(3);   // 1.0, 1.1, ... 6.0: 51 grades
     form.rdbCalcType->setItemIndex(calcType);

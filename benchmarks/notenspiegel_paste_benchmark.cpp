@@ -22,7 +22,7 @@ QString PastedClass(int students)
 
 void PasteAndPaint(benchmark::State &state)
 {
-    MainWindow &form = *mainWindow;
+    MainWindow &form = BenchedWindow();
     NotenspiegelWindow &window = *form.findChild<NotenspiegelWindow *>();
     const QString text = PastedClass(static_cast<int>(state.range(0)));
     PaintCounter counter(window.tblScores->viewport());

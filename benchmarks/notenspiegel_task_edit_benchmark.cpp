@@ -49,7 +49,7 @@ void FillClass(NotenspiegelWindow &window, int students, int tasks)
 
 void EditTaskCell(benchmark::State &state)
 {
-    MainWindow &form = *mainWindow;
+    MainWindow &form = BenchedWindow();
     NotenspiegelWindow &window = *form.findChild<NotenspiegelWindow *>();
     FillClass(window, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     QCoreApplication::processEvents();

@@ -9,10 +9,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     zensurex::InitialiseApplication(app);
-    zensurex::CreateForms();
-    QuitWhenShown quit(zensurex::mainWindow);
-    zensurex::mainWindow->show();
-    const int status = QApplication::exec();
-    zensurex::DestroyForms();
-    return status;
+    const zensurex::Forms forms;
+    QuitWhenShown quit(&forms.mainWindow());
+    forms.mainWindow().show();
+    return QApplication::exec();
 }

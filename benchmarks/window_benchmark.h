@@ -32,6 +32,16 @@ protected:
     }
 };
 
+// The main window the benchmarks run on, the one top-level MainWindow.
+inline MainWindow &BenchedWindow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *main = qobject_cast<MainWindow *>(window))
+            return *main;
+    }
+    qFatal("no main window");
+}
+
 // Shows the main window, lets prepare set it up and name the window to
 // wait for, runs the registered benchmarks and leaves without saving.
 inline int RunWindowBenchmarks(int argc, char **argv, const std::function<QWidget *(MainWindow &)> &prepare)
@@ -44,9 +54,9 @@ inline int RunWindowBenchmarks(int argc, char **argv, const std::function<QWidge
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QApplication app(argc, argv);
     InitialiseApplication(app);
-    CreateForms();
-    mainWindow->show();
-    QWidget *shown = prepare(*mainWindow);
+    const Forms forms;
+    forms.mainWindow().show();
+    QWidget *shown = prepare(forms.mainWindow());
     if (!shown || !QTest::qWaitForWindowExposed(shown))
         return 1;
     benchmark::Initialize(&argc, argv);
@@ -54,8 +64,7 @@ inline int RunWindowBenchmarks(int argc, char **argv, const std::function<QWidge
     benchmark::Shutdown();
     for (QWidget *window : QApplication::topLevelWidgets())
         window->setWindowModified(false);
-    mainWindow->hide();
-    DestroyForms();
+    forms.mainWindow().hide();
     return 0;
 }
 

@@ -6,8 +6,6 @@
 #include "favorites.h"
 #include "notenspiegel_store.h"
 #include "settings_store.h"
-#include "settings_window.h"
-#include "stored_values.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -16,7 +14,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include <array>
 #include <map>
 #include <stdexcept>
 
@@ -24,55 +21,6 @@ using namespace zensurex;
 using namespace zensurex::fuzz;
 
 namespace {
-
-// The values a window holds, without its answers to changes: what was
-// loaded is what is saved.
-class MemoryWindow : public SettingsWindow {
-public:
-    MemoryWindow() : previous_(settingsWindow) { settingsWindow = this; }
-    ~MemoryWindow() override { settingsWindow = previous_; }
-
-    std::array<int, 8> integers{};
-    std::array<bool, 7> checks{};
-    std::string middleGrade;
-    std::string combo;
-    std::vector<std::string> percents;
-    double printSize = 0;
-    std::string pdfFolder;
-
-    int IntegerValue(IntegerField field) const override { return integers[static_cast<std::size_t>(field)]; }
-    void SetIntegerValue(IntegerField field, int value) override { integers[static_cast<std::size_t>(field)] = value; }
-    bool IsChecked(CheckBox box) const override { return checks[static_cast<std::size_t>(box)]; }
-    void SetChecked(CheckBox box, bool checked) override { checks[static_cast<std::size_t>(box)] = checked; }
-    std::string MiddleGradeText() const override { return middleGrade; }
-    void SetMiddleGradeText(const std::string &text) override { middleGrade = text; }
-    std::string MiddleComboText() const override { return combo; }
-    void SetMiddleComboText(const std::string &text) override { combo = text; }
-    std::vector<std::string> OwnPercents() const override { return percents; }
-    void SetOwnPercents(const std::vector<std::string> &list) override { percents = list; }
-    double PrintSize() const override { return printSize; }
-    void SetPrintSize(double value) override { printSize = value; }
-    std::string PdfFolder() const override { return pdfFolder; }
-    void SetPdfFolder(const std::string &folder) override { pdfFolder = folder; }
-    void UpdateControlStates() override {}
-    void SetFavoriteItem(int, const std::string &, const std::string &, bool) override {}
-    void SetNoItemsVisible(bool) override {}
-    std::optional<std::string> AskText(const std::string &, const std::string &, const std::string &) override
-    {
-        return std::nullopt;
-    }
-    void ShowMessage(const std::string &) override {}
-
-    // The print size as the store writes it: 15 digits are all it keeps.
-    auto Values() const
-    {
-        return std::tuple(integers, checks, middleGrade, percents,
-                          FormatPrintSize(printSize, QLocale::system()).toStdString(), pdfFolder);
-    }
-
-private:
-    SettingsWindow *previous_;
-};
 
 // QSettings keeps each file it read until the file's size or time changes:
 // every file this target writes gets a time of its own.
@@ -140,23 +88,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     MakeNew(file);
     const std::map<QString, QString> before = StoredTexts(file);
 
-    MemoryWindow loaded;
-    LoadSettings();
-    RefreshFavoritesMenu();
-    if (slot > 0)
-        LoadFavorite(slot);
-    loaded.combo = loaded.middleGrade;   // the window shows the grade it loaded
+    const std::optional<StoredSettings> stored = LoadSettings();
+    Require(stored.has_value(), "a store in a writable folder is opened");
+    const StoredSettings &loaded = *stored;
+    (void)FavoriteNames();
+    // The window saves a favorite's key when one was opened.
+    const std::optional<KeyDefinition> favorite = slot > 0 ? LoadFavorite(slot) : std::nullopt;
+    const StoredSettings saved{favorite.value_or(loaded.key), loaded.window};
     const NotenspiegelPlace place = LoadNotenspiegelPlace();
     try {
-        SaveSettings();
+        SaveSettings(saved.key, saved.window);
         SaveNotenspiegelPlace(place);
     } catch (const std::exception &error) {
         Broken("a store in a writable folder is saved", error.what());
     }
 
-    MemoryWindow again;
-    LoadSettings();
-    Require(again.Values() == loaded.Values(), "settings saved and loaded again are the same");
+    const StoredSettings again = LoadSettings().value();
+    Require(again.key == saved.key, "the key saved and loaded again is the same");
+    // The print size as the store writes it: 15 digits are all it keeps.
+    Require(FormatPrintSize(again.window.printSize, QLocale::system())
+                    == FormatPrintSize(saved.window.printSize, QLocale::system())
+                && again.window.pdfFolder == saved.window.pdfFolder && again.window.width == saved.window.width
+                && again.window.height == saved.window.height,
+            "the window's preferences saved and loaded again are the same");
     Require(SamePlace(LoadNotenspiegelPlace(), place), "the Notenspiegel's place saved and loaded again is the same");
 
     const std::map<QString, QString> after = StoredTexts(file);

@@ -1,28 +1,32 @@
-// The ten favorite slots of the menu "&Favoriten": named copies of the
-// settings page in the sub-keys item1 to item10 of the store. They reach
-// the window through settingsWindow and never touch the settings values.
+// The ten favorite slots of the menu "&Favoriten": named keys in the
+// sub-keys item1 to item10 of the store, apart from the settings. The
+// window asks for names and positions and fills the menu; a slot here is
+// always 1 to 10.
 #pragma once
+
+#include "key_definition.h"
+
+#include <array>
+#include <optional>
+#include <string>
 
 namespace zensurex {
 
-// Asks for a name and a position (1 to 10; a text that is not a whole
-// number means 1) and stores the current settings in that slot, then
-// refreshes the menu. Cancelling either prompt stores nothing; a position
-// outside 1 to 10 is refused with a message. A store that cannot be
-// written raises StoreError after the menu was refreshed, so it never
-// shows a favorite that was not stored; so does RemoveFavorite.
-void AddFavorite();
+inline constexpr int kFavoriteSlots = 10;
 
-// Asks for a position as AddFavorite does and empties that slot (its name
-// becomes empty, its other values stay), then refreshes the menu.
-void RemoveFavorite();
+// The name of slot 1 to 10 in turn; empty for a slot without one, and for
+// every slot when the store cannot be read.
+std::array<std::string, kFavoriteSlots> FavoriteNames();
 
-// Shows the item of every named slot with caption and hint, and
-// "Keine Einträge vorhanden" when no slot is named.
-void RefreshFavoritesMenu();
+// Stores the key under the name in the slot. A store that cannot be written
+// is left as it was and StoreError is raised; so does RemoveFavorite.
+void SaveFavorite(int slot, const std::string &name, const KeyDefinition &key);
 
-// Puts the values of slot 1 to 10 into the controls, the grade at 50 %
-// last, then runs UpdateControlStates (also when nothing could be read).
-void LoadFavorite(int slot);
+// Empties the slot's name; its other values stay.
+void RemoveFavorite(int slot);
+
+// The slot's key, a missing value as its default; nullopt when the store
+// cannot be opened.
+std::optional<KeyDefinition> LoadFavorite(int slot);
 
 } // namespace zensurex

@@ -15,7 +15,7 @@ QString Key(const QString &section, const QString &name)
 
 RegistryIni::RegistryIni() : key_(OpenStoreKey()) {}
 
-std::optional<QString> RegistryIni::ReadText(const QString &section, const QString &name) const
+std::optional<QString> RegistryIni::FindString(const QString &section, const QString &name) const
 {
     if (!key_->IsOpen())
         return std::nullopt;
@@ -30,7 +30,7 @@ std::optional<QString> RegistryIni::ReadText(const QString &section, const QStri
 
 QString RegistryIni::ReadString(const QString &section, const QString &name, const QString &fallback) const
 {
-    return ReadText(section, name).value_or(fallback);
+    return FindString(section, name).value_or(fallback);
 }
 
 int RegistryIni::ReadInteger(const QString &section, const QString &name, int fallback) const
@@ -40,7 +40,7 @@ int RegistryIni::ReadInteger(const QString &section, const QString &name, int fa
 
 std::optional<int> RegistryIni::FindInteger(const QString &section, const QString &name) const
 {
-    const std::optional<QString> text = ReadText(section, name);
+    const std::optional<QString> text = FindString(section, name);
     if (!text)
         return std::nullopt;
     return ParseWholeNumber(text->toStdString());

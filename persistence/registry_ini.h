@@ -35,6 +35,8 @@ public:
     // list, a number, a byte array ...) or the store cannot be read. A text
     // ends at its first NUL.
     QString ReadString(const QString &section, const QString &name, const QString &fallback) const;
+    // The text stored, nullopt where ReadString would fall back.
+    std::optional<QString> FindString(const QString &section, const QString &name) const;
     // A text that is not a whole number gives the fallback.
     int ReadInteger(const QString &section, const QString &name, int fallback) const;
     // The whole number stored, nullopt where ReadInteger would fall back.
@@ -52,8 +54,6 @@ public:
     void Commit();
 
 private:
-    std::optional<QString> ReadText(const QString &section, const QString &name) const;
-
     std::unique_ptr<StoreKey> key_;
     std::vector<std::pair<QString, QString>> pending_;   // key, text
 };

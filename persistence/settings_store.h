@@ -1,20 +1,37 @@
-// The settings kept between runs: loaded into the main window when it is
-// created, saved from it when it closes. Both reach the window through
-// settingsWindow and show no message of their own; a save that fails
-// raises StoreError for the error box.
+// The settings kept between runs: the key as the main window last showed
+// it and the window's own preferences, read when the window is created and
+// written when it closes, each value under the name the store has always
+// given it. A save that fails raises StoreError for the error box.
 #pragma once
+
+#include "key_definition.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <optional>
 
 namespace zensurex {
 
-// Sets the stored values into the controls as the user would, then
-// the grade at 50 % into MiddleGradeText and the print size into PrintSize.
-// When the store cannot be opened, the controls keep their design values,
-// the grade is "4+ " and the print size 1.
-void LoadSettings();
+struct StoredSettings {
+    KeyDefinition key;
+    WindowPreferences window;
+    friend bool operator==(const StoredSettings &, const StoredSettings &) = default;
+};
 
-// Copies edtMiddle into MiddleGradeText and stores every value. A store
-// that cannot be written is left as it was and StoreError is raised; the
-// window shows it and closes as usual.
-void SaveSettings();
+// Every value as stored, a missing or unreadable one as its default; the
+// user-defined table is empty. Nullopt when the store cannot be opened.
+std::optional<StoredSettings> LoadSettings();
+
+// Stores every value. A store that cannot be written is left as it was and
+// StoreError is raised; a preference without a size writes none.
+void SaveSettings(const KeyDefinition &key, const WindowPreferences &window);
+
+// The print size in general form (up to 15 significant digits) with the
+// locale's decimal separator and no group separators.
+QString FormatPrintSize(double value, const QLocale &locale);
+// The same form read back; anything else, including a text written with
+// the other decimal separator, gives the default print size.
+double ParsePrintSize(const QString &text, const QLocale &locale);
 
 } // namespace zensurex

@@ -9,9 +9,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     zensurex::InitialiseApplication(app);
-    zensurex::CreateForms();
-    zensurex::mainWindow->show();
-    const int status = QApplication::exec();
-    zensurex::DestroyForms();
-    return status;
+    const zensurex::Forms forms;
+    forms.mainWindow().show();
+    return QApplication::exec();
 }

@@ -6,7 +6,6 @@
 #include "control_states.h"
 #include "design_colors.h"
 #include "design_fonts.h"
-#include "favorites.h"
 #include "grade_scale.h"
 #include "guarded.h"
 #include "help_text.h"
@@ -14,14 +13,12 @@
 #include "label_click.h"
 #include "link_commands.h"
 #include "message_box.h"
+#include "outer_size.h"
 #include "pictures.h"
-#include "settings_store.h"
 
 #include <QSignalBlocker>
 
 namespace zensurex {
-
-MainWindow *mainWindow = nullptr;
 
 namespace {
 
@@ -57,6 +54,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     FillHelpTextWhenShown(memoGleichverteilt, QStringLiteral("gleichverteilt"));
 
     hint_ = new ApplicationHint(this);
+    outerSize_ = new OuterSize(this);
     new KeyPreview(this, {btnCalculate, btnPrint, btnClose, btnOrderBooks}, btnClose);
     wireHandlers();
     RunGuarded([this] { SetUp(); });
@@ -103,9 +101,7 @@ void MainWindow::wireHandlers()
     Wire(btnEmail, &QToolButton::clicked, this, &MainWindow::WriteEmail);
     Wire(mniAddToFavorites, &QAction::triggered, this, &MainWindow::AddFavorite);
     Wire(mniRemoveFavorite, &QAction::triggered, this, &MainWindow::RemoveFavorite);
-    const std::array favorites{mniFavoriteItem1, mniFavoriteItem2, mniFavoriteItem3, mniFavoriteItem4,
-                               mniFavoriteItem5, mniFavoriteItem6, mniFavoriteItem7, mniFavoriteItem8,
-                               mniFavoriteItem9, mniFavoriteItem10};
+    const auto favorites = FavoriteItems();
     for (int slot = 1; slot <= static_cast<int>(favorites.size()); ++slot)
         Wire(favorites[slot - 1], &QAction::triggered, this, &MainWindow::OpenFavorite, slot);
     Wire(mniNotenspiegel, &QAction::triggered, this, &MainWindow::ShowNotenspiegel);
@@ -120,21 +116,17 @@ void MainWindow::wireHandlers()
 void MainWindow::SetUp()
 {
     IdleStatusText = QString::fromUtf8(appinfo::TitleLine);
-    settingsWindow = &settings_;
-    LoadSettings();
-
-    edtMiddle->setEditText(MiddleGradeText);
-    ShowPage(pcMain, 0);
-    ShowPage(pcHelp, 0);
     SetHeader(tblResult, ResultHeader, ResultColWidths);
     SetHeader(tblUserDefined, UserDefinedHeader, UserDefinedColWidths);
     SetHeader(tblPercentKey, PercentKeyHeader, PercentKeyColWidths);
+    ShowStoredSettings();
+
+    ShowPage(pcMain, 0);
+    ShowPage(pcHelp, 0);
     labName->setText(QString::fromUtf8(appinfo::TitleLine));
     labName->adjustSize();
     pnlStatusBar->showMessage(IdleStatusText);
     ResetResultTable();
-    SetPrintSize(PrintSize);
-    UpdateControlStates();
     RefreshFavoritesMenu();
 
     connect(hint_, &ApplicationHint::hintChanged, this, [this] { RunGuarded([this] { DisplayHint(); }); });

@@ -7,7 +7,8 @@
 #pragma once
 
 #include "calculated_key.h"
-#include "form_settings.h"
+#include "favorites.h"
+#include "key_definition.h"
 #include "key_result.h"
 #include "key_settings.h"
 #include "percent_key.h"
@@ -17,12 +18,14 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace zensurex {
 
 class ApplicationHint;
 class NotenspiegelWindow;
+class OuterSize;
 
 class MainWindow : public QMainWindow, public Ui::MainWindow {
     Q_OBJECT
@@ -99,7 +102,20 @@ public:
     PercentTable OwnPercents() const;
     void SetOwnPercents(const PercentTable &percents);
 
-    // The menu "&Favoriten" (main_window_settings.cpp).
+    // The key as a value (main_window_settings.cpp). ShowKey sets every
+    // control with their signals held, then updates the control states
+    // once for the whole key. An empty list of own percentages leaves the
+    // window's own; so does an empty user table, which is refilled only
+    // when another kind, scheme or template is shown, as when the user
+    // chooses one.
+    void ShowKey(const KeyDefinition &key);
+    KeyDefinition ShownKey() const;
+    // The print size, the PDF folder and the outer size, frame included;
+    // a preference without a size leaves the window's as it is.
+    void ShowPreferences(const WindowPreferences &preferences);
+    WindowPreferences Preferences() const;
+
+    // The menu "&Favoriten" (main_window_favorites.cpp).
     void AddFavorite();
     void RemoveFavorite();
     void OpenFavorite(int slot);   // slot 1 to 10, the items mniFavoriteItem1 to mniFavoriteItem10
@@ -116,9 +132,13 @@ protected:
 private:
     // The controls' start values and the stored settings; runs once, from the constructor.
     void SetUp();
+    // Without a store the controls keep their design values (main_window_settings.cpp).
+    void ShowStoredSettings();
     void wireHandlers();
     // In the order of PrintSizeItems.
     std::array<QAction *, PrintSizeItems.size()> PrintSizeActions() const;
+    // mniFavoriteItem1 to mniFavoriteItem10 (main_window_favorites.cpp).
+    std::array<QAction *, kFavoriteSlots> FavoriteItems() const;
 
     // The engine's side of the window (main_window_key.cpp): the settings read
     // once per command, and what the engine computed shown as it is.
@@ -133,6 +153,15 @@ private:
     // A printed percentage key's scale into the scheme controls, silently.
     void ShowTemplateScale();
 
+    // The favorites' questions and menu (main_window_favorites.cpp).
+    // The position asked for, 1 to 10; nullopt when the user cancelled or
+    // was told the position is outside.
+    std::optional<int> AskFavoritePosition(const QString &caption);
+    // Runs a write to the favorites, then shows in the menu what the store
+    // holds, also when the write failed; the failure is raised after that.
+    void WriteFavorites(const std::function<void()> &write);
+    void RefreshFavoritesMenu();
+
     bool keyAnnouncementScheduled_ = false;
     // The own percentages and the labels they were typed for; the table
     // holds the current ones while it shows them.
@@ -141,11 +170,8 @@ private:
     PercentTemplate shownTemplate_ = PercentTemplate::Own;
 
     ApplicationHint *hint_;
-    FormSettings settings_{*this};   // settingsWindow while the window exists
+    OuterSize *outerSize_;
     NotenspiegelWindow *notenspiegel_ = nullptr;   // made at its first use
 };
-
-// The main window, from program start to program end.
-extern MainWindow *mainWindow;
 
 } // namespace zensurex

@@ -40,17 +40,12 @@ void InitialiseApplication(QApplication &app)
     InstallFontSubstitutes();
 }
 
-void CreateForms()
-{
-    mainWindow = new MainWindow;
-}
+Forms::Forms() : mainWindow_(std::make_unique<MainWindow>()) {}
 
-void DestroyForms()
+Forms::~Forms()
 {
     delete aboutDialog;
     aboutDialog = nullptr;
-    delete mainWindow;
-    mainWindow = nullptr;
 }
 
 } // namespace zensurex

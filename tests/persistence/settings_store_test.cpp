@@ -1,5 +1,4 @@
 #include "settings_store.h"
-#include "stored_values.h"
 #include "store_fixture.h"
 
 #include <QFile>
@@ -8,23 +7,16 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 
 namespace zensurex {
 namespace {
 
-size_t Index(CheckBox box)
-{
-    return static_cast<size_t>(box);
-}
-
 class SettingsStoreTest : public StoreTest {};
 
-TEST_F(SettingsStoreTest, FirstRunShowsTheDefaultsAndCreatesTheEmptyKey)
+TEST_F(SettingsStoreTest, FirstRunGivesTheDefaultsAndCreatesTheEmptyKey)
 {
-    LoadSettings();
-    EXPECT_EQ(window.shown(), FirstRunShown());
+    EXPECT_EQ(LoadSettings(), StoredSettings{});
     EXPECT_TRUE(QFileInfo(OrganizationFolder()).isDir());
     EXPECT_FALSE(QFileInfo::exists(StorePath()));
 }
@@ -36,19 +28,16 @@ TEST_F(SettingsStoreTest, OnlyTheProgramsOwnFileIsRead)
     ASSERT_TRUE(organizationWide.open(QIODevice::WriteOnly));
     organizationWide.write("Punkte=99\nPlusMinus=0\n");
     organizationWide.close();
-    LoadSettings();
-    Shown expected = FirstRunShown();
-    expected.middleGradeText = "3  ";
-    EXPECT_EQ(window.shown(), expected);
+    StoredSettings expected;
+    expected.key.gradeAtHalf = "3  ";
+    EXPECT_EQ(LoadSettings(), expected);
 }
 
 TEST_F(SettingsStoreTest, SaveWritesEveryValueAsText)
 {
-    LoadSettings();
-    window.SetPrintSize(0.75);
-    window.maxPointsText = "";  // the user cleared the field
-    window.SetPdfFolder("/home/lehrer/Klasse 7b, Mathe");
-    SaveSettings();
+    KeyDefinition key;
+    key.maxPoints = 0;  // the user cleared the field
+    SaveSettings(key, {.printSize = 0.75, .pdfFolder = "/home/lehrer/Klasse 7b, Mathe", .width = 472, .height = 525});
     const auto disk = StoreOnDisk();
     EXPECT_EQ(disk->status(), QSettings::NoError);
     const QString printSize = QLocale::system().decimalPoint() == QStringLiteral(",") ? "0,75" : "0.75";
@@ -67,134 +56,139 @@ TEST_F(SettingsStoreTest, SaveWritesEveryValueAsText)
     }
 }
 
-TEST_F(SettingsStoreTest, StoredGradeIsAppliedAfterTheControlHandlers)
+TEST_F(SettingsStoreTest, WindowWithoutASizeWritesNone)
 {
-    WriteStoreFile("[General]\nRW=\"3  \"\nMuster=1\n");
-    LoadSettings();
-    EXPECT_NE(std::find(window.log.begin(), window.log.end(), "SchemeOrDistributionChanged"), window.log.end());
-    EXPECT_EQ(window.log.back(), "UpdateControlStates");
-    EXPECT_EQ(window.comboText, "4+ ");  // the window set-up shows it in edtMiddle
-    EXPECT_EQ(window.MiddleGradeText(), "3  ");
+    SaveSettings({}, {});
+    const auto disk = StoreOnDisk();
+    EXPECT_FALSE(disk->contains(QStringLiteral("Height")));
+    EXPECT_FALSE(disk->contains(QStringLiteral("Width")));
+    EXPECT_EQ(LoadSettings(), StoredSettings{});
 }
 
 struct RoundTripCase {
     const char *name;
-    Shown values;            // MiddleGradeText is stale: the combo's text is saved
-    std::string comboText;
-    std::string maxPointsText;
-    int expectedMaxPoints;
+    StoredSettings values;
 };
 
-Shown Values(int maxPoints, int calcType, int markType, int height, int width, int maxValue, int minValue,
-             std::array<bool, 7> checks, double printSize, int percentTemplate = 0,
-             std::vector<std::string> ownPercents = {})
+KeyDefinition Key(int maxPoints, int distribution, int scheme, int bonusPoints, int minimumPoints,
+                  std::array<bool, 7> checks, std::string gradeAtHalf, int percentTemplate = 0,
+                  std::vector<std::string> ownPercents = {})
 {
-    return {.maxPoints = maxPoints, .calcType = calcType, .markType = markType, .height = height, .width = width,
-            .maxValue = maxValue, .minValue = minValue, .percentTemplate = percentTemplate, .checks = checks,
-            .ownPercents = std::move(ownPercents), .middleGradeText = "2  ", .printSize = printSize};
+    return {.maxPoints = maxPoints, .distribution = distribution, .scheme = scheme,
+            .intermediateGrades = checks[0], .plusMinusGrades = checks[1], .onePlus = checks[2],
+            .sixPlus = checks[3], .bonusOn = checks[4], .bonusPoints = bonusPoints, .minimumOn = checks[5],
+            .minimumPoints = minimumPoints, .gradeAtHalf = std::move(gradeAtHalf),
+            .percentTemplate = percentTemplate, .roundNearest = checks[6], .ownPercents = std::move(ownPercents)};
+}
+
+WindowPreferences Window(int height, int width, double printSize, std::string pdfFolder = {})
+{
+    return {.printSize = printSize, .pdfFolder = std::move(pdfFolder), .width = width, .height = height};
 }
 
 class SettingsRoundTrip : public StoreTest, public ::testing::WithParamInterface<RoundTripCase> {};
 
 TEST_P(SettingsRoundTrip, CloseAndStartBringBackEveryValue)
 {
-    const RoundTripCase &row = GetParam();
-    window.show(row.values);
-    window.comboText = row.comboText;
-    window.maxPointsText = row.maxPointsText;
-    SaveSettings();
-
-    FakeWindow next;
-    Shown sameScale;   // the own percentages are kept for a scale of as many grades
-    sameScale.ownPercents.resize(row.values.ownPercents.size());
-    next.show(sameScale);
-    LoadSettings();
-    Shown expected = row.values;
-    expected.middleGradeText = row.comboText;
-    expected.maxPoints = row.expectedMaxPoints;
-    EXPECT_EQ(next.shown(), expected);
+    const StoredSettings &values = GetParam().values;
+    SaveSettings(values.key, values.window);
+    EXPECT_EQ(LoadSettings(), values);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, SettingsRoundTrip,
     ::testing::Values(
-        RoundTripCase{"every_value_changed", Values(45, 1, 0, 600, 800, 12, 3, {1, 0, 1, 1, 1, 1}, 0.33), "4+ ", "45", 45},
-        RoundTripCase{"point_labels_and_negatives", Values(-5, 2, 1, 300, 200, -1, 0, {1, 1, 1, 1, 1, 1}, 0.75), " 9 ",
-                      "-5", -5},
-        RoundTripCase{"cleared_points_field", Values(0, 0, 3, 525, 472, 10, 10, {}, 0.5), "3-4", "", 0},
-        RoundTripCase{"print_size_off_the_menu", Values(60, -1, -1, 525, 472, 10, 10, {0, 1, 0, 0, 0, 0}, 0.6), "",
-                      "60", 60},
-        RoundTripCase{"percentage_key", Values(50, 3, 0, 525, 472, 10, 10, {0, 0, 0, 0, 0, 0, 1}, 1, 1,
-                                               {"87,5", "75.25", "6;0", "a\\b;", "", "0"}),
-                      "4  ", "50", 50}),
+        RoundTripCase{"every_value_changed",
+                      {Key(45, 1, 0, 12, 3, {1, 0, 1, 1, 1, 1}, "4+ "), Window(600, 800, 0.33, "/tmp/a;b")}},
+        RoundTripCase{"point_labels_and_negatives",
+                      {Key(-5, 2, 1, -1, 0, {1, 1, 1, 1, 1, 1}, " 9 "), Window(300, 200, 0.75)}},
+        RoundTripCase{"cleared_points_field", {Key(0, 0, 3, 10, 10, {}, "3-4"), Window(525, 472, 0.5)}},
+        RoundTripCase{"print_size_off_the_menu",
+                      {Key(60, -1, -1, 10, 10, {0, 1, 0, 0, 0, 0}, ""), Window(525, 472, 0.6)}},
+        RoundTripCase{"percentage_key",
+                      {Key(50, 3, 0, 10, 10, {0, 0, 0, 0, 0, 0, 1}, "4  ", 1,
+                           {"87,5", "75.25", "6;0", "a\\b;", "", "0"}),
+                       Window(525, 472, 1)}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct StoredTextCase {
     const char *name;
     const char *storeFile;
-    std::function<void(Shown &)> expect;  // applied to the first-run values
+    std::function<void(StoredSettings &)> expect;  // applied to the defaults
 };
 
 class StoredTexts : public StoreTest, public ::testing::WithParamInterface<StoredTextCase> {};
 
-TEST_P(StoredTexts, ShowInTheControls)
+TEST_P(StoredTexts, AreReadAsTheValues)
 {
     WriteStoreFile(GetParam().storeFile);
-    LoadSettings();
-    Shown expected = FirstRunShown();
+    StoredSettings expected;
     GetParam().expect(expected);
-    EXPECT_EQ(window.shown(), expected);
+    EXPECT_EQ(LoadSettings(), expected);
 }
 
+// A choice past the last or an own list for another scale is read as it
+// stands: the window decides what it shows for it.
 INSTANTIATE_TEST_SUITE_P(
     Values, StoredTexts,
     ::testing::Values(
-        StoredTextCase{"points_negative", "Punkte=-5", [](Shown &s) { s.maxPoints = -5; }},
-        StoredTextCase{"points_not_a_number", "Punkte=abc", [](Shown &) {}},
-        StoredTextCase{"points_empty", "Punkte=", [](Shown &) {}},
-        StoredTextCase{"points_beyond_32_bits", "Punkte=4294967356", [](Shown &) {}},
-        StoredTextCase{"points_a_list_not_a_text", "Punkte=4,5", [](Shown &) {}},
-        StoredTextCase{"points_bytes_not_a_text", "Punkte=@ByteArray(45)", [](Shown &) {}},
-        StoredTextCase{"kind_past_the_last_choice", "Muster=7", [](Shown &s) { s.calcType = 3; }},
-        StoredTextCase{"template_past_the_last_choice_is_the_own", "Prozentvorlage=3", [](Shown &) {}},
-        StoredTextCase{"template_printed", "Prozentvorlage=2", [](Shown &s) { s.percentTemplate = 2; }},
-        StoredTextCase{"own_percentages_for_another_scale_left_out", "Prozente=90;0", [](Shown &) {}},
-        StoredTextCase{"kind_negative_selects_none", "Muster=-5", [](Shown &s) { s.calcType = -1; }},
-        StoredTextCase{"scheme_past_the_last_choice", "Notentyp=9", [](Shown &s) { s.markType = 3; }},
-        StoredTextCase{"plus_minus_2_is_on", "PlusMinus=2", [](Shown &) {}},
-        StoredTextCase{"plus_minus_ja_is_its_default_on", "PlusMinus=ja", [](Shown &) {}},
-        StoredTextCase{"plus_minus_0_is_off", "PlusMinus=0",
-                       [](Shown &s) { s.checks[Index(CheckBox::AdditionalSteps)] = false; }},
-        StoredTextCase{"intermediate_ja_is_its_default_off", "Zwischennoten=ja", [](Shown &) {}},
-        StoredTextCase{"intermediate_minus_1_is_on", "Zwischennoten=-1",
-                       [](Shown &s) { s.checks[Index(CheckBox::MiddleSteps)] = true; }},
-        StoredTextCase{"grade_with_blanks_around", "RW=\" 9 \"\nNotentyp=1",
-                       [](Shown &s) {
-                           s.middleGradeText = " 9 ";
-                           s.markType = 1;
+        StoredTextCase{"points_negative", "Punkte=-5", [](StoredSettings &s) { s.key.maxPoints = -5; }},
+        StoredTextCase{"points_not_a_number", "Punkte=abc", [](StoredSettings &) {}},
+        StoredTextCase{"points_empty", "Punkte=", [](StoredSettings &) {}},
+        StoredTextCase{"points_beyond_32_bits", "Punkte=4294967356", [](StoredSettings &) {}},
+        StoredTextCase{"points_a_list_not_a_text", "Punkte=4,5", [](StoredSettings &) {}},
+        StoredTextCase{"points_bytes_not_a_text", "Punkte=@ByteArray(45)", [](StoredSettings &) {}},
+        StoredTextCase{"kind_past_the_last_choice", "Muster=7", [](StoredSettings &s) { s.key.distribution = 7; }},
+        StoredTextCase{"kind_and_grade", "[General]\nRW=\"3  \"\nMuster=1\n",
+                       [](StoredSettings &s) {
+                           s.key.gradeAtHalf = "3  ";
+                           s.key.distribution = 1;
                        }},
-        StoredTextCase{"grade_ends_at_nul", "RW=@String(3-\\0junk)", [](Shown &s) { s.middleGradeText = "3-"; }},
-        StoredTextCase{"grade_a_list_not_a_text", "RW=3-,4", [](Shown &) {}},
-        StoredTextCase{"grade_empty", "RW=", [](Shown &s) { s.middleGradeText = ""; }},
-        StoredTextCase{"window_size_as_stored_or_unchanged", "Height=600\nWidth=abc", [](Shown &s) { s.height = 600; }},
-        StoredTextCase{"print_size_not_a_number", "Druckgroesse=abc", [](Shown &) {}},
-        StoredTextCase{"print_size_infinite", "Druckgroesse=inf", [](Shown &) {}},
+        StoredTextCase{"template_past_the_last_choice", "Prozentvorlage=3",
+                       [](StoredSettings &s) { s.key.percentTemplate = 3; }},
+        StoredTextCase{"template_printed", "Prozentvorlage=2", [](StoredSettings &s) { s.key.percentTemplate = 2; }},
+        StoredTextCase{"own_percentages", "Prozente=\"90;0\"",
+                       [](StoredSettings &s) { s.key.ownPercents = {"90", "0"}; }},
+        // Unquoted, the store takes a ";" for the start of a comment.
+        StoredTextCase{"own_percentages_unquoted", "Prozente=90;0",
+                       [](StoredSettings &s) { s.key.ownPercents = {"90"}; }},
+        StoredTextCase{"own_percentages_empty", "Prozente=", [](StoredSettings &) {}},
+        StoredTextCase{"kind_negative", "Muster=-5", [](StoredSettings &s) { s.key.distribution = -5; }},
+        StoredTextCase{"scheme_past_the_last_choice", "Notentyp=9", [](StoredSettings &s) { s.key.scheme = 9; }},
+        StoredTextCase{"plus_minus_2_is_on", "PlusMinus=2", [](StoredSettings &) {}},
+        StoredTextCase{"plus_minus_ja_is_its_default_on", "PlusMinus=ja", [](StoredSettings &) {}},
+        StoredTextCase{"plus_minus_0_is_off", "PlusMinus=0",
+                       [](StoredSettings &s) { s.key.plusMinusGrades = false; }},
+        StoredTextCase{"intermediate_ja_is_its_default_off", "Zwischennoten=ja", [](StoredSettings &) {}},
+        StoredTextCase{"intermediate_minus_1_is_on", "Zwischennoten=-1",
+                       [](StoredSettings &s) { s.key.intermediateGrades = true; }},
+        StoredTextCase{"grade_with_blanks_around", "RW=\" 9 \"\nNotentyp=1",
+                       [](StoredSettings &s) {
+                           s.key.gradeAtHalf = " 9 ";
+                           s.key.scheme = 1;
+                       }},
+        StoredTextCase{"grade_ends_at_nul", "RW=@String(3-\\0junk)", [](StoredSettings &s) { s.key.gradeAtHalf = "3-"; }},
+        StoredTextCase{"grade_a_list_not_a_text", "RW=3-,4", [](StoredSettings &) {}},
+        StoredTextCase{"grade_empty", "RW=", [](StoredSettings &s) { s.key.gradeAtHalf = ""; }},
+        StoredTextCase{"window_size_as_stored_or_none", "Height=600\nWidth=abc",
+                       [](StoredSettings &s) { s.window.height = 600; }},
+        StoredTextCase{"print_size_not_a_number", "Druckgroesse=abc", [](StoredSettings &) {}},
+        StoredTextCase{"print_size_infinite", "Druckgroesse=inf", [](StoredSettings &) {}},
+        StoredTextCase{"pdf_folder", "PDF_Ordner=/home/lehrer/PDF", [](StoredSettings &s) { s.window.pdfFolder = "/home/lehrer/PDF"; }},
         StoredTextCase{"favorites_never_read_as_settings",
                        "[item1]\nName=A\nRW=\"1  \"\nPunkte=99\nMuster=2\nZwischennoten=1\nPlusMinus=0\n",
-                       [](Shown &) {}}),
+                       [](StoredSettings &) {}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(SettingsStoreTest, PrintSizeIsReadWithTheLocaleSeparatorOnly)
 {
     const bool comma = QLocale::system().decimalPoint() == QStringLiteral(",");
     WriteStoreFile(comma ? "Druckgroesse=0.75" : "Druckgroesse=\"0,75\"");
-    LoadSettings();
-    EXPECT_EQ(window.PrintSize(), 1);
+    EXPECT_EQ(LoadSettings()->window.printSize, 1);
 
     UseFreshConfigFolder();
     WriteStoreFile(comma ? "Druckgroesse=\"0,75\"" : "Druckgroesse=0.75");
-    LoadSettings();
-    EXPECT_EQ(window.PrintSize(), 0.75);
+    EXPECT_EQ(LoadSettings()->window.printSize, 0.75);
 }
 
 struct PrintSizeTextCase {

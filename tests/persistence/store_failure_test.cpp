@@ -16,6 +16,7 @@
 
 #include <csignal>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 #include <sys/resource.h>
@@ -23,24 +24,27 @@
 namespace zensurex {
 namespace {
 
+// Settings other than the defaults in every value the truncation test checks.
+StoredSettings Saved()
+{
+    return {{.maxPoints = 45, .distribution = 1, .scheme = 1, .intermediateGrades = true, .plusMinusGrades = false,
+             .onePlus = true, .bonusOn = true, .bonusPoints = 12, .minimumOn = true, .minimumPoints = 3,
+             .gradeAtHalf = "3- "},
+            {.printSize = 0.5, .width = 700, .height = 600}};
+}
+
+void Save(const StoredSettings &settings)
+{
+    SaveSettings(settings.key, settings.window);
+}
+
 class StoreFailureTest : public StoreTest {
 protected:
-    Shown Saved()
-    {
-        Shown saved{.maxPoints = 45, .calcType = 1, .markType = 1, .height = 600, .width = 700, .maxValue = 12,
-                    .minValue = 3, .checks = {1, 0, 1, 0, 1, 1}, .middleGradeText = "3- ", .printSize = 0.5};
-        window.show(saved);
-        window.comboText = saved.middleGradeText;
-        return saved;
-    }
-
-    // The next start reads back exactly what the window holds.
-    void ExpectGoodStoreOf(const Shown &values)
+    // The next start reads back exactly what was saved.
+    void ExpectGoodStoreOf(const StoredSettings &values)
     {
         EXPECT_EQ(StoreOnDisk()->status(), QSettings::NoError);
-        FakeWindow next;
-        LoadSettings();
-        EXPECT_EQ(next.shown(), values);
+        EXPECT_EQ(LoadSettings(), values);
     }
 
     QStringList FolderEntries() const
@@ -50,7 +54,7 @@ protected:
 };
 
 // Runs a write that must fail with the error box's text about the file.
-void ExpectStoreError(void (*write)(), const QString &file)
+void ExpectStoreError(const std::function<void()> &write, const QString &file)
 {
     const std::string start = "Die Einstellungen konnten nicht gespeichert werden: " + file.toStdString();
     try {
@@ -95,83 +99,68 @@ private:
 
 TEST_F(StoreFailureTest, TruncatedStoreGivesTheCompleteLinesAndDefaultsForTheRest)
 {
-    const Shown saved = Saved();
-    SaveSettings();
+    const StoredSettings saved = Saved();
+    Save(saved);
     const QByteArray good = StoreFile();
-    const Shown defaults = FirstRunShown();
+    const StoredSettings defaults;
     for (qsizetype length = 0; length < good.size(); ++length) {
         SCOPED_TRACE(length);
         UseFreshConfigFolder();
         const QByteArray cut = good.left(length);
         WriteStoreFile(cut);
-        {
-            FakeWindow start;
-            LoadSettings();
-            const Shown shown = start.shown();
-            // A value whose line is complete is read; one whose line is gone
-            // entirely has its default; a cut line may read as anything.
-            const auto check = [&](const char *name, auto Shown::*member) {
-                const qsizetype at = good.indexOf("\n" + QByteArray(name) + "=");
-                ASSERT_GE(at, 0) << name;
-                if (good.indexOf('\n', at + 1) < length) {
-                    EXPECT_EQ(shown.*member, saved.*member) << name;
-                } else if (at + 1 >= length) {
-                    EXPECT_EQ(shown.*member, defaults.*member) << name;
-                }
-            };
-            check("Punkte", &Shown::maxPoints);
-            check("Muster", &Shown::calcType);
-            check("Notentyp", &Shown::markType);
-            check("Height", &Shown::height);
-            check("Width", &Shown::width);
-            check("Bonuspunkte_Value", &Shown::maxValue);
-            check("Mindestpunkte_Value", &Shown::minValue);
-            check("Druckgroesse", &Shown::printSize);
-            check("RW", &Shown::middleGradeText);
-        }
-        const Shown now = Saved();
-        SaveSettings();
-        ExpectGoodStoreOf(now);
+        const StoredSettings loaded = LoadSettings().value();
+        // A value whose line is complete is read; one whose line is gone
+        // entirely has its default; a cut line may read as anything.
+        const auto check = [&](const char *name, const auto &value) {
+            const qsizetype at = good.indexOf("\n" + QByteArray(name) + "=");
+            ASSERT_GE(at, 0) << name;
+            if (good.indexOf('\n', at + 1) < length) {
+                EXPECT_EQ(value(loaded), value(saved)) << name;
+            } else if (at + 1 >= length) {
+                EXPECT_EQ(value(loaded), value(defaults)) << name;
+            }
+        };
+        check("Punkte", [](const StoredSettings &s) { return s.key.maxPoints; });
+        check("Muster", [](const StoredSettings &s) { return s.key.distribution; });
+        check("Notentyp", [](const StoredSettings &s) { return s.key.scheme; });
+        check("Height", [](const StoredSettings &s) { return s.window.height; });
+        check("Width", [](const StoredSettings &s) { return s.window.width; });
+        check("Bonuspunkte_Value", [](const StoredSettings &s) { return s.key.bonusPoints; });
+        check("Mindestpunkte_Value", [](const StoredSettings &s) { return s.key.minimumPoints; });
+        check("Druckgroesse", [](const StoredSettings &s) { return s.window.printSize; });
+        check("RW", [](const StoredSettings &s) { return s.key.gradeAtHalf; });
+        Save(saved);
+        ExpectGoodStoreOf(saved);
     }
 }
 
 TEST_F(StoreFailureTest, GarbageGivesTheDefaults)
 {
     WriteStoreFile(Garbage(4096));
-    LoadSettings();
-    EXPECT_EQ(window.shown(), FirstRunShown());
+    EXPECT_EQ(LoadSettings(), StoredSettings{});
 }
 
 TEST_F(StoreFailureTest, GarbageAroundReadableLinesGivesThoseLines)
 {
     WriteStoreFile(Garbage(2048) + "\n[General]\nPunkte=45\nRW=\"3  \"\n" + Garbage(2048));
-    LoadSettings();
-    Shown expected = FirstRunShown();
-    expected.maxPoints = 45;
-    expected.middleGradeText = "3  ";
-    EXPECT_EQ(window.shown(), expected);
+    StoredSettings expected;
+    expected.key.maxPoints = 45;
+    expected.key.gradeAtHalf = "3  ";
+    EXPECT_EQ(LoadSettings(), expected);
 }
 
-TEST_F(StoreFailureTest, KeyThatCannotBeOpenedKeepsTheDesignValues)
+TEST_F(StoreFailureTest, KeyThatCannotBeOpenedGivesNothingAndRefusesEveryWrite)
 {
     QFile blocker(OrganizationFolder());
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const Shown design = window.shown();
 
-    LoadSettings();
-    Shown expected = design;
-    expected.middleGradeText = "4+ ";
-    expected.printSize = 1;
-    EXPECT_EQ(window.shown(), expected);
-    EXPECT_TRUE(window.log.empty());
-
-    ExpectStoreError(SaveSettings, StorePath());
-    window.answers = {"Klasse 5", "2"};
-    ExpectStoreError(AddFavorite, StorePath());
-    EXPECT_TRUE(window.noItemsVisible);
-    LoadFavorite(2);
-    EXPECT_EQ(window.log, std::vector<std::string>{"UpdateControlStates"});
+    EXPECT_EQ(LoadSettings(), std::nullopt);
+    ExpectStoreError([] { Save(Saved()); }, StorePath());
+    ExpectStoreError([] { SaveFavorite(2, "Klasse 5", {}); }, StorePath());
+    ExpectStoreError([] { RemoveFavorite(2); }, StorePath());
+    EXPECT_EQ(FavoriteNames(), (std::array<std::string, kFavoriteSlots>{}));
+    EXPECT_EQ(LoadFavorite(2), std::nullopt);
     EXPECT_TRUE(QFileInfo(OrganizationFolder()).isFile());
     EXPECT_EQ(QFileInfo(OrganizationFolder()).size(), 0);
 }
@@ -190,24 +179,23 @@ class DamagedStore : public StoreFailureTest, public testing::WithParamInterface
 // that refuses the new store raises the error, and then the store stays.
 TEST_P(DamagedStore, IsReplacedByAGoodStoreUnlessTheDiskRefuses)
 {
-    Saved();
-    SaveSettings();
+    const StoredSettings saved = Saved();
+    Save(saved);
     const QStringList written = StoreOnDisk()->allKeys();
     WriteStoreFile(GetParam().damage(StoreFile()));
     const QByteArray damaged = StoreFile();
     const std::unique_ptr<QSettings> before = StoreOnDisk();
     const QStringList entries = FolderEntries();
-    LoadSettings();
-    const Shown saved = Saved();
+    (void)LoadSettings();   // the start reads the damaged store
 
     if (GetParam().fullDisk) {
         const FileSizeLimit limit(200);
-        ExpectStoreError(SaveSettings, StorePath());
+        ExpectStoreError([&] { Save(saved); }, StorePath());
         EXPECT_EQ(StoreFile(), damaged);
         EXPECT_EQ(FolderEntries(), entries);
         return;
     }
-    EXPECT_NO_THROW(SaveSettings());
+    EXPECT_NO_THROW(Save(saved));
     ExpectGoodStoreOf(saved);
     // Every text the damaged store held is kept, where the save wrote none.
     const std::unique_ptr<QSettings> after = StoreOnDisk();
@@ -303,38 +291,32 @@ private:
     std::optional<FileSizeLimit> limit_;
 };
 
-TEST_P(UnwritableStore, EveryWriteRaisesTheErrorChangesNothingAndTheMenuShowsTheStore)
+TEST_P(UnwritableStore, EveryWriteRaisesTheErrorAndChangesNothing)
 {
-    window.answers = {"Klasse 5", "1"};
-    AddFavorite();
-    Saved();
-    SaveSettings();
+    SaveFavorite(1, "Klasse 5", {});
+    Save(Saved());
     Block();
     const QByteArray before = StoreFile();
     const QStringList entries = FolderEntries();
-    const bool storeReadable = GetParam().obstacle != Obstacle::FolderForStore;
+    const std::string readableName = GetParam().obstacle != Obstacle::FolderForStore ? "Klasse 5" : "";
 
-    window.answers = {"Klasse 7", "2"};
-    ExpectStoreError(AddFavorite, StorePath());
-    EXPECT_FALSE(window.favoriteItems[1].visible);
-    EXPECT_EQ(window.favoriteItems[0].visible, storeReadable);
-    window.answers = {"1"};
-    ExpectStoreError(RemoveFavorite, StorePath());
-    EXPECT_EQ(window.favoriteItems[0].visible, storeReadable);
-    window.show(FirstRunShown());
-    ExpectStoreError(SaveSettings, StorePath());
+    ExpectStoreError([] { SaveFavorite(2, "Klasse 7", {}); }, StorePath());
+    EXPECT_EQ(FavoriteNames()[1], "");
+    EXPECT_EQ(FavoriteNames()[0], readableName);
+    ExpectStoreError([] { RemoveFavorite(1); }, StorePath());
+    EXPECT_EQ(FavoriteNames()[0], readableName);
+    ExpectStoreError([] { SaveSettings({}, {}); }, StorePath());
     EXPECT_EQ(StoreFile(), before);
     EXPECT_EQ(FolderEntries(), entries);
 
     // Nothing that failed is written later either.
     Unblock();
-    const Shown saved = Saved();
-    SaveSettings();
+    const StoredSettings saved = Saved();
+    Save(saved);
     ExpectGoodStoreOf(saved);
     const std::unique_ptr<QSettings> disk = StoreOnDisk();
     EXPECT_FALSE(disk->contains(QStringLiteral("item2/Name")));
-    RefreshFavoritesMenu();
-    EXPECT_FALSE(window.favoriteItems[1].visible);
+    EXPECT_EQ(FavoriteNames()[1], "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, UnwritableStore, testing::Values(

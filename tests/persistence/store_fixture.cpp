@@ -1,18 +1,31 @@
 #include "store_fixture.h"
 
+#include "key_fields.h"
+
 #include <QDir>
 #include <QFile>
 
 namespace zensurex {
 
-Shown FirstRunShown()
+void PrintTo(const KeyDefinition &key, std::ostream *out)
 {
-    Shown shown;
-    shown.maxPoints = 60;
-    shown.checks[static_cast<size_t>(CheckBox::AdditionalSteps)] = true;
-    shown.middleGradeText = "4+ ";
-    shown.printSize = 1;
-    return shown;
+    for (const KeyField &field : KeyFields(key))
+        *out << field.name << "=\"" << field.text << "\" ";
+    *out << "userTable rows=" << key.userTable.size();
+}
+
+void PrintTo(const WindowPreferences &window, std::ostream *out)
+{
+    *out << "printSize=" << window.printSize << " pdfFolder=\"" << window.pdfFolder << "\" width="
+         << (window.width ? std::to_string(*window.width) : "none")
+         << " height=" << (window.height ? std::to_string(*window.height) : "none");
+}
+
+void PrintTo(const StoredSettings &settings, std::ostream *out)
+{
+    PrintTo(settings.key, out);
+    *out << "; ";
+    PrintTo(settings.window, out);
 }
 
 void StoreTest::SetUp()

@@ -1,8 +1,8 @@
 // Gives every persistence test its own empty configuration folder, so that
-// the real store file is written and read there, and a fake main window.
+// the real store file is written and read there.
 #pragma once
 
-#include "fake_window.h"
+#include "settings_store.h"
 
 #include <QByteArray>
 #include <QSettings>
@@ -12,11 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 namespace zensurex {
 
-// The window's values after the first start with no store.
-Shown FirstRunShown();
+// The values as the store names them, for the failure messages.
+void PrintTo(const KeyDefinition &key, std::ostream *out);
+void PrintTo(const WindowPreferences &window, std::ostream *out);
+void PrintTo(const StoredSettings &settings, std::ostream *out);
 
 class StoreTest : public ::testing::Test {
 protected:
@@ -32,8 +35,6 @@ protected:
     QByteArray StoreFile() const;
     // The store as the next start of the program reads it from disk.
     std::unique_ptr<QSettings> StoreOnDisk();
-
-    FakeWindow window;
 
 private:
     QTemporaryDir root_;

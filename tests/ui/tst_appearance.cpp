@@ -235,7 +235,7 @@ void tst_Appearance::everyControlHasAName()
     startTest();
     static const QRegularExpression Control(QStringLiteral("^(btn|cbx|edt|rdb|tbl|txt|memo|pc|img)[A-Z]"));
     QStringList unnamed;
-    for (QWidget *form : {static_cast<QWidget *>(mainWindow), static_cast<QWidget *>(&SharedAboutDialog())}) {
+    for (QWidget *form : {static_cast<QWidget *>(&form()), static_cast<QWidget *>(&SharedAboutDialog())}) {
         for (QWidget *widget : form->findChildren<QWidget *>()) {
             if (!Control.match(widget->objectName()).hasMatch() || widget->isHidden())
                 continue;
@@ -267,7 +267,7 @@ void tst_Appearance::picturesAreSharp()
 {
     startTest();
     QStringList blurred;
-    for (QWidget *form : {static_cast<QWidget *>(mainWindow), static_cast<QWidget *>(&SharedAboutDialog())}) {
+    for (QWidget *form : {static_cast<QWidget *>(&form()), static_cast<QWidget *>(&SharedAboutDialog())}) {
         for (const Picture &picture : Pictures(form)) {
             for (const qreal scale : {1.25, 1.5, 2.0}) {
                 const QSize drawn = picture.icon.actualSize(picture.size) * scale;

@@ -90,7 +90,7 @@ private slots:
 // the program's style does not make itself, loads them all.
 void tst_Pictures::startsWithoutImagePlugins()
 {
-    (void)mainWindow->grab();   // the first page painted, its group box frames included
+    (void)form().grab();   // the first page painted, its group box frames included
     QCOMPARE(LoadedImagePlugins(), QStringList());
 }
 
@@ -105,12 +105,12 @@ void tst_Pictures::extensionChevrons_data()
 void tst_Pictures::extensionChevrons()
 {
     QFETCH(int, icon);
-    const QIcon chevrons = QApplication::style()->standardIcon(QStyle::StandardPixmap(icon), nullptr, mainWindow);
+    const QIcon chevrons = QApplication::style()->standardIcon(QStyle::StandardPixmap(icon), nullptr, &form());
     QVERIFY(!chevrons.isNull());
     const QList<QSize> sizes = chevrons.availableSizes();
     QVERIFY2(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)), qPrintable(QDebug::toString(sizes)));
 
-    const QColor text = mainWindow->palette().color(QPalette::ButtonText);
+    const QColor text = form().palette().color(QPalette::ButtonText);
     const QImage big = chevrons.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
     bool inked = false;
     for (int y = 0; y < big.height() && !inked; ++y) {
@@ -132,7 +132,7 @@ void tst_Pictures::namedPicturesShown_data()
 void tst_Pictures::namedPicturesShown()
 {
     QFETCH(bool, about);
-    QWidget &form = about ? static_cast<QWidget &>(SharedAboutDialog()) : *mainWindow;
+    QWidget &form = about ? static_cast<QWidget &>(SharedAboutDialog()) : UiFixture::form();
     QObjectList objects = form.findChildren<QObject *>();
     objects.prepend(&form);
     QStringList wrong;

@@ -60,11 +60,14 @@ private slots:
     void everyWayOfClosingSaves();
     void unusableStore_data();
     void unusableStore();
+    void keyThatCannotBeOpened();
     void windowSize_data();
     void windowSize();
     void favoritesThroughTheMenu();
     void favoritePrompts_data();
     void favoritePrompts();
+    void favoriteRemovalPrompts_data();
+    void favoriteRemovalPrompts();
 
 private:
     void writeStore(const QByteArray &content);
@@ -318,6 +321,38 @@ void tst_Settings::unusableStore()
     }
 }
 
+// The controls keep their design values; the grade at 50 % and the print
+// size are the defaults, and the close tells that nothing was kept.
+void tst_Settings::keyThatCannotBeOpened()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the key is made unopenable through the store's folder");
+#endif
+    const QString organization = QFileInfo(storePath()).absolutePath();
+    QVERIFY(QDir(organization).removeRecursively());
+    QFile blocker(organization);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    startAgain();
+
+    QCOMPARE(form().edtMaxPoints->text(), QStringLiteral("0"));
+    QCOMPARE(form().rdbCalcType->itemIndex(), 0);
+    QVERIFY(!form().cbxAdditionalSteps->isChecked());
+    QCOMPARE(form().edtMiddle->currentText(), QStringLiteral("4+ "));
+    QCOMPARE(form().MiddleGradeText, QStringLiteral("4+ "));
+    QCOMPARE(form().PrintSize, 1.0);
+    QVERIFY(form().mniPrintFullPage->isChecked());
+    QCOMPARE(form().size(), DesignedClientSize);
+
+    expectBox(QMessageBox::Ok);
+    form().btnClose->click();
+    QVERIFY(!form().isVisible());
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].text.startsWith(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden: ")),
+             qPrintable(boxes[0].text));
+    QVERIFY(QFileInfo(organization).isFile());
+}
+
 void tst_Settings::windowSize_data()
 {
     QTest::addColumn<QByteArray>("store");
@@ -418,13 +453,22 @@ void tst_Settings::favoritePrompts_data()
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<int>("cancelAt");   // the answer that cancels instead, -1 none
     QTest::addColumn<int>("listedSlot"); // 0: none
+    QTest::addColumn<QString>("caption"); // the listed item's
     QTest::addColumn<bool>("refused");
 
-    QTest::newRow("name cancelled") << QStringList{"x"} << 0 << 0 << false;
-    QTest::newRow("position cancelled") << QStringList{"Name", "x"} << 1 << 0 << false;
-    QTest::newRow("position outside 1 to 10") << QStringList{"Name", "11"} << -1 << 0 << true;
-    QTest::newRow("position not a number") << QStringList{"Name", "abc"} << -1 << 1 << false;
-    QTest::newRow("empty name") << QStringList{"", "2"} << -1 << 0 << false;
+    QTest::newRow("name cancelled") << QStringList{"x"} << 0 << 0 << QString() << false;
+    QTest::newRow("position cancelled") << QStringList{"Name", "x"} << 1 << 0 << QString() << false;
+    QTest::newRow("position outside 1 to 10") << QStringList{"Name", "11"} << -1 << 0 << QString() << true;
+    QTest::newRow("position 0") << QStringList{"Name", "0"} << -1 << 0 << QString() << true;
+    QTest::newRow("position negative") << QStringList{"Name", "-4"} << -1 << 0 << QString() << true;
+    QTest::newRow("position not a number") << QStringList{"Name", "abc"} << -1 << 1 << "&1  Name" << false;
+    QTest::newRow("position empty") << QStringList{"Name", ""} << -1 << 1 << "&1  Name" << false;
+    QTest::newRow("position decimal") << QStringList{"Name", "2,5"} << -1 << 1 << "&1  Name" << false;
+    QTest::newRow("position with plus sign") << QStringList{"Kurs", "+4"} << -1 << 4 << "&4  Kurs" << false;
+    QTest::newRow("position 10") << QStringList{"Kurs", "10"} << -1 << 10 << "&10  Kurs" << false;
+    QTest::newRow("ampersands in the name") << QStringList{"Mathe & Physik, R&&D", "2"} << -1 << 2
+                                            << "&2  Mathe && Physik, R&&&&D" << false;
+    QTest::newRow("empty name") << QStringList{"", "2"} << -1 << 0 << QString() << false;
 }
 
 void tst_Settings::favoritePrompts()
@@ -432,6 +476,7 @@ void tst_Settings::favoritePrompts()
     QFETCH(QStringList, answers);
     QFETCH(int, cancelAt);
     QFETCH(int, listedSlot);
+    QFETCH(QString, caption);
     QFETCH(bool, refused);
 
     for (int i = 0; i < answers.size(); ++i)
@@ -447,8 +492,46 @@ void tst_Settings::favoritePrompts()
     QCOMPARE(listed.size(), 1);
     QCOMPARE(listed[0]->objectName(),
              listedSlot ? QStringLiteral("mniFavoriteItem%1").arg(listedSlot) : QStringLiteral("mniNoItems"));
+    if (listedSlot) {
+        QCOMPARE(listed[0]->text(), caption);
+        QCOMPARE(listed[0]->statusTip(), QStringLiteral("Einstellung \"%1\" laden").arg(answers[0]));
+    }
     if (cancelAt >= 0 || refused)
         QVERIFY(!QFileInfo::exists(storePath()));   // nothing stored
+}
+
+void tst_Settings::favoriteRemovalPrompts_data()
+{
+    QTest::addColumn<std::optional<QString>>("answer");   // nullopt: cancelled
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("cancelled") << std::optional<QString>() << false;
+    QTest::newRow("position 0") << std::optional<QString>("0") << true;
+    QTest::newRow("position 11") << std::optional<QString>("11") << true;
+    QTest::newRow("position negative") << std::optional<QString>("-4") << true;
+}
+
+// A removal the user cancels or that names no slot changes nothing.
+void tst_Settings::favoriteRemovalPrompts()
+{
+    QFETCH(std::optional<QString>, answer);
+    QFETCH(bool, refused);
+
+    expectInputBox(QStringLiteral("Kurs"));
+    expectInputBox(QStringLiteral("4"));
+    chooseFavoritesItem(form().mniAddToFavorites);
+    const QString before = storeText();
+
+    expectInputBox(answer);
+    if (refused)
+        expectBox(QMessageBox::Ok);
+    chooseFavoritesItem(form().mniRemoveFavorite);
+    QCOMPARE(inputBoxes.last().caption, QStringLiteral("Eintrag löschen..."));
+    QCOMPARE(boxes.size(), refused ? 1 : 0);
+    if (refused)
+        QCOMPARE(boxes[0].text, QStringLiteral("Bitte geben Sie eine Position von 1 bis 10 ein."));
+    QCOMPARE(VisibleActions(form().mnuFavoriten).mid(3), QList<QAction *>{form().mniFavoriteItem4});
+    QCOMPARE(storeText(), before);
 }
 
 QTEST_MAIN(tst_Settings)

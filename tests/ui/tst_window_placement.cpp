@@ -32,10 +32,14 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Expose && !client && mainWindow && watched == mainWindow->windowHandle()
-            && mainWindow->windowHandle()->isExposed()) {
-            client = mainWindow->windowHandle()->geometry();
-            frame = ReportedFrame(*mainWindow);
+        if (event->type() != QEvent::Expose || client)
+            return false;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *main = qobject_cast<MainWindow *>(window);
+            if (main && watched == main->windowHandle() && main->windowHandle()->isExposed()) {
+                client = main->windowHandle()->geometry();
+                frame = ReportedFrame(*main);
+            }
         }
         return false;
     }

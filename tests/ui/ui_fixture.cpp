@@ -94,15 +94,15 @@ void UiFixture::startTest()
 
 void UiFixture::createForms()
 {
-    CreateForms();
-    mainWindow->show();
-    QApplication::setActiveWindow(mainWindow);
-    QVERIFY(QTest::qWaitForWindowActive(mainWindow));
+    forms_.emplace();
+    form().show();
+    QApplication::setActiveWindow(&form());
+    QVERIFY(QTest::qWaitForWindowActive(&form()));
 }
 
 void UiFixture::startAgain()
 {
-    DestroyForms();
+    forms_.reset();
     createForms();
 }
 
@@ -146,7 +146,7 @@ void UiFixture::answerFileDialogs(const QString &fileName, QString *offered,
 void UiFixture::finishTest()
 {
     SetDialogAnswerer({});
-    DestroyForms();
+    forms_.reset();
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
     QVERIFY2(answers_.isEmpty(), "an expected box was not shown");
     QVERIFY2(inputAnswers_.isEmpty(), "an expected input box was not shown");

@@ -9,6 +9,7 @@
 
 #include "message_box.h"
 #include "main_window.h"
+#include "program.h"
 
 #include <QMessageBox>
 #include <QObject>
@@ -17,6 +18,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 namespace zensurex {
 
@@ -69,7 +71,7 @@ protected:
     QList<ShownInputBox> inputBoxes;  // every input box shown during the test
     QStringList unexpected;           // boxes and dialogs nobody expected
 
-    MainWindow &form() { return *mainWindow; }
+    MainWindow &form() { return forms_->mainWindow(); }
     // The store file of this test's settings folder (Linux).
     QString storePath() const;
     // What the store holds as text (settings_sandbox.h), for checks of what
@@ -84,6 +86,7 @@ protected:
 private:
     void createForms();
 
+    std::optional<Forms> forms_;
     QTemporaryDir config_;
     QString settingsFolder_;
     int tests_ = 0;

@@ -1,7 +1,0 @@
-#include "settings_window.h"
-
-namespace zensurex {
-
-SettingsWindow *settingsWindow = nullptr;
-
-} // namespace zensurex
