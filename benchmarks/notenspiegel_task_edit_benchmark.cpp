@@ -85,7 +85,7 @@ BENCHMARK(EditTaskCell)->Args({35, 12})->Args({1000, 30})->Unit(benchmark::kMill
 // Every student graded, the tasks analysed and the results shown, nothing typed.
 void RegradeClass(benchmark::State &state)
 {
-    MainWindow &form = *mainWindow;
+    MainWindow &form = BenchedWindow();
     NotenspiegelWindow &window = *form.findChild<NotenspiegelWindow *>();
     FillClass(window, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     QCoreApplication::processEvents();
