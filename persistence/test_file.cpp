@@ -38,14 +38,15 @@ TestDocument ReadTestFile(const QString &fileName)
     return std::get<TestDocument>(std::move(read));
 }
 
-void WriteTestFile(const QString &fileName, const TestDocument &document)
+std::string WriteTestFile(const QString &fileName, const TestDocument &document)
 {
-    const std::string text = WriteTestDocument(document);
+    std::string text = WriteTestDocument(document);
     const QString failure = WriteInOnePiece(fileName, QByteArray::fromStdString(text));
     if (!failure.isEmpty())
         throw TestFileError(QStringLiteral("Die Arbeit „%1“ konnte nicht gespeichert werden: %2.")
                                 .arg(QDir::toNativeSeparators(fileName), failure)
                                 .toStdString());
+    return text;
 }
 
 } // namespace zensurex

@@ -20,6 +20,7 @@ public:
 inline constexpr qint64 kLargestTestFile = 64 * 1024 * 1024;
 
 TestDocument ReadTestFile(const QString &fileName);
-void WriteTestFile(const QString &fileName, const TestDocument &document);
+// Returns the text written.
+std::string WriteTestFile(const QString &fileName, const TestDocument &document);
 
 } // namespace zensurex

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+
 #include "about_dialog.h"
 #include "app_hint.h"
 #include "appinfo.h"
@@ -15,6 +16,7 @@
 #include "message_box.h"
 #include "outer_size.h"
 #include "pictures.h"
+#include "test_document_controller.h"
 
 #include <QSignalBlocker>
 
@@ -58,6 +60,14 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     new KeyPreview(this, {btnCalculate, btnPrint, btnClose, btnOrderBooks}, btnClose);
     wireHandlers();
     RunGuarded([this] { SetUp(); });
+    // After the key and the settings: a new test begins with them.
+    testDocument_ = new TestDocumentController(*this);
+    mnuFile->insertMenu(mnuFile->actions().value(mnuFile->actions().indexOf(mniSaveAs) + 1),
+                        testDocument_->RecentMenu());
+    Wire(mniNew, &QAction::triggered, testDocument_, &TestDocumentController::NewTest);
+    Wire(mniOpen, &QAction::triggered, testDocument_, &TestDocumentController::OpenTest);
+    Wire(mniSave, &QAction::triggered, testDocument_, &TestDocumentController::SaveTest);
+    Wire(mniSaveAs, &QAction::triggered, testDocument_, &TestDocumentController::SaveTestAs);
 }
 
 MainWindow::~MainWindow() = default;

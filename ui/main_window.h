@@ -26,6 +26,7 @@ namespace zensurex {
 class ApplicationHint;
 class NotenspiegelWindow;
 class OuterSize;
+class TestDocumentController;
 
 class MainWindow : public QMainWindow, public Ui::MainWindow {
     Q_OBJECT
@@ -93,8 +94,21 @@ public:
     std::optional<CalculatedKey> CurrentKey() const;
     // "Berechnen": asks whether to calculate now, and does when the user agrees.
     void OfferToCalculate();
-    // False when the user chose to keep the Notenspiegel open.
-    bool CloseNotenspiegel();
+    // The Notenspiegel window, made when first asked for, not shown.
+    NotenspiegelWindow &Notenspiegel();
+    NotenspiegelWindow *ExistingNotenspiegel() const { return notenspiegel_; }
+
+    // The key as a test file keeps it (main_window_test.cpp): the result
+    // table and the report as shown, and shown again as saved, without a
+    // calculation; the table's rows empty before the first calculation.
+    std::vector<GradeRowText> ResultRows() const;
+    std::vector<std::string> ReportLines() const;
+    void ShowStoredKey(const std::vector<GradeRowText> &rows, const std::vector<std::string> &report);
+    // The key shown differs from what the settings calculate today.
+    bool StoredKeyDiffersFromCalculation() const;
+    // A line above the result table, until the next calculation.
+    void ShowKeyNotice(const QString &text);
+    TestDocumentController &TestDocument() { return *testDocument_; }
 
     // The teacher's own percentages, one per grade of the scale, as typed,
     // also while a printed key is shown; a list for another scale is left
@@ -125,6 +139,8 @@ signals:
     // edited cell), once per burst of changes; never before the first
     // calculation.
     void keyChanged(const CalculatedKey &key);
+    // The Notenspiegel window was made.
+    void notenspiegelCreated(NotenspiegelWindow &window);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -172,6 +188,7 @@ private:
     ApplicationHint *hint_;
     OuterSize *outerSize_;
     NotenspiegelWindow *notenspiegel_ = nullptr;   // made at its first use
+    TestDocumentController *testDocument_ = nullptr;
 };
 
 } // namespace zensurex

@@ -62,6 +62,7 @@ void MainWindow::Calculate()
     }
     ShowMessages(result.messages);
     if (result.passedChecks) {
+        labKeyNotice->hide();
         ShowRows(*tblResult, TableRows(result.ranges), 4);
         txtPrint->clearLines();
         for (const std::string &line : result.report)

@@ -10,24 +10,25 @@ void MainWindow::ShowNotenspiegel()
 {
     if (!LastCalculation)
         OfferToCalculate();
+    Notenspiegel().ShowBeside();
+}
+
+NotenspiegelWindow &MainWindow::Notenspiegel()
+{
     if (!notenspiegel_) {
         notenspiegel_ = new NotenspiegelWindow(*this);
         if (const std::optional<CalculatedKey> key = CurrentKey())
             notenspiegel_->SetKey(*key);
         connect(this, &MainWindow::keyChanged, notenspiegel_, &NotenspiegelWindow::SetKey);
+        emit notenspiegelCreated(*notenspiegel_);
     }
-    notenspiegel_->ShowBeside();
+    return *notenspiegel_;
 }
 
 void MainWindow::OfferToCalculate()
 {
     if (AskYesNo(QStringLiteral("Berechnen"), QStringLiteral("Wollen Sie die Punkteverteilung nun berechnen?")))
         btnCalculate->click();
-}
-
-bool MainWindow::CloseNotenspiegel()
-{
-    return !notenspiegel_ || !notenspiegel_->isVisible() || notenspiegel_->close();
 }
 
 } // namespace zensurex

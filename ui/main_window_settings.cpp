@@ -2,10 +2,13 @@
 // taken as values; closing saves them.
 #include "main_window.h"
 
+
 #include "grade_table_model.h"
 #include "guarded.h"
+#include "notenspiegel.h"
 #include "outer_size.h"
 #include "settings_store.h"
+#include "test_document_controller.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -110,12 +113,14 @@ void MainWindow::ShowStoredSettings()
 // and the program ends with it, once the close is done.
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // The Notenspiegel may hold a class's points not yet saved: its
-    // question may keep the program open.
-    if (!CloseNotenspiegel()) {
+    // The test may hold changes not yet saved: its question may keep the
+    // program open. The Notenspiegel then closes without one.
+    if (!testDocument_->MaySetAside()) {
         event->ignore();
         return;
     }
+    if (notenspiegel_)
+        notenspiegel_->close();
     RunGuarded([this] { SaveSettings(ShownKey(), Preferences()); });
     QMainWindow::closeEvent(event);
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);

@@ -75,6 +75,13 @@ QMessageBox::StandardButton ShowMessageBox(BoxStyle style, const QString &captio
         box.setDefaultButton(QMessageBox::Save);
         box.setEscapeButton(QMessageBox::Cancel);
         break;
+    case BoxStyle::Recover:
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::Discard);
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("&Wiederherstellen"));
+        box.button(QMessageBox::Discard)->setText(QStringLiteral("&Verwerfen"));
+        box.setDefaultButton(QMessageBox::Yes);
+        break;
     }
     return Answerer() ? Answerer()(box) : static_cast<QMessageBox::StandardButton>(box.exec());
 }

@@ -19,6 +19,7 @@ enum class BoxStyle {
     Error,         // caption, stop icon, OK
     SaveChanges,   // caption, question icon, Yes, No and Cancel, modal; closed without a choice it cancels
     PdfInstead,    // caption, stop icon, Save as "Als PDF speichern…" and Cancel; closed without a choice it cancels
+    Recover,       // caption, question icon, Yes as "Wiederherstellen" and Discard as "Verwerfen"; closed without a choice it cancels
 };
 
 // Shows the modal box, waits for it and returns the button chosen.

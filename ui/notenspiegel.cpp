@@ -147,6 +147,20 @@ void NotenspiegelWindow::SetList(const zensurex::ClassList &list)
     Regrade();
 }
 
+void NotenspiegelWindow::ShowTest(const zensurex::ClassList &list, const QString &title, NoticeRule rule)
+{
+    SetList(list);
+    classList_.history().clear();
+    fileName_.clear();
+    edtTitle->setText(title);
+    cbxNoticeRule->setCurrentIndex(static_cast<int>(rule));
+}
+
+QString NotenspiegelWindow::Title() const
+{
+    return edtTitle->text();
+}
+
 void NotenspiegelWindow::PasteText(const QString &text)
 {
     const PastedBlock block = ReadPastedBlock(text.toStdString());

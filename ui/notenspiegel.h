@@ -38,6 +38,11 @@ public:
     // Replaces the list, one step of its history; the window then holds
     // what the file holds, unmodified.
     void SetList(const zensurex::ClassList &list);
+    // A test's class as opened: the list with no history, its title and
+    // its notice rule.
+    void ShowTest(const zensurex::ClassList &list, const QString &title, NoticeRule rule);
+    QString Title() const;
+    NoticeRule CurrentNoticeRule() const { return place_.noticeRule; }
     // Writes the pasted lines from the current row on, as many as there are;
     // with tasks, a block of points from the current task on. Asks first
     // when names in the list would be replaced.

@@ -107,16 +107,10 @@ bool NotenspiegelWindow::MaySetAside()
     }
 }
 
+// The class belongs to the test: closed, the window keeps it for the next
+// opening, and the test's question comes when the test is set aside.
 void NotenspiegelWindow::closeEvent(QCloseEvent *event)
 {
-    if (!MaySetAside()) {
-        event->ignore();
-        return;
-    }
-    // Closed like a document: the next opening starts with an empty list and no history.
-    SetList({});
-    classList_.history().clear();
-    fileName_.clear();
     place_.geometry = QRect(pos(), size());
     RunGuarded([this] { SaveNotenspiegelPlace(place_); });
     QWidget::closeEvent(event);

@@ -39,7 +39,7 @@ private slots:
     void undoAndRedo();
     void listAsAValue_data();
     void listAsAValue();
-    void savingKeepsTheHistoryClosingEndsIt();
+    void savingAndClosingKeepTheHistory();
     void cellEditorKeepsItsOwnUndo();
     void contextMenu();
 
@@ -381,7 +381,7 @@ void tst_ListChanges::listAsAValue()
     QCOMPARE(this->students(), students);
 }
 
-void tst_ListChanges::savingKeepsTheHistoryClosingEndsIt()
+void tst_ListChanges::savingAndClosingKeepTheHistory()
 {
     openClass(false);
     typeAndTake(0, 0, QStringLiteral("Anja"));
@@ -395,12 +395,13 @@ void tst_ListChanges::savingKeepsTheHistoryClosingEndsIt()
     QCOMPARE(column(0).value(0), QStringLiteral("Anja"));
     QVERIFY(!window_->isWindowModified());
 
-    // Closed like a document, the list starts anew without a history.
+    // The class belongs to the test: closed and opened again, the window
+    // shows it with its history.
     window_->close();
     open();
-    QVERIFY(!window_->actUndo->isEnabled());
+    QCOMPARE(column(0).value(0), QStringLiteral("Anja"));
     press(Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(column(0), QStringList{QString()});
+    QCOMPARE(column(0).value(0), QStringLiteral("Anna"));
 }
 
 // Ctrl+Z inside an open cell editor undoes the typing there; once the cell

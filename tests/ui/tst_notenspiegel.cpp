@@ -100,8 +100,7 @@ private slots:
     void opensExportsThroughTheColumnDialog();
     void columnDialogRefusesOneColumnTwiceAndCancels();
     void columnChoiceIsRememberedForTheSameHeaderLine();
-    void unsavedChangesQuestion_data();
-    void unsavedChangesQuestion();
+    void closingKeepsTheClass();
     void programCloseAsksToo();
     void onlyTheMainWindowsCloseEndsTheProgram();
     void placeIsRememberedNamesAreNot();
@@ -830,36 +829,18 @@ void tst_Notenspiegel::columnChoiceIsRememberedForTheSameHeaderLine()
     QCOMPARE(preselected, test);
 }
 
-void tst_Notenspiegel::unsavedChangesQuestion_data()
+// The class belongs to the test: the window's close asks nothing and
+// keeps it; the test asks when it is set aside.
+void tst_Notenspiegel::closingKeepsTheClass()
 {
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<bool>("closed");
-    QTest::addColumn<bool>("fileWritten");
-    QTest::newRow("Ja saves, then closes") << int(QMessageBox::Yes) << true << true;
-    QTest::newRow("Nein closes without saving") << int(QMessageBox::No) << true << false;
-    QTest::newRow("Abbrechen keeps the window") << int(QMessageBox::Cancel) << false << false;
-}
-
-void tst_Notenspiegel::unsavedChangesQuestion()
-{
-    QFETCH(int, answer);
-    QFETCH(bool, closed);
-    QFETCH(bool, fileWritten);
     calculate(60);
     open();
     window_->PasteText(QStringLiteral("Anna\t60\n"));
-    const QString file = files.filePath(QString::number(answer) + QStringLiteral(".csv"));
-    answerFileDialogs(file);
-    expectBox(QMessageBox::StandardButton(answer));
     window_->close();
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].text, QStringLiteral("Änderungen am Notenspiegel speichern?"));
-    QCOMPARE(boxes[0].caption, QStringLiteral("Zensurex"));
-    QCOMPARE(boxes[0].buttons.size(), 3);
-    QCOMPARE(window_->isVisible(), !closed);
-    QCOMPARE(QFile::exists(file), fileWritten);
-    // Closed, the list is gone like a closed document; kept, it stays.
-    QCOMPARE(column(0).value(0), closed ? QString() : QStringLiteral("Anna"));
+    QVERIFY(!window_->isVisible());
+    QCOMPARE(boxes.size(), 0);
+    open();
+    QCOMPARE(column(0).value(0), QStringLiteral("Anna"));
 }
 
 void tst_Notenspiegel::programCloseAsksToo()
