@@ -208,7 +208,9 @@ void TestDocumentController::Show(const TestDocument &test)
 
 bool TestDocumentController::MaySetAside()
 {
-    Refresh();
+    // The marker is up to date unless a change is still to be looked at.
+    if (refreshScheduled_)
+        Refresh();
     if (!modified_)
         return true;
     const QString name = window_.windowTitle().section(QStringLiteral("[*]"), 0, 0);

@@ -1,11 +1,12 @@
 // Starting on stores made of every stored value's choices, some garbage
-// among them: the settings, a favorite and the Notenspiegel's section. A
-// printed percentage key stored beside another kind and a larger scale once
-// crashed every start, so the values that choose the scale are combined in
-// full; the others are drawn by a fixed seed.
+// among them: the settings, a favorite, the Notenspiegel's section and the
+// test files used last. A printed percentage key stored beside another kind
+// and a larger scale once crashed every start, so the values that choose
+// the scale are combined in full; the others are drawn by a fixed seed.
 #include "ui_fixture.h"
 
 #include "notenspiegel.h"
+#include "test_document_controller.h"
 
 #include <QFile>
 #include <QSettings>
@@ -69,6 +70,16 @@ const QList<Choices> NotenspiegelChoices{
     {"RueckmeldungenBemerkung", Flags},
     {"RueckmeldungenUnterschrift", Flags},
 };
+
+// The test files used last: missing, damaged, repeated or empty entries.
+const QList<Choices> RecentChoices = [] {
+    QList<Choices> choices;
+    static const QByteArray names[] = {"Arbeit1", "Arbeit2", "Arbeit3", "Arbeit4", "Arbeit5",
+                                       "Arbeit6", "Arbeit7", "Arbeit8", "Arbeit9", "Arbeit10"};
+    for (const QByteArray &name : names)
+        choices.push_back({name.constData(), {"", "/nonexistent/Probe.arbeit", "x", "\x01", "/"}});
+    return choices;
+}();
 
 // The values that choose the scale, with every valid choice.
 const QList<Choices> ScaleValueChoices{
@@ -153,6 +164,7 @@ void tst_StoredCombinations::everyStartSurvives_data()
     QTest::addColumn<Values>("settings");
     QTest::addColumn<Values>("favorite");
     QTest::addColumn<Values>("notenspiegel");
+    QTest::addColumn<Values>("recent");
 
     std::mt19937 random(20261217);
     const int combinations = ScaleCombinations();
@@ -166,7 +178,8 @@ void tst_StoredCombinations::everyStartSurvives_data()
             favorite = WithScale(favorite, (row * 37 + 11) % combinations);
         }
         favorite.prepend({QStringLiteral("Name"), QStringLiteral("Favorit")});
-        QTest::addRow("%d", row) << settings << favorite << Draw(NotenspiegelChoices, random);
+        QTest::addRow("%d", row) << settings << favorite << Draw(NotenspiegelChoices, random)
+                                 << Draw(RecentChoices, random);
     }
 }
 
@@ -178,8 +191,10 @@ void tst_StoredCombinations::everyStartSurvives()
     QFETCH(Values, settings);
     QFETCH(Values, favorite);
     QFETCH(Values, notenspiegel);
-    const QString described = QStringLiteral("settings: %1; favorite: %2; Notenspiegel: %3")
-                                  .arg(Described(settings), Described(favorite), Described(notenspiegel));
+    QFETCH(Values, recent);
+    const QString described = QStringLiteral("settings: %1; favorite: %2; Notenspiegel: %3; recent: %4")
+                                  .arg(Described(settings), Described(favorite), Described(notenspiegel),
+                                       Described(recent));
     tolerateBoxes();   // a value such as "no scheme" is told at start
 
     {
@@ -187,6 +202,7 @@ void tst_StoredCombinations::everyStartSurvives()
         Write(store, QStringLiteral("General"), settings);
         Write(store, QStringLiteral("item1"), favorite);
         Write(store, QStringLiteral("Notenspiegel"), notenspiegel);
+        Write(store, QStringLiteral("Zuletzt"), recent);
     }
     startAgain();
     form().close();
@@ -204,6 +220,9 @@ void tst_StoredCombinations::everyStartSurvives()
     // The result slips' dialog takes the stored choices.
     answerFileDialogs({}, nullptr, [](QDialog &) { return int(QDialog::Rejected); });
     window->btnResultSlips->click();
+    // The first of the files used last, whatever the entry holds.
+    if (const QList<QAction *> files = form().TestDocument().RecentMenu()->actions(); !files.isEmpty())
+        files.front()->trigger();
     form().close();
     QVERIFY2(!form().isVisible(), qPrintable(described));
 }
