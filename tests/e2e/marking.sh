@@ -30,16 +30,7 @@ other_window() {
 }
 
 # "Aufgaben…": two tasks of 30 points each, then OK.
-activate "$ns" alt+a
-windows_become 3 || fail "Alt+A opened no task dialog"
-activate "$(other_window)"
-for maximum in 30 30; do
-    xdotool key alt+h
-    xdotool type "$maximum"
-    xdotool key Return
-done
-xdotool key Return
-windows_become 2 || fail "the task dialog stayed open"
+set_tasks 30 30
 
 # The list as "Kopieren (Tabelle)" puts it on the clipboard, without the
 # task analysis below it.

@@ -40,16 +40,7 @@ start
 calculate_60_points
 xdotool key F6
 wait_until notenspiegel_shown || fail "F6 opened no Notenspiegel"
-activate "$ns" alt+a
-windows_become 3 || fail "Alt+A opened no task dialog"
-activate "$(other_window)"
-for maximum in 30 30; do
-    xdotool key alt+h
-    xdotool type "$maximum"
-    xdotool key Return
-done
-xdotool key Return
-windows_become 2 || fail "the task dialog stayed open"
+set_tasks 30 30
 activate "$ns"
 for cell in Anna 25 27,5 Left Ben 12 10; do
     if [ "$cell" = Left ]; then xdotool key Left; continue; fi

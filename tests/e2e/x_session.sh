@@ -95,6 +95,22 @@ clipboard_replaced() {
         [ -s "$1" ] && [ "$(cat "$1")" != vorher ]
 }
 
+# "Aufgaben…" in the Notenspiegel $ns of the program $app, whose main
+# window is $win: a task for each MAXIMUM given, then OK.
+set_tasks() {
+    activate "$ns" alt+a
+    windows_become 3 || fail "Alt+A opened no task dialog"
+    activate "$(xdotool search --onlyvisible --pid "$app" | grep -vx "$win" | grep -vx "$ns" | head -1)"
+    local maximum
+    for maximum in "$@"; do
+        xdotool key alt+h
+        xdotool type "$maximum"
+        xdotool key Return
+    done
+    xdotool key Return
+    windows_become 2 || fail "the task dialog stayed open"
+}
+
 windows_are() { [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -eq "$1" ]; }
 windows_become() { wait_until windows_are "$1"; }
 

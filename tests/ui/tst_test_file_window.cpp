@@ -1,7 +1,8 @@
 // A test as one file, in the window: saved and opened again exactly, also
 // when zensurex-calc wrote it; an edited bound kept and said; the question
 // before unsaved changes go; a file that cannot be opened leaves the test
-// as it was; the recent files; and the recovery copy of unsaved changes.
+// as it was; the recent files; the recovery copy of unsaved changes; a
+// dropped file; and a newer version's file, whose unknown lines stay.
 #include "notenspiegel_fixture.h"
 
 #include "grade_table_model.h"
@@ -9,7 +10,12 @@
 #include "recovery_copy.h"
 #include "test_document_controller.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
@@ -32,6 +38,8 @@ private slots:
     void unopenableFileLeavesTheTest();
     void missingRecentFileIsForgotten();
     void unsavedChangesHaveACopy();
+    void droppedFileOpens();
+    void newerFileOpensAndKeepsWhatItDoesNotKnow();
 
 private:
     TestDocumentController &test() { return form().TestDocument(); }
@@ -195,6 +203,36 @@ void tst_TestFileWindow::unsavedChangesHaveACopy()
     QVERIFY(test().SaveTest());
     test().FinishRecoveryCopy();
     QCOMPARE(copies(), QStringList());
+}
+
+void tst_TestFileWindow::droppedFileOpens()
+{
+    calculate(60);
+    const QString file = files.filePath(QStringLiteral("abgelegt.arbeit"));
+    answerFileDialogs(file);
+    QVERIFY(test().SaveTestAs());
+    startAgain();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form(), &drop);
+    QTRY_COMPARE(test().FileName(), file);
+    QCOMPARE(form().windowTitle(), QStringLiteral("abgelegt.arbeit[*] – Zensurex"));
+}
+
+void tst_TestFileWindow::newerFileOpensAndKeepsWhatItDoesNotKnow()
+{
+    const QString file = fileWith(QStringLiteral("neuer.arbeit"), "Zensurex-Arbeit 2\nFarbe=blau\n[Ende]\n");
+    expectBox(QMessageBox::Ok);
+    RunGuarded([&] { test().OpenFile(file); });
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].text.contains(QStringLiteral("neueren Version")), qPrintable(boxes[0].text));
+    QVERIFY(test().SaveTest());
+    const QByteArray saved = bytesOf(file);
+    QVERIFY2(saved.startsWith("Zensurex-Arbeit 2\n") && saved.contains("\nFarbe=blau\n"), saved.constData());
 }
 
 QTEST_MAIN(tst_TestFileWindow)
