@@ -8,8 +8,17 @@
 
 namespace zensurex {
 
+// The one text of the usage: --help prints it and the manual page is made
+// from it at build time (tools/man_page.awk), so the two cannot part.
+// Its form is the generator's: the usage line, a description, then
+// sections headed by a line ending in ':', options starting "  -".
 const char *const CalcUsageText =
     "usage: zensurex-calc [options]\n"
+    "Calculates a grade key from a test's maximum points as the Zensurex window does,\n"
+    "prints it, and grades a class's scores by it.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help             print this text and end; options after it are not read\n"
     "  --points TEXT          maximum points (default \"60\")\n"
     "  --kind N               0 equal, 1 anchored at 50%, 2 user-defined, 3 percentage key,\n"
     "                         -1 none (default 0)\n"
@@ -24,7 +33,7 @@ const char *const CalcUsageText =
     "  --table FILE           user-defined table: one row per line, Von TAB Bis\n"
     "  --prefill TEXT         prefill the user-defined table for these maximum points\n"
     "  --show-table           print the user-defined table instead of calculating\n"
-    "  --scores FILE          grade these scores (one per line, points or name and points)\n"
+    "  --scores FILE          grade these scores (see Scores files below)\n"
     "  --grades               with --scores: print every score's grade before the summary\n"
     "  --notice RULE          with --scores: the share below ausreichend that gets a notice:\n"
     "                         third, 30 (%), half, off (default third)\n"
@@ -35,7 +44,18 @@ const char *const CalcUsageText =
     "  --test FILE            print a test file's key as saved, its class block and its tasks'\n"
     "                         block; with --grades every student's grade before them\n"
     "  --write-test FILE      write the key and the --scores as a test file, as the window does\n"
-    "  --title TEXT           with --write-test: the test's title\n";
+    "  --title TEXT           with --write-test: the test's title\n"
+    "\n"
+    "Scores files:\n"
+    "  One student per line: the points alone, or the name and the points, separated by\n"
+    "  ';', TAB or ',' (as a spreadsheet saves them); UTF-8 or Windows-1252. A first\n"
+    "  line whose points cannot be read is the header. A header whose fields after the\n"
+    "  name end in a maximum in parentheses names tasks, as the Notenspiegel saves them:\n"
+    "  \"Name;A1 (10);A2 (8,5);Punkte;Note\" gives the tasks A1 out of 10 and A2 out of\n"
+    "  8,5; each line below holds a student's points per task, and the points are their\n"
+    "  sum (\"Punkte\" and \"Note\" are made again). A file with more columns than name\n"
+    "  and points takes the column headed \"Punkte\" or the last of points, and the\n"
+    "  names from \"Name\" or \"Nachname\" and \"Vorname\".\n";
 
 namespace {
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Checks the unpacked Debian package: the program, its desktop entry, icons
-# and AppStream file where a desktop looks for them and valid by the
-# desktop's own validators, and a dependency list that brings every file
-# the program loads at run time.
+# Checks the unpacked Debian package: the program, zensurex-calc with its
+# manual page, the desktop entry, icons and AppStream file where a desktop
+# looks for them and valid by the desktop's own validators, and a
+# dependency list that brings every file the program loads at run time.
 # Usage: check_deb.sh DEB_DIR APP_ID VERSION DESIGN_FONTS_SOURCE
 set -euo pipefail
 dir=$1
@@ -16,6 +16,12 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 program=$root/usr/bin/zensurex
 [ -x "$program" ] || fail "no usr/bin/zensurex"
 [[ $(readelf -d "$program") != *PATH* ]] || fail "the program carries a library path (RPATH or RUNPATH)"
+
+calc=$root/usr/bin/zensurex-calc
+[ -x "$calc" ] || fail "no usr/bin/zensurex-calc"
+page=$root/usr/share/man/man1/zensurex-calc.1.gz
+[ -f "$page" ] || fail "no manual page usr/share/man/man1/zensurex-calc.1.gz"
+MANWIDTH=100 man -l "$page" 2>/dev/null | grep -q '^ *--scores FILE' || fail "the manual page shows no options"
 
 desktop=$root/usr/share/applications/$id.desktop
 [ -f "$desktop" ] || fail "no desktop entry $id.desktop"
