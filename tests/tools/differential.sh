@@ -256,12 +256,15 @@ def quote(data):
                           for b in data) + "'"
 
 
+TIMEOUT = "timeout"
+
+
 def run(program, env, args):
     try:
         done = subprocess.run([program] + args, env=env, stdin=subprocess.DEVNULL, capture_output=True, timeout=60)
         return done.returncode, done.stdout, done.stderr
     except subprocess.TimeoutExpired:
-        return "timeout", b"", b""
+        return TIMEOUT, b"", b""
 
 
 def first_difference(name, a, b):
@@ -305,7 +308,8 @@ for number, (case, (a, b)) in enumerate(zip(cases, ThreadPoolExecutor(max_worker
     with_error += b"\nFehler: " in b"\n" + a[2]
     with_block += b"\nNotenspiegel\n" in a[1]
     showing_table += b"--show-table" in args
-    if a == b:
+    # A hang is a fault even when both builds hang: it never counts as agreement.
+    if a == b and a[0] != TIMEOUT:
         continue
     differences += 1
     if differences > SHOWN:
@@ -314,7 +318,7 @@ for number, (case, (a, b)) in enumerate(zip(cases, ThreadPoolExecutor(max_worker
     print(f"set {number}: env -i " + " ".join(command))
     for path, data in files.items():
         print(f"  {os.path.basename(path)} file: {quote(data[:400])}{' ...' if len(data) > 400 else ''}")
-    if a[0] != b[0]:
+    if a[0] != b[0] or a[0] == TIMEOUT:
         print(f"  exit status: old {a[0]}, new {b[0]}")
     for name, i in (("stdout", 1), ("stderr", 2)):
         if a[i] != b[i]:
