@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace zensurex {
 namespace {
@@ -41,6 +43,25 @@ const KeySettings AnchoredMinimum3{.distribution = Distribution::Anchored, .mini
 const KeySettings AnchoredBonus15{.distribution = Distribution::Anchored, .bonusPoints = 15};
 const KeySettings EqualPlusMinus{.distribution = Distribution::Equal, .plusMinusGrades = true};
 const KeySettings AnchoredIntermediate{.distribution = Distribution::Anchored, .intermediateGrades = true};
+
+const KeySettings PointsEqual{.distribution = Distribution::Equal, .scheme = Scheme::UpperSchoolPoints};
+const KeySettings PointsAnchored{.distribution = Distribution::Anchored, .scheme = Scheme::UpperSchoolPoints};
+const KeySettings UniversityEqual{.distribution = Distribution::Equal, .scheme = Scheme::UniversityGrades};
+const KeySettings UniversityAnchored{.distribution = Distribution::Anchored, .scheme = Scheme::UniversityGrades};
+const KeySettings TenthsEqual{.distribution = Distribution::Equal, .scheme = Scheme::Tenths};
+
+// 51 points on the 51 tenths 1.0 to 6.0 are steps of 1: row k ends at
+// 52 - k and starts half a point above the next row's end; the last at 0.
+std::vector<std::string> TenthsOfFiftyOne()
+{
+    std::vector<std::string> rows;
+    for (int k = 1; k <= 51; ++k) {
+        const std::string label = std::to_string(1 + (k - 1) / 10) + '.' + std::to_string((k - 1) % 10);
+        const std::string from = k == 51 ? "0.0" : std::to_string(51 - k) + ".5";
+        rows.push_back(label + '|' + from + '|' + std::to_string(52 - k) + ".0");
+    }
+    return rows;
+}
 
 const std::vector<std::string> Sixty = {"1  |50.5|60.0", "2  |40.5|50.0", "3  |30.5|40.0",
                                         "4  |20.5|30.0", "5  |10.5|20.0", "6  |0.0|10.0"};
@@ -140,7 +161,50 @@ INSTANTIATE_TEST_SUITE_P(
                          "4  ",
                          {"1  |51.0|61.0", "2  |41.0|50.5", "3  |30.5|40.5", "4  |20.5|30.0", "5  |10.5|20.0",
                           "6  |0.0|10.0"},
-                         "4  "}),
+                         "4  "},
+        // 32 points on the 16 grades 15 to 0: steps of 2 from 32, each row
+        // from its step's lower end plus 0.5 to its upper end; the last from 0.
+        DistributionCase{"UpperSchoolPointsEqual",
+                         32,
+                         PointsEqual,
+                         " 5 ",
+                         {"15 |30.5|32.0", "14 |28.5|30.0", "13 |26.5|28.0", "12 |24.5|26.0", "11 |22.5|24.0",
+                          "10 |20.5|22.0", " 9 |18.5|20.0", " 8 |16.5|18.0", " 7 |14.5|16.0", " 6 |12.5|14.0",
+                          " 5 |10.5|12.0", " 4 |8.5|10.0", " 3 |6.5|8.0", " 2 |4.5|6.0", " 1 |2.5|4.0",
+                          " 0 |0.0|2.0"},
+                         " 5 "},
+        // 110 points anchored at 5 points, the 11th grade: 55 points over
+        // 11 grades are steps of 5 down to 55.5; the 55 points below over
+        // the 5 grades left are steps of 11.
+        DistributionCase{"UpperSchoolPointsAnchored",
+                         110,
+                         PointsAnchored,
+                         " 5 ",
+                         {"15 |105.5|110.0", "14 |100.5|105.0", "13 |95.5|100.0", "12 |90.5|95.0", "11 |85.5|90.0",
+                          "10 |80.5|85.0", " 9 |75.5|80.0", " 8 |70.5|75.0", " 7 |65.5|70.0", " 6 |60.5|65.0",
+                          " 5 |55.5|60.0", " 4 |44.5|55.0", " 3 |33.5|44.0", " 2 |22.5|33.0", " 1 |11.5|22.0",
+                          " 0 |0.0|11.0"},
+                         " 5 "},
+        // 26 points on the 13 grades 1.0 to 5.0: steps of 2.
+        DistributionCase{"UniversityEqual",
+                         26,
+                         UniversityEqual,
+                         "4.0",
+                         {"1.0|24.5|26.0", "1.3|22.5|24.0", "1.7|20.5|22.0", "2.0|18.5|20.0", "2.3|16.5|18.0",
+                          "2.7|14.5|16.0", "3.0|12.5|14.0", "3.3|10.5|12.0", "3.7|8.5|10.0", "4.0|6.5|8.0",
+                          "4.3|4.5|6.0", "4.7|2.5|4.0", "5.0|0.0|2.0"},
+                         "4.0"},
+        // 60 points anchored at 4.0, the 10th grade: 30 points over 10
+        // grades are steps of 3 down to 30.5; 30 over the 3 left, steps of 10.
+        DistributionCase{"UniversityAnchored",
+                         60,
+                         UniversityAnchored,
+                         "4.0",
+                         {"1.0|57.5|60.0", "1.3|54.5|57.0", "1.7|51.5|54.0", "2.0|48.5|51.0", "2.3|45.5|48.0",
+                          "2.7|42.5|45.0", "3.0|39.5|42.0", "3.3|36.5|39.0", "3.7|33.5|36.0", "4.0|30.5|33.0",
+                          "4.3|20.5|30.0", "4.7|10.5|20.0", "5.0|0.0|10.0"},
+                         "4.0"},
+        DistributionCase{"TenthsEqual", 51, TenthsEqual, "4.0", TenthsOfFiftyOne(), "4.0"}),
     [](const testing::TestParamInfo<DistributionCase> &info) { return info.param.name; });
 
 struct GradeAtHalfCase {
