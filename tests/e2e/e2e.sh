@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Starts zensurex on its own Xvfb display with openbox, drives it with
-# xdotool and saves a screenshot of every page.
-# Usage: e2e.sh PROGRAM SCREENSHOT_FOLDER
+# xdotool and saves a screenshot of every page; F1 and each help tab must
+# show the page they name.
+# Usage: e2e.sh PROGRAM SCREENSHOT_FOLDER WEBSITE
 set -euo pipefail
 program=$1
 shots=$2
+website=$3
+help_pages=$(dirname "$0")/../../ui/help
 mkdir -p "$shots"
 
 source "$(dirname "$0")/x_session.sh"
@@ -57,17 +60,38 @@ windows_become 2 || fail "Alt, then D opened no menu"
 xdotool key Escape
 windows_become 1 || fail "Escape did not close the menu"
 xdotool key Escape   # leaves the menu bar's keyboard mode, the program stays
-sleep 0.5
-windows_become 1 || fail "Escape in the menu bar ended the program"
 
+# Each help page is known by what it shows. A text page: a click into the
+# text and Ctrl+A select all of it, which the X primary selection then
+# holds; it must be the page's file (ui/help/NAME.txt, the website put in).
+help_text_shown() {
+    local name=$1
+    mark_clipboard primary
+    xdotool mousemove --window "$win" 300 400 click 1 key ctrl+a
+    wait_until clipboard_replaced "$work/$name" primary || fail "$2 showed no text page"
+    sed "s|%1|$website|g" "$help_pages/$name.txt" | diff - "$work/$name" >&2 || fail "$2 showed another page than $name"
+}
+# The page "Update" has no text to select: tesseract reads its buttons'
+# captions from the screenshot (the underlined link it reads badly).
+update_shown() {
+    shot "$win" 6-hilfe-update
+    convert "$shots/6-hilfe-update.png" -resize 300% "$work/update.png"
+    tesseract "$work/update.png" - 2>/dev/null >"$work/update.txt"
+    grep -q 'Email an den Autor senden' "$work/update.txt" && grep -q 'Homepage des Autors besuchen' "$work/update.txt"
+}
+
+# F1 is answered, so the Escape before it left the program running.
 xdotool key F1
+help_text_shown einleitung F1
 shot "$win" 3-hilfe-einleitung
 xdotool mousemove --window "$win" 170 110 click 1
+help_text_shown eigene_eingabe 'the tab "Eigene Eingabe"'
 shot "$win" 4-hilfe-eigene-eingabe
 xdotool mousemove --window "$win" 300 110 click 1
+help_text_shown gleichverteilt 'the tab "Gleichverteilt"'
 shot "$win" 5-hilfe-gleichverteilt
 xdotool mousemove --window "$win" 410 110 click 1
-shot "$win" 6-hilfe-update
+wait_until update_shown || fail 'the tab "Update" did not show its link'
 
 xdotool key ctrl+i
 windows_become 2 || fail "Ctrl+I showed no About dialog"

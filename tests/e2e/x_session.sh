@@ -86,12 +86,32 @@ calculate_60_points() {
     xdotool key F5
 }
 
+# F6 in the main window: waits for the Notenspiegel and sets $ns to it.
+open_notenspiegel() {
+    xdotool key F6
+    windows_become 2 || fail "F6 opened no window"
+    ns=$(xdotool search --onlyvisible --name '^Notenspiegel' | head -1)
+    [ -n "$ns" ] || fail "no window titled Notenspiegel"
+}
+
+# Pastes the class in FILE into the fresh list of the Notenspiegel $ns
+# through the X clipboard; waits until the program has read it (the list
+# is an unsaved change then, the title's marker shows it).
+paste_class() {
+    xclip -selection clipboard <"$1"
+    activate "$ns" ctrl+v
+    pasted() { [ "$(xdotool getwindowname "$ns")" = 'Notenspiegel* – Zensurex' ]; }
+    wait_until pasted || fail "Ctrl+V changed nothing in the list: title $(xdotool getwindowname "$ns")"
+}
+
 # Waits until the program $app shows COUNT visible windows.
 # A copy is proven by a changed clipboard, not by an offered text: xclip
-# offers UTF8_STRING for any text it owns, the empty one too.
-mark_clipboard() { printf 'vorher' | xclip -selection clipboard; }
+# offers UTF8_STRING for any text it owns, the empty one too. SELECTION is
+# "clipboard" unless given ("primary": the text selected last).
+mark_clipboard() { printf 'vorher' | xclip -selection "${1:-clipboard}"; }
+# clipboard_replaced FILE [SELECTION]: the new text is in FILE.
 clipboard_replaced() {
-    timeout 10 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null | tr -d '\r' >"$1" &&
+    timeout 10 xclip -o -selection "${2:-clipboard}" -t UTF8_STRING 2>/dev/null | tr -d '\r' >"$1" &&
         [ -s "$1" ] && [ "$(cat "$1")" != vorher ]
 }
 
