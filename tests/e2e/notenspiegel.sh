@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The Notenspiegel in the real program on its own X server (Xvfb with
-# openbox) and a private CUPS daemon: F6 opens the window, a class's points
-# pasted from the X clipboard get the grades zensurex-calc gives for the
-# same key, F5 in the main window after choosing another grade at 50 %
-# regrades them, the page is saved as a PDF holding its texts and printed
-# on the private queue, and closing the program asks about the unsaved list.
+# openbox): F6 opens the window, a class's points pasted from the X
+# clipboard get the grades zensurex-calc gives for the same key, F5 in the
+# main window after choosing another grade at 50 % regrades them, the page
+# is saved as a PDF holding its texts, and closing the program asks about
+# the unsaved list. Printing is notenspiegel_print.sh's, which needs root.
 # Usage: notenspiegel.sh PROGRAM ZENSUREX_CALC PAGE_FOLDER
 set -euo pipefail
 
@@ -12,22 +12,23 @@ program=$1
 calc=$2
 pages=$3
 
-source "$(dirname "${BASH_SOURCE[0]}")/../output/private_cups.sh"
-cups_require pdftotext pdfinfo Xvfb xprop openbox xdotool xclip timeout
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
-trap 'cups_stop $?; cleanup' EXIT
+for tool in pdftotext Xvfb xprop openbox xdotool xclip timeout; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup)"
+done
 mkdir -p "$pages"
-cups_start
 
 LC_ALL=de_DE.UTF-8 "$program" </dev/null >"$work/program.log" 2>&1 &
 app=$!
 pids+=("$app")
 
-# The Name, Punkte, Note table the window copies, without its header.
+# The Name, Punkte, Note table the window copies, without its header; only
+# a new copy counts. A paste must have been read before (paste_class waits).
 copied_grades() {
+    mark_clipboard
     activate "$ns" alt+t
-    sleep 0.3
-    timeout 10 xclip -o -selection clipboard | tr -d '\r' | tail -n +2
+    wait_until clipboard_replaced "$work/copy" || fail "Alt+T put no table on the clipboard"
+    tail -n +2 "$work/copy"
 }
 # What zensurex-calc gives for the scores with the options given.
 expected_grades() {
@@ -37,16 +38,11 @@ expected_grades() {
 
 calculate_60_points
 
-xdotool key F6
-windows_become 2 || fail "F6 opened no window"
-ns=$(xdotool search --onlyvisible --name '^Notenspiegel' | head -1)
-[ -n "$ns" ] || fail "no window titled Notenspiegel"
+open_notenspiegel
 echo "ok: F6 opens the Notenspiegel"
 
 printf 'Name\tPunkte\nAnna\t55\nBen\t30\nCem\t12,5\nDora\tfehlt\n' >"$work/scores"
-xclip -selection clipboard <"$work/scores"
-activate "$ns" ctrl+v
-sleep 0.3
+paste_class "$work/scores"
 expected_grades --kind 0 >"$work/expected-equal"
 [ -s "$work/expected-equal" ] || fail "zensurex-calc gave no grades"
 copied_grades >"$work/equal"
@@ -63,12 +59,12 @@ xdotool type 5
 # A click beside closes the completion list that the typed grade opened.
 xdotool mousemove --window "$win" 300 450 click 1
 wait_until windows_are 2 || fail "the completion list stayed open"
-xdotool key F5
-sleep 0.3
 expected_grades --kind 1 --grade-at-half 5 >"$work/expected-anchored"
 if cmp -s "$work/expected-equal" "$work/expected-anchored"; then fail "the grade at 50 % changes no grade of the example"; fi
-copied_grades >"$work/anchored"
-diff "$work/expected-anchored" "$work/anchored" >&2 || fail "F5 did not regrade the list"
+xdotool key F5
+# Copied again until the new grades show, however late the list follows the key.
+regraded() { copied_grades >"$work/anchored" && cmp -s "$work/expected-anchored" "$work/anchored"; }
+wait_until regraded || { diff "$work/expected-anchored" "$work/anchored" >&2; fail "F5 did not regrade the list"; }
 echo "ok: F5 after another grade at 50 % regrades the list"
 
 # "Als PDF speichern…": the file dialog, a file name, the page's texts.
@@ -86,18 +82,6 @@ for text in Notenspiegel Bewertet Notendurchschnitt 'Schlechter als ausreichend'
 done
 if grep -q Anna "$work/page.txt"; then fail "the PDF shows a student's name"; fi
 echo "ok: the page saved as PDF holds its texts and no names"
-
-# "Drucken": one page on the private queue, then the confirmation.
-mark_documents
-activate "$ns" alt+d
-windows_become 3 || fail "Alt+D showed no box"
-box=$(xdotool search --onlyvisible --pid "$app" | grep -vx "$win" | grep -vx "$ns" | head -1)
-activate "$box" Return
-windows_become 2 || fail "Return did not close the confirmation"
-wait_for_jobs
-take_new_pdf "$pages/notenspiegel-printed.pdf"
-[ "$(pdfinfo "$pages/notenspiegel-printed.pdf" | sed -n 's/^Pages: *//p')" = 1 ] || fail "the printout is not one page"
-echo "ok: the Notenspiegel printed one page"
 
 end_without_saving_the_list
 echo "notenspiegel passed; pages in $pages"
