@@ -62,6 +62,21 @@ open_favorites() {
     xdotool key alt+f
     windows_become 2 || fail "Alt+F opened no menu"
 }
+# The menu open now, as a window.
+menu_window() { xdotool search --onlyvisible --pid "$app" | grep -vx "$win" | head -1; }
+menu_is() { windows_are 2 && [ "$(menu_window)" = "$1" ]; }
+menu_is_not() { windows_are 2 && [ "$(menu_window)" != "$1" ]; }
+# KEY in the open favorites menu chooses nothing: Right after it moves to
+# the next menu, which shows the menu took KEY and stayed open (had KEY
+# chosen an item, Right would reach the main window); Left comes back.
+chooses_nothing() {
+    local favorites
+    favorites=$(menu_window)
+    xdotool key "$1" Right
+    wait_until menu_is_not "$favorites" || fail "$2"
+    xdotool key Left
+    wait_until menu_is "$favorites" || fail "Left did not return to the favorites menu"
+}
 
 # Run 1, no store: change the settings and the window size, close with Escape.
 start
@@ -115,9 +130,7 @@ done
 start
 open_favorites
 shot root settings-2-favorites-menu
-xdotool key 4
-sleep 0.3
-windows_are 2 || fail "the digit 4 chose an item"
+chooses_nothing 4 "the digit 4 chose an item"
 xdotool key 2
 windows_become 1 || fail "a box or menu stayed open"
 end_with_escape "$win"
@@ -146,9 +159,7 @@ windows_become 1 || fail "a box or menu stayed open"
 expect_written item2 Name ''
 expect_written item2 Punkte 33
 open_favorites
-xdotool key 2
-sleep 0.3
-windows_are 2 || fail "the removed slot 2 is still listed"
+chooses_nothing 2 "the removed slot 2 is still listed"
 xdotool key 4
 windows_become 1 || fail "a box or menu stayed open"
 end_with_escape "$win"
