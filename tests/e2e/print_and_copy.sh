@@ -164,8 +164,14 @@ xdotool key ctrl+p
 windows_become 2 || fail "Ctrl+P without a default queue showed no box"
 shoot_and_close_box error
 [ "$box_red" -gt 50 ] || fail "the error box shows no stop icon ($box_red red pixels)"
-sleep 1
-windows_are 1 || fail "a second box followed the error"
+# Ctrl+I after it: the About dialog shows once the print command has ended,
+# and is the only window beside the main one then.
+activate "$win" ctrl+i
+about_shown() { xdotool search --onlyvisible --name '^Über' >/dev/null 2>&1; }
+wait_until about_shown || fail "Ctrl+I after the error box showed no About dialog (a second box in the way?)"
+windows_are 2 || fail "a second box followed the error"
+xdotool key Escape
+windows_become 1 || fail "Escape did not close the About dialog"
 [ "$(lpstat -W all -o | wc -l)" -eq "$jobs_before" ] || fail "a job was queued: $(lpstat -W all -o)"
 [ -z "$(new_documents)" ] || fail "a document arrived without a default queue"
 echo "ok: no default queue gives the error box and queues nothing"

@@ -71,7 +71,9 @@ set -e
 grep -qx 'Zur Zeit ist kein Standard-Drucker gewählt' "$cups_work/probe.err" ||
   fail "unexpected error text: $(cat "$cups_work/probe.err")"
 [ -z "$result" ] || fail "confirmed without a printer: $result"
-sleep 1
+# The probe has ended, so a job it sent is in the daemon's list; once none
+# is pending, any document it made has been written.
+wait_for_jobs
 [ "$(lpstat -W all -o | wc -l)" -eq "$jobs_before" ] || fail "a job was queued: $(lpstat -W all -o)"
 [ -z "$(new_documents)" ] || fail "a document arrived without a default queue"
 echo "ok: no default queue gives the error and queues nothing"
