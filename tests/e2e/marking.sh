@@ -83,7 +83,8 @@ echo "ok: a class with tasks typed by keyboard alone"
 printf '20\t20\nx\t15\n28\t29\n' | xclip -selection clipboard
 activate "$ns" Up Up Up
 activate "$ns" ctrl+v
-forget_clipboard
+# The clipboard keeps the block until the copy replaces it: cleared now, it
+# could be read empty by a paste not yet handled. The block has no "Cem".
 copied_list Cem >"$work/pasted"
 grep -q '^Anna	20	20	40	' "$work/pasted" || fail "the block did not land in Anna's tasks: $(cat "$work/pasted")"
 grep -q '^Ben	x	15	' "$work/pasted" || fail "Ben's odd cell did not stay in his first task: $(cat "$work/pasted")"
