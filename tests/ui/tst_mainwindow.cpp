@@ -580,7 +580,7 @@ void tst_MainWindow::featureHelpPages_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("phrase");
     QTest::newRow("percentage keys") << "prozentschluessel" << "Prozentschlüssel" << "GOS-VO Anlage 14";
-    QTest::newRow("Notenspiegel") << "notenspiegel" << "Notenspiegel" << "(Menü \"Werkzeuge\", F6)";
+    QTest::newRow("Notenspiegel") << "notenspiegel" << "Notenspiegel" << "(Menü \"Tools\", F6)";
     QTest::newRow("class lists") << "klassenlisten" << "Klassenlisten" << "\"Spalten wählen\"";
     QTest::newRow("tasks") << "aufgaben" << "Aufgaben" << "\"Aufgabenanalyse\"";
     QTest::newRow("result slips") << "rueckmeldungen" << "Rückmeldungen" << "Schnittmarken";
