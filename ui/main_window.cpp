@@ -9,6 +9,7 @@
 #include "design_fonts.h"
 #include "grade_scale.h"
 #include "guarded.h"
+#include "help_pages.h"
 #include "help_text.h"
 #include "key_preview.h"
 #include "label_click.h"
@@ -54,6 +55,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     FillHelpTextWhenShown(memoEinleitung, QStringLiteral("einleitung"));
     FillHelpTextWhenShown(memoEigeneEingabe, QStringLiteral("eigene_eingabe"));
     FillHelpTextWhenShown(memoGleichverteilt, QStringLiteral("gleichverteilt"));
+    AddFeatureHelpPages(*pcHelp, *memoEinleitung, pcHelp->indexOf(tabUpdate));
 
     hint_ = new ApplicationHint(this);
     outerSize_ = new OuterSize(this);
@@ -206,6 +208,14 @@ void MainWindow::ShowAbout()
 void MainWindow::ShowDocumentation()
 {
     ShowPage(pcMain, 2);
+}
+
+void MainWindow::ShowHelp(const QString &page)
+{
+    ShowDocumentation();
+    ShowHelpPage(*pcHelp, page);
+    raise();
+    activateWindow();
 }
 
 void MainWindow::TakeGradeAtHalf()

@@ -59,6 +59,8 @@ public:
     void ShowMaxPointsHelp();
     void ShowAbout();
     void ShowDocumentation();
+    // The help with the page of the resource text page on top, for another window's F1.
+    void ShowHelp(const QString &page);
     // Keeps the grade at 50 % the user typed or chose in edtMiddle.
     void TakeGradeAtHalf();
     // Another scheme or distribution: the scale a printed percentage key

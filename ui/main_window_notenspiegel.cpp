@@ -20,6 +20,7 @@ NotenspiegelWindow &MainWindow::Notenspiegel()
         if (const std::optional<CalculatedKey> key = CurrentKey())
             notenspiegel_->SetKey(*key);
         connect(this, &MainWindow::keyChanged, notenspiegel_, &NotenspiegelWindow::SetKey);
+        connect(notenspiegel_, &NotenspiegelWindow::helpRequested, this, &MainWindow::ShowHelp);
         emit notenspiegelCreated(*notenspiegel_);
     }
     return *notenspiegel_;

@@ -50,6 +50,7 @@ NotenspiegelWindow::NotenspiegelWindow(QWidget &owner) : QWidget(&owner, Qt::Win
     labNoticeIcon->setPixmap(Picture(QStringLiteral("iml/28")).pixmap(16));
     taskAnalysisView_ = new TaskAnalysisView(pnlTaskAnalysis);
     layTaskAnalysis->addWidget(taskAnalysisView_);
+    addAction(actHelp);
     addAction(actOpen);
     addAction(actSave);
     tblScores->setModel(&classList_);
@@ -90,6 +91,8 @@ NotenspiegelWindow::NotenspiegelWindow(QWidget &owner) : QWidget(&owner, Qt::Win
     connect(actPaste, &QAction::triggered, this,
             [this] { RunGuarded([this] { PasteText(QGuiApplication::clipboard()->text()); }); });
     Wire(actClearCells, &QAction::triggered, this, &NotenspiegelWindow::ClearSelectedCells);
+    connect(btnHelp, &QPushButton::clicked, this, &NotenspiegelWindow::RequestHelp);
+    connect(actHelp, &QAction::triggered, this, &NotenspiegelWindow::RequestHelp);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     // The cell editor is still committing: rows change only after it.
     connect(&classList_, &ClassListModel::edited, this, &NotenspiegelWindow::ScheduleRegrade);
@@ -421,6 +424,12 @@ bool NotenspiegelWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void NotenspiegelWindow::RequestHelp()
+{
+    const bool tasks = tabResults->currentWidget() == pnlTaskAnalysis;
+    emit helpRequested(tasks ? QStringLiteral("aufgaben") : QStringLiteral("notenspiegel"));
 }
 
 } // namespace zensurex

@@ -78,6 +78,13 @@ public:
     // "Rückmeldungen…": a slip for every graded student, printed or as PDF.
     void ShowResultSlips();
 
+    // F1 and "Hilfe": the page on what the window shows.
+    void RequestHelp();
+
+signals:
+    // The help page of that resource text's name is wanted ("notenspiegel").
+    void helpRequested(const QString &page);
+
 public slots:
     // Grades the list by this key from now on.
     void SetKey(const CalculatedKey &key);

@@ -45,6 +45,13 @@ metainfo=$root/usr/share/metainfo/$id.metainfo.xml
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo lacks release $version"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the metainfo names another entry"
+# The guide ships with the pictures the metainfo names, under the same names.
+guide=$root/usr/share/doc/zensurex
+[ -s "$guide/anleitung.md" ] || fail "the package lacks the guide"
+for picture in $(sed -n 's|.*<image>.*/\([^/<]*\.png\)</image>.*|\1|p' "$metainfo"); do
+    [ "$(file -b --mime-type "$guide/bilder/$picture")" = image/png ] || fail "the guide lacks its picture $picture"
+    grep -q "(bilder/$picture)" "$guide/anleitung.md" || fail "the guide does not show $picture"
+done
 
 icons=$root/usr/share/icons/hicolor
 for size in 16 22 24 32 48 64 128 256; do

@@ -68,6 +68,8 @@ private slots:
     void escapeCloses();
     void helpInputMessage();
     void helpTexts();
+    void featureHelpPages_data();
+    void featureHelpPages();
     void aboutDialogContents();
 
 private:
@@ -568,6 +570,45 @@ void tst_MainWindow::helpTexts()
     form().pcHelp->setCurrentIndex(0);
     form().pcHelp->setCurrentIndex(2);
     QCOMPARE(form().memoGleichverteilt->toPlainText(), QStringLiteral("eigene Notiz"));
+}
+
+// Each later feature has a page of its own, named as its text is; the
+// first three pages and "Update" keep their places around them.
+void tst_MainWindow::featureHelpPages_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("phrase");
+    QTest::newRow("percentage keys") << "prozentschluessel" << "Prozentschlüssel" << "GOS-VO Anlage 14";
+    QTest::newRow("Notenspiegel") << "notenspiegel" << "Notenspiegel" << "(Menü \"Tools\", F6)";
+    QTest::newRow("class lists") << "klassenlisten" << "Klassenlisten" << "\"Spalten wählen\"";
+    QTest::newRow("tasks") << "aufgaben" << "Aufgaben" << "\"Aufgabenanalyse\"";
+    QTest::newRow("result slips") << "rueckmeldungen" << "Rückmeldungen" << "Schnittmarken";
+    QTest::newRow("notice rule") << "hinweisregel" << "Hinweis" << "mehr als 30 %";
+    QTest::newRow("test files") << "arbeiten" << "Arbeiten" << "Endung \".arbeit\"";
+}
+
+void tst_MainWindow::featureHelpPages()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, phrase);
+    QCOMPARE(form().pcHelp->tabText(0), QStringLiteral("Einleitung"));
+    QCOMPARE(form().pcHelp->tabText(2), QStringLiteral("Gleichverteilt"));
+    QCOMPARE(form().pcHelp->tabText(form().pcHelp->count() - 1), QStringLiteral("Update"));
+    auto *memo = form().findChild<QPlainTextEdit *>(QStringLiteral("memo_") + name);
+    QVERIFY(memo);
+    QVERIFY(memo->toPlainText().isEmpty());   // filled when first shown
+
+    form().ShowHelp(name);
+    QCOMPARE(form().pcMain->currentWidget(), form().tabHelp);
+    QCOMPARE(form().pcHelp->tabText(form().pcHelp->currentIndex()), caption);
+    QVERIFY(memo->isVisible());
+    QCOMPARE(memo->accessibleName(), QStringLiteral("Hilfe: ") + caption);
+    QCOMPARE(memo->font(), form().memoEinleitung->font());
+    const QString text = memo->toPlainText();
+    QVERIFY(text.startsWith(QStringLiteral("Hilfe zum Zensurex\n") + QString(29, u'_')));
+    QVERIFY2(text.contains(phrase), qPrintable(text));
 }
 
 void tst_MainWindow::aboutDialogContents()

@@ -112,6 +112,8 @@ private slots:
     void taskCellsAreSummedAndChecked_data();
     void taskCellsAreSummedAndChecked();
     void maximaNoticeAndAnalysisTab();
+    void f1ShowsTheHelpOnWhatIsShown_data();
+    void f1ShowsTheHelpOnWhatIsShown();
     void analysisAndSlipsFollowTheTasks();
     void slipChoicesAreRemembered();
     void pasteFillsTaskColumns_data();
@@ -1110,6 +1112,34 @@ void tst_Notenspiegel::taskCellsAreSummedAndChecked()
         const QColor background = cell.data(Qt::BackgroundRole).value<QBrush>().color();
         QVERIFY(background != window_->palette().color(QPalette::Highlight));
     }
+}
+
+void tst_Notenspiegel::f1ShowsTheHelpOnWhatIsShown_data()
+{
+    QTest::addColumn<bool>("analysis");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("the list") << false << QStringLiteral("Notenspiegel");
+    QTest::newRow("the task analysis") << true << QStringLiteral("Aufgaben");
+}
+
+void tst_Notenspiegel::f1ShowsTheHelpOnWhatIsShown()
+{
+    QFETCH(bool, analysis);
+    QFETCH(QString, page);
+    calculate(60);
+    open();
+    if (analysis) {
+        addTasks({QStringLiteral("30"), QStringLiteral("30")});
+        window_->tabResults->setCurrentWidget(window_->pnlTaskAnalysis);
+    }
+    QCOMPARE(form().pcMain->currentWidget(), form().tabResult);
+    QTest::keyClick(window_->tblScores, Qt::Key_F1);
+    QCOMPARE(form().pcMain->currentWidget(), form().tabHelp);
+    QCOMPARE(form().pcHelp->tabText(form().pcHelp->currentIndex()), page);
+    auto *memo = form().pcHelp->currentWidget()->findChild<QPlainTextEdit *>();
+    QVERIFY(memo);
+    QVERIFY(memo->toPlainText().startsWith(QStringLiteral("Hilfe zum Zensurex")));
+    QCOMPARE(window_->btnHelp->text(), QStringLiteral("&Hilfe"));
 }
 
 void tst_Notenspiegel::maximaNoticeAndAnalysisTab()
