@@ -74,8 +74,8 @@ help_text_shown() {
 # The page "Update" has no text to select: tesseract reads its buttons'
 # captions from the screenshot (the underlined link it reads badly).
 update_shown() {
-    shot "$win" 6-hilfe-update
-    convert "$shots/6-hilfe-update.png" -resize 300% "$work/update.png"
+    shot "$win" "$number-hilfe-update"
+    convert "$shots/$number-hilfe-update.png" -resize 300% "$work/update.png"
     tesseract "$work/update.png" - 2>/dev/null >"$work/update.txt"
     grep -q 'Email an den Autor senden' "$work/update.txt" && grep -q 'Homepage des Autors besuchen' "$work/update.txt"
 }
@@ -84,13 +84,16 @@ update_shown() {
 xdotool key F1
 help_text_shown einleitung F1
 shot "$win" 3-hilfe-einleitung
-xdotool mousemove --window "$win" 170 110 click 1
-help_text_shown eigene_eingabe 'the tab "Eigene Eingabe"'
-shot "$win" 4-hilfe-eigene-eingabe
-xdotool mousemove --window "$win" 300 110 click 1
-help_text_shown gleichverteilt 'the tab "Gleichverteilt"'
-shot "$win" 5-hilfe-gleichverteilt
-xdotool mousemove --window "$win" 410 110 click 1
+# Ctrl+Tab from the text goes through the help's pages in their order.
+number=4
+for page in eigene_eingabe gleichverteilt prozentschluessel notenspiegel klassenlisten aufgaben \
+            rueckmeldungen hinweisregel arbeiten; do
+    xdotool key ctrl+Tab
+    help_text_shown "$page" "Ctrl+Tab to $page"
+    shot "$win" "$number-hilfe-$page"
+    number=$((number + 1))
+done
+xdotool key ctrl+Tab
 wait_until update_shown || fail 'the tab "Update" did not show its link'
 
 xdotool key ctrl+i

@@ -602,7 +602,11 @@ void tst_MainWindow::featureHelpPages()
 
     form().ShowHelp(name);
     QCOMPARE(form().pcMain->currentWidget(), form().tabHelp);
-    QCOMPARE(form().pcHelp->tabText(form().pcHelp->currentIndex()), caption);
+    const int index = form().pcHelp->currentIndex();
+    QCOMPARE(form().pcHelp->tabText(index), caption);
+    // The captions are read in full; the tabs scroll where they need more room.
+    QTabBar &tabs = *form().pcHelp->tabBar();
+    QVERIFY(tabs.tabRect(index).width() > tabs.fontMetrics().horizontalAdvance(caption));
     QVERIFY(memo->isVisible());
     QCOMPARE(memo->accessibleName(), QStringLiteral("Hilfe: ") + caption);
     QCOMPARE(memo->font(), form().memoEinleitung->font());
