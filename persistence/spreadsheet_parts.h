@@ -1,0 +1,79 @@
+// Inside the spreadsheet reader (spreadsheet_file.h): the zip container,
+// the grid a sheet's cells are placed in, and the two formats' readers.
+// A problem anywhere ends the whole file as a thrown SheetFailure.
+#pragma once
+
+#include "spreadsheet_file.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+class QXmlStreamReader;
+
+namespace zensurex {
+
+struct SheetFailure {
+    SpreadsheetProblem problem;
+};
+
+// The parts of a zip file in memory, read through minizip. Every part's
+// unpacked bytes are counted while unpacking, against MaxPartBytes and,
+// over all parts read, MaxUnpackedBytes.
+class ZipArchive {
+public:
+    // NotASpreadsheet when the bytes are no zip file.
+    explicit ZipArchive(std::string_view bytes);
+    ~ZipArchive();
+    ZipArchive(const ZipArchive &) = delete;
+    ZipArchive &operator=(const ZipArchive &) = delete;
+
+    bool contains(const std::string &name) const { return parts_.count(name) != 0; }
+    // The part's bytes; an empty array for a part that is not there.
+    QByteArray read(const std::string &name);
+
+    struct Memory;   // the bytes minizip reads, and its place in them
+
+private:
+    struct Part {
+        std::uint64_t directoryOffset;   // minizip's place of the entry
+        std::uint64_t number;
+        bool encrypted;
+    };
+    std::unique_ptr<Memory> memory_;
+    void *zip_ = nullptr;
+    std::map<std::string, Part> parts_;
+    std::size_t unpacked_ = 0;
+};
+
+// The cells of one sheet as records. Only cells with text are placed, so
+// that rows and cells a file repeats empty to the sheet's end cost nothing.
+class SheetGrid {
+public:
+    // Columns past Excel's last; cells and text bytes past what a class list can hold.
+    static constexpr std::uint64_t MaxColumns = 16384;
+    static constexpr std::size_t MaxCells = 1000000;
+    static constexpr std::size_t MaxTextBytes = std::size_t{64} << 20;
+
+    // Row and column count from 0. TooManyRows at MaxSheetRows, TooLarge past the others.
+    void place(std::uint64_t row, std::uint64_t column, const std::string &text);
+    CsvRecords take() { return std::move(records_); }
+
+private:
+    CsvRecords records_;
+    std::size_t cells_ = 0;
+    std::size_t bytes_ = 0;
+};
+
+// A cell holds at most Excel's 32,767 characters; more is TooLarge.
+constexpr qsizetype MaxCellCharacters = 32767;
+// Damaged when the reader stopped at an error of the XML.
+void RequireWellFormed(const QXmlStreamReader &xml);
+
+// Every sheet of the workbook in its order, empty ones included.
+std::vector<Sheet> ReadXlsxSheets(ZipArchive &zip, char decimalSeparator);
+std::vector<Sheet> ReadOdsSheets(ZipArchive &zip, char decimalSeparator);
+
+} // namespace zensurex
