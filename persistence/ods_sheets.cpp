@@ -5,8 +5,6 @@
 
 #include "sheet_cell_text.h"
 
-#include <QXmlStreamReader>
-
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -59,32 +57,28 @@ void RequireCellSize(const QString &text)
 // notes, comments and drawings left out.
 void AppendParagraph(QXmlStreamReader &xml, QString &text)
 {
-    int depth = 0;   // elements open below the paragraph
-    while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::Characters) {
-            text += xml.text();
-        } else if (token == QXmlStreamReader::EndElement) {
-            if (depth == 0)
-                return;
-            --depth;
-        } else if (token == QXmlStreamReader::StartElement) {
+    const auto take = [&](QStringView more) {
+        text += more;
+        RequireCellSize(text);
+    };
+    ReadInside(
+        xml,
+        [&] {
             if (xml.namespaceUri() != TextNs || xml.name() == u"note") {
                 xml.skipCurrentElement();
-                continue;
+                return true;
             }
-            ++depth;
             if (xml.name() == u"s")
-                text += QString(static_cast<qsizetype>(std::min<std::uint64_t>(
-                                    Count(xml.attributes().value(TextNs, QLatin1String("c"))), MaxCellCharacters + 1)),
-                                u' ');
+                take(QString(static_cast<qsizetype>(std::min<std::uint64_t>(
+                                 Count(xml.attributes().value(TextNs, QLatin1String("c"))), MaxCellCharacters + 1)),
+                             u' '));
             else if (xml.name() == u"tab")
-                text += u'\t';
+                take(u"\t");
             else if (xml.name() == u"line-break")
-                text += u'\n';
-        }
-        RequireCellSize(text);
-    }
+                take(u"\n");
+            return false;   // a span or a link: its text inside
+        },
+        take);
 }
 
 std::optional<double> Number(QStringView text)
@@ -104,9 +98,7 @@ std::string CellText(QXmlStreamReader &xml, char decimalSeparator)
     const QXmlStreamAttributes attributes = xml.attributes();
     QString shown;
     bool firstParagraph = true;
-    while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::EndElement) {
-        if (xml.tokenType() != QXmlStreamReader::StartElement)
-            continue;
+    ReadInside(xml, [&] {
         if (Is(xml, TextNs, u"p") || Is(xml, TextNs, u"h")) {
             if (!firstParagraph)
                 shown += u'\n';
@@ -115,7 +107,8 @@ std::string CellText(QXmlStreamReader &xml, char decimalSeparator)
         } else {
             xml.skipCurrentElement();   // comments, drawings
         }
-    }
+        return true;
+    });
     const QStringView type = attributes.value(OfficeNs, QLatin1String("value-type"));
     const std::optional<double> value = Number(attributes.value(OfficeNs, QLatin1String("value")));
     if ((type == u"float" || type == u"currency") && value)
@@ -146,20 +139,19 @@ void ReadRow(QXmlStreamReader &xml, SheetGrid &grid, std::uint64_t &row, char de
     const std::uint64_t repeat = Count(xml.attributes().value(TableNs, QLatin1String("number-rows-repeated")));
     std::vector<FilledCell> filled;
     std::uint64_t column = 0;
-    while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::EndElement) {
-        if (xml.tokenType() != QXmlStreamReader::StartElement)
-            continue;
+    ReadInside(xml, [&] {
         // A cell hidden under a merged one takes its place too.
         if (!Is(xml, TableNs, u"table-cell") && !Is(xml, TableNs, u"covered-table-cell")) {
             xml.skipCurrentElement();
-            continue;
+            return true;
         }
         const std::uint64_t cells = Count(xml.attributes().value(TableNs, QLatin1String("number-columns-repeated")));
         std::string text = CellText(xml, decimalSeparator);
         if (!text.empty())
             filled.push_back({column, cells, std::move(text)});
         column += cells;
-    }
+        return true;
+    });
     // The grid stops at its first row or column too many: these loops end there.
     for (std::uint64_t copy = 0; copy < repeat && !filled.empty(); ++copy) {
         for (const FilledCell &cell : filled) {
@@ -175,23 +167,17 @@ CsvRecords ReadTable(QXmlStreamReader &xml, char decimalSeparator)
 {
     SheetGrid grid;
     std::uint64_t row = 0;
-    int depth = 0;   // row groups open
-    while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::EndElement) {
-            if (depth == 0)
-                break;
-            --depth;
-        } else if (token == QXmlStreamReader::StartElement) {
-            if (Is(xml, TableNs, u"table-row"))
-                ReadRow(xml, grid, row, decimalSeparator);
-            else if (Is(xml, TableNs, u"table-header-rows") || Is(xml, TableNs, u"table-row-group") ||
-                     Is(xml, TableNs, u"table-rows"))
-                ++depth;
-            else
-                xml.skipCurrentElement();
+    ReadInside(xml, [&] {
+        if (Is(xml, TableNs, u"table-row")) {
+            ReadRow(xml, grid, row, decimalSeparator);
+            return true;
         }
-    }
+        if (Is(xml, TableNs, u"table-header-rows") || Is(xml, TableNs, u"table-row-group") ||
+            Is(xml, TableNs, u"table-rows"))
+            return false;   // their rows inside
+        xml.skipCurrentElement();
+        return true;
+    });
     return grid.take();
 }
 

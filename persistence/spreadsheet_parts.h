@@ -6,12 +6,11 @@
 #include "spreadsheet_file.h"
 
 #include <QByteArray>
+#include <QXmlStreamReader>
 
 #include <cstdint>
 #include <map>
 #include <memory>
-
-class QXmlStreamReader;
 
 namespace zensurex {
 
@@ -71,6 +70,33 @@ private:
 constexpr qsizetype MaxCellCharacters = 32767;
 // Damaged when the reader stopped at an error of the XML.
 void RequireWellFormed(const QXmlStreamReader &xml);
+
+// Reads to the end of the element the reader stands on. Each element
+// inside goes to takeElement, which reads it to its end and returns true,
+// or returns false so that the elements inside it come in turn; the text
+// between them goes to takeText.
+template <class TakeElement, class TakeText>
+void ReadInside(QXmlStreamReader &xml, TakeElement takeElement, TakeText takeText)
+{
+    int depth = 0;   // elements open below the one read
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            if (depth == 0)
+                return;
+            --depth;
+        } else if (token == QXmlStreamReader::StartElement) {
+            depth += takeElement() ? 0 : 1;
+        } else if (token == QXmlStreamReader::Characters) {
+            takeText(xml.text());
+        }
+    }
+}
+template <class TakeElement>
+void ReadInside(QXmlStreamReader &xml, TakeElement takeElement)
+{
+    ReadInside(xml, takeElement, [](QStringView) {});
+}
 
 // Every sheet of the workbook in its order, empty ones included.
 std::vector<Sheet> ReadXlsxSheets(ZipArchive &zip, char decimalSeparator);

@@ -6,8 +6,6 @@
 
 #include "sheet_cell_text.h"
 
-#include <QXmlStreamReader>
-
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -143,24 +141,17 @@ QString ElementText(QXmlStreamReader &xml)
 std::string RichText(QXmlStreamReader &xml)
 {
     QString text;
-    int depth = 0;   // elements open below the string's own
-    while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::EndElement) {
-            if (depth == 0)
-                break;
-            --depth;
-        } else if (token == QXmlStreamReader::StartElement) {
-            if (xml.name() == u"t")
-                text += ElementText(xml);   // read to its end
-            else if (xml.name() == u"rPh")
-                xml.skipCurrentElement();
-            else
-                ++depth;
-            if (text.size() > MaxCellCharacters)
-                throw SheetFailure{SpreadsheetProblem::TooLarge};
-        }
-    }
+    ReadInside(xml, [&] {
+        if (xml.name() == u"t")
+            text += ElementText(xml);
+        else if (xml.name() == u"rPh")
+            xml.skipCurrentElement();
+        else
+            return false;   // a run: its text inside
+        if (text.size() > MaxCellCharacters)
+            throw SheetFailure{SpreadsheetProblem::TooLarge};
+        return true;
+    });
     return text.toStdString();
 }
 
@@ -266,9 +257,7 @@ std::string CellText(QXmlStreamReader &xml, const CellContext &context)
     QString value, formula;
     std::optional<std::string> inlineText;
     bool hasValue = false;
-    while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::EndElement) {
-        if (xml.tokenType() != QXmlStreamReader::StartElement)
-            continue;
+    ReadInside(xml, [&] {
         if (xml.name() == u"v") {
             value = ElementText(xml);
             hasValue = true;
@@ -279,7 +268,8 @@ std::string CellText(QXmlStreamReader &xml, const CellContext &context)
         } else {
             xml.skipCurrentElement();
         }
-    }
+        return true;
+    });
     const std::string formulaText = formula.isEmpty() ? std::string() : '=' + formula.toStdString();
     if (type == u"s") {
         const std::optional<long long> index = Whole(value);
