@@ -192,7 +192,9 @@ std::string ShapedNumberText(double value, NumberShape shape, bool from1904, cha
     case NumberShape::Plain:
         break;
     case NumberShape::Percent:
-        return NumberCellText(value * 100, decimalSeparator) + " %";
+        if (std::isfinite(value * 100))
+            return NumberCellText(value * 100, decimalSeparator) + " %";
+        break;
     default:
         if (std::optional<std::string> text = SerialText(value, shape, from1904))
             return *text;

@@ -41,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"small fraction", 0.0005, Plain, false, ',', "0,0005"},
                     NumberCase{"zero", -0.0, Plain, false, ',', "0"},
                     NumberCase{"percent", 0.07, NumberShape::Percent, false, ',', "7 %"},
+                    NumberCase{"percent past the range a number", 1e308, NumberShape::Percent, false, ',', "1E+308"},
                     NumberCase{"a day", 46093, Date, false, ',', "12.03.2026"},
                     NumberCase{"a day's time not shown", 46093.99, Date, false, ',', "12.03.2026"},
                     NumberCase{"Excel's first day", 1, Date, false, ',', "01.01.1900"},
