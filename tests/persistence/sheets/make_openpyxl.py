@@ -1,3 +1,5 @@
+# Writes klasse_openpyxl.xlsx for tst_spreadsheet_file with python3-openpyxl. LibreOffice wrote the
+# other two from klasse.fods: soffice --headless --convert-to xlsx klasse.fods (and --convert-to ods).
 import datetime, openpyxl
 book = openpyxl.Workbook()
 sheet = book.active
