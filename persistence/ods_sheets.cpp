@@ -1,7 +1,7 @@
 // .ods (OpenDocument): every sheet is a table:table in content.xml. Rows
 // and cells carry repeat counts, and LibreOffice repeats empty ones to the
 // sheet's last row and column: only cells with text are placed.
-#include "spreadsheet_parts.h"
+#include "spreadsheet_reading.h"
 
 #include "sheet_cell_text.h"
 

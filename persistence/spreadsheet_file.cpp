@@ -1,6 +1,6 @@
 #include "spreadsheet_file.h"
 
-#include "spreadsheet_parts.h"
+#include "spreadsheet_reading.h"
 
 #include <QFileInfo>
 #include <QLocale>

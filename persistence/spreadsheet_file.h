@@ -19,9 +19,9 @@ namespace zensurex {
 // A class list has far fewer rows; a sheet with content below this row is
 // not one.
 constexpr std::size_t MaxSheetRows = 10000;
-// Unpacked bytes of one part of the file and of all parts read, counted
+// Unpacked bytes of one entry of the file and of all entries read, counted
 // while unpacking: a small file that unpacks to gigabytes stops here.
-constexpr std::size_t MaxPartBytes = std::size_t{64} << 20;
+constexpr std::size_t MaxEntryBytes = std::size_t{64} << 20;
 constexpr std::size_t MaxUnpackedBytes = std::size_t{128} << 20;
 
 struct Sheet {
@@ -31,7 +31,7 @@ struct Sheet {
 
 enum class SpreadsheetProblem {
     NotASpreadsheet,       // not a zip file, or one without a workbook
-    Damaged,               // a part that cannot be unpacked or read
+    Damaged,               // an entry that cannot be unpacked or read
     EncryptedOrOldExcel,   // an OLE file: a password-protected .xlsx or an .xls
     Encrypted,             // a password-protected .ods or zip entry
     TooLarge,              // past the unpacked bytes, or a sheet's cells

@@ -1,8 +1,8 @@
 // .xlsx (Office Open XML): the workbook names its sheets and, through its
-// relationships, their parts; texts stand in the shared strings, number
+// relationships, their entries; texts stand in the shared strings, number
 // formats in the styles. Elements are matched by local name, so that the
 // transitional and the strict namespaces both read.
-#include "spreadsheet_parts.h"
+#include "spreadsheet_reading.h"
 
 #include "sheet_cell_text.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 struct Relation {
     QString type;
-    std::string part;
+    std::string entry;
 };
 using Relations = std::map<QString, Relation>;
 
@@ -25,7 +25,7 @@ struct SheetEntry {
     QString relation;
 };
 
-struct BookPart {
+struct Book {
     std::vector<SheetEntry> sheets;
     bool from1904 = false;
 };
@@ -38,14 +38,14 @@ struct CellContext {
     char decimalSeparator = ',';
 };
 
-std::string Folder(const std::string &part)
+std::string Folder(const std::string &entry)
 {
-    const std::size_t slash = part.rfind('/');
-    return slash == std::string::npos ? std::string() : part.substr(0, slash + 1);
+    const std::size_t slash = entry.rfind('/');
+    return slash == std::string::npos ? std::string() : entry.substr(0, slash + 1);
 }
 
 // A relationship's target, relative to the folder of its source or from the root.
-std::string ResolvedPart(const std::string &folder, const QString &target)
+std::string ResolvedEntry(const std::string &folder, const QString &target)
 {
     const std::string path = target.startsWith(u'/') ? target.mid(1).toStdString() : folder + target.toStdString();
     std::vector<std::string> segments;
@@ -72,12 +72,12 @@ bool IsStart(QXmlStreamReader &xml, QStringView name)
     return xml.readNext() == QXmlStreamReader::StartElement && xml.name() == name;
 }
 
-// The relationships of a part: "xl/workbook.xml" has them in "xl/_rels/workbook.xml.rels",
+// The relationships of an entry: "xl/workbook.xml" has them in "xl/_rels/workbook.xml.rels",
 // the package ("") in "_rels/.rels".
-Relations ReadRelations(ZipArchive &zip, const std::string &part)
+Relations ReadRelations(ZipArchive &zip, const std::string &entry)
 {
-    const std::string folder = Folder(part);
-    const QByteArray bytes = zip.read(folder + "_rels/" + part.substr(folder.size()) + ".rels");
+    const std::string folder = Folder(entry);
+    const QByteArray bytes = zip.read(folder + "_rels/" + entry.substr(folder.size()) + ".rels");
     Relations relations;
     if (bytes.isEmpty())
         return relations;
@@ -88,26 +88,26 @@ Relations ReadRelations(ZipArchive &zip, const std::string &part)
         const QXmlStreamAttributes attributes = xml.attributes();
         if (attributes.value(QLatin1String("TargetMode")) != u"External")
             relations[attributes.value(QLatin1String("Id")).toString()] = {attributes.value(QLatin1String("Type")).toString(),
-                                                             ResolvedPart(folder, attributes.value(QLatin1String("Target")).toString())};
+                                                             ResolvedEntry(folder, attributes.value(QLatin1String("Target")).toString())};
     }
     RequireWellFormed(xml);
     return relations;
 }
 
-// The part a relationship of this kind ("/styles") points to; else where Excel puts it.
-std::string PartOfType(const Relations &relations, QStringView kind, const std::string &usual)
+// The entry a relationship of this kind ("/styles") points to; else where Excel puts it.
+std::string EntryOfType(const Relations &relations, QStringView kind, const std::string &usual)
 {
     for (const auto &[id, relation] : relations) {
         if (relation.type.endsWith(kind))
-            return relation.part;
+            return relation.entry;
     }
     return usual;
 }
 
-BookPart ReadBookPart(const QByteArray &bytes)
+Book ReadBook(const QByteArray &bytes)
 {
     QXmlStreamReader xml(bytes);
-    BookPart book;
+    Book book;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -317,24 +317,24 @@ CsvRecords ReadWorksheet(const QByteArray &bytes, const CellContext &context)
     return grid.take();
 }
 
-// The workbook part the package's relationships name, else Excel's place for it.
-std::string BookPartName(ZipArchive &zip)
+// The workbook entry the package's relationships name, else Excel's place for it.
+std::string BookEntryName(ZipArchive &zip)
 {
-    return PartOfType(ReadRelations(zip, ""), u"/officeDocument", "xl/workbook.xml");
+    return EntryOfType(ReadRelations(zip, ""), u"/officeDocument", "xl/workbook.xml");
 }
 
 } // namespace
 
 std::vector<Sheet> ReadXlsxSheets(ZipArchive &zip, char decimalSeparator)
 {
-    const std::string bookPart = BookPartName(zip);
-    if (!zip.contains(bookPart))
+    const std::string bookEntry = BookEntryName(zip);
+    if (!zip.contains(bookEntry))
         throw SheetFailure{SpreadsheetProblem::NotASpreadsheet};
-    const BookPart book = ReadBookPart(zip.read(bookPart));
-    const Relations relations = ReadRelations(zip, bookPart);
-    const std::string folder = Folder(bookPart);
-    const CellContext context{ReadSharedStrings(zip.read(PartOfType(relations, u"/sharedStrings", folder + "sharedStrings.xml"))),
-                              ReadStyleShapes(zip.read(PartOfType(relations, u"/styles", folder + "styles.xml"))),
+    const Book book = ReadBook(zip.read(bookEntry));
+    const Relations relations = ReadRelations(zip, bookEntry);
+    const std::string folder = Folder(bookEntry);
+    const CellContext context{ReadSharedStrings(zip.read(EntryOfType(relations, u"/sharedStrings", folder + "sharedStrings.xml"))),
+                              ReadStyleShapes(zip.read(EntryOfType(relations, u"/styles", folder + "styles.xml"))),
                               book.from1904, decimalSeparator};
     std::vector<Sheet> sheets;
     for (const SheetEntry &entry : book.sheets) {
@@ -342,7 +342,7 @@ std::vector<Sheet> ReadXlsxSheets(ZipArchive &zip, char decimalSeparator)
         // A chart sheet has no cells.
         const auto relation = relations.find(entry.relation);
         if (relation != relations.end() && relation->second.type.endsWith(u"/worksheet"))
-            sheet.records = ReadWorksheet(zip.read(relation->second.part), context);
+            sheet.records = ReadWorksheet(zip.read(relation->second.entry), context);
         sheets.push_back(std::move(sheet));
     }
     return sheets;

@@ -1,6 +1,6 @@
 // The zip container of a spreadsheet, read from memory through minizip's
 // own file functions, so that neither a path nor a temporary file is needed.
-#include "spreadsheet_parts.h"
+#include "spreadsheet_reading.h"
 
 #include <unzip.h>
 
@@ -94,14 +94,14 @@ ZipArchive::ZipArchive(std::string_view bytes) : memory_(new Memory{bytes})
         if (unzGetCurrentFileInfo64(zip_, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK ||
             unzGetFilePos64(zip_, &position) != UNZ_OK)
             break;
-        // A longer name is none of the parts read here.
+        // A longer name is none of the entries read here.
         if (info.size_filename < sizeof name)
-            parts_.emplace(std::string(name, info.size_filename),
-                           Part{position.pos_in_zip_directory, position.num_of_file, (info.flag & 1) != 0});
+            entries_.emplace(std::string(name, info.size_filename),
+                           Entry{position.pos_in_zip_directory, position.num_of_file, (info.flag & 1) != 0});
     }
     if (status != UNZ_END_OF_LIST_OF_FILE) {
         unzClose(zip_);
-        throw SheetFailure{parts_.empty() ? SpreadsheetProblem::NotASpreadsheet : SpreadsheetProblem::Damaged};
+        throw SheetFailure{entries_.empty() ? SpreadsheetProblem::NotASpreadsheet : SpreadsheetProblem::Damaged};
     }
 }
 
@@ -112,8 +112,8 @@ ZipArchive::~ZipArchive()
 
 QByteArray ZipArchive::read(const std::string &name)
 {
-    const auto found = parts_.find(name);
-    if (found == parts_.end())
+    const auto found = entries_.find(name);
+    if (found == entries_.end())
         return {};
     if (found->second.encrypted)
         throw SheetFailure{SpreadsheetProblem::Encrypted};
@@ -125,14 +125,14 @@ QByteArray ZipArchive::read(const std::string &name)
     int count = 0;
     while ((count = unzReadCurrentFile(zip_, buffer, sizeof buffer)) > 0) {
         const auto size = static_cast<std::size_t>(count);
-        if (static_cast<std::size_t>(bytes.size()) + size > MaxPartBytes || unpacked_ + size > MaxUnpackedBytes) {
+        if (static_cast<std::size_t>(bytes.size()) + size > MaxEntryBytes || unpacked_ + size > MaxUnpackedBytes) {
             unzCloseCurrentFile(zip_);
             throw SheetFailure{SpreadsheetProblem::TooLarge};
         }
         unpacked_ += size;
         bytes.append(buffer, count);
     }
-    // A wrong checksum shows only here, once the part is read to its end.
+    // A wrong checksum shows only here, once the entry is read to its end.
     if (unzCloseCurrentFile(zip_) != UNZ_OK || count < 0)
         throw SheetFailure{SpreadsheetProblem::Damaged};
     return bytes;

@@ -10,21 +10,21 @@
 
 namespace zensurex::test {
 
-QByteArray ZipOf(const std::vector<ZipPart> &parts)
+QByteArray ZipOf(const std::vector<ZipEntry> &entries)
 {
     const QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("parts.zip"));
+    const QString path = folder.filePath(QStringLiteral("entries.zip"));
     zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
     if (!zip)
         throw std::runtime_error("cannot write the zip file");
-    for (const ZipPart &part : parts) {
+    for (const ZipEntry &entry : entries) {
         zip_fileinfo info{};
-        const auto crc = crc32(0, reinterpret_cast<const Bytef *>(part.bytes.constData()),
-                               static_cast<uInt>(part.bytes.size()));
-        zipOpenNewFileInZip3_64(zip, part.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, part.password,
+        const auto crc = crc32(0, reinterpret_cast<const Bytef *>(entry.bytes.constData()),
+                               static_cast<uInt>(entry.bytes.size()));
+        zipOpenNewFileInZip3_64(zip, entry.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, entry.password,
                                 crc, 0);
-        zipWriteInFileInZip(zip, part.bytes.constData(), static_cast<unsigned>(part.bytes.size()));
+        zipWriteInFileInZip(zip, entry.bytes.constData(), static_cast<unsigned>(entry.bytes.size()));
         zipCloseFileInZip(zip);
     }
     zipClose(zip, nullptr);
@@ -48,25 +48,25 @@ QByteArray XlsxOf(const QList<QByteArray> &sheets, const QByteArray &sharedStrin
     const auto relation = [&](const QByteArray &id, const QByteArray &kind, const QByteArray &target) {
         return "<Relationship Id=\"" + id + "\" Type=\"" + type + kind + "\" Target=\"" + target + "\"/>";
     };
-    QByteArray entries, bookRelations;
-    std::vector<ZipPart> parts;
+    QByteArray sheetList, bookRelations;
+    std::vector<ZipEntry> entries;
     for (qsizetype i = 0; i < sheets.size(); ++i) {
         const QByteArray number = QByteArray::number(i + 1);
-        entries += R"(<sheet name="Tabelle)" + number + R"(" sheetId=")" + number + R"(" r:id="rId)" + number + R"("/>)";
+        sheetList += R"(<sheet name="Tabelle)" + number + R"(" sheetId=")" + number + R"(" r:id="rId)" + number + R"("/>)";
         bookRelations += relation("rId" + number, "worksheet", "worksheets/sheet" + number + ".xml");
-        parts.push_back({"xl/worksheets/sheet" + number.toStdString() + ".xml", "<worksheet " + main + ">" + sheets[i] + "</worksheet>"});
+        entries.push_back({"xl/worksheets/sheet" + number.toStdString() + ".xml", "<worksheet " + main + ">" + sheets[i] + "</worksheet>"});
     }
     bookRelations += relation("rIdS", "sharedStrings", "sharedStrings.xml") + relation("rIdT", "styles", "/xl/styles.xml");
-    parts.push_back({"_rels/.rels", "<Relationships " + relationships + ">" +
+    entries.push_back({"_rels/.rels", "<Relationships " + relationships + ">" +
                                         relation("rId1", "officeDocument", "xl/workbook.xml") + "</Relationships>"});
-    parts.push_back({"xl/workbook.xml",
+    entries.push_back({"xl/workbook.xml",
                      "<workbook " + main +
                          R"( xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><workbookPr )" +
-                         bookProperties + "/><sheets>" + entries + "</sheets></workbook>"});
-    parts.push_back({"xl/_rels/workbook.xml.rels", "<Relationships " + relationships + ">" + bookRelations + "</Relationships>"});
-    parts.push_back({"xl/sharedStrings.xml", "<sst " + main + ">" + sharedStrings + "</sst>"});
-    parts.push_back({"xl/styles.xml", "<styleSheet " + main + ">" + styles + "</styleSheet>"});
-    return ZipOf(parts);
+                         bookProperties + "/><sheets>" + sheetList + "</sheets></workbook>"});
+    entries.push_back({"xl/_rels/workbook.xml.rels", "<Relationships " + relationships + ">" + bookRelations + "</Relationships>"});
+    entries.push_back({"xl/sharedStrings.xml", "<sst " + main + ">" + sharedStrings + "</sst>"});
+    entries.push_back({"xl/styles.xml", "<styleSheet " + main + ">" + styles + "</styleSheet>"});
+    return ZipOf(entries);
 }
 
 QByteArray OdsOf(const QByteArray &tables)

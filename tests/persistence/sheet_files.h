@@ -1,5 +1,5 @@
 // Spreadsheet files made in the tests and the benchmark: a zip of the given
-// parts, written with minizip, and the smallest .xlsx and .ods around a
+// entries, written with minizip, and the smallest .xlsx and .ods around a
 // sheet's XML.
 #pragma once
 
@@ -12,12 +12,12 @@
 
 namespace zensurex::test {
 
-struct ZipPart {
+struct ZipEntry {
     std::string name;
     QByteArray bytes;
     const char *password = nullptr;   // set: the entry is encrypted
 };
-QByteArray ZipOf(const std::vector<ZipPart> &parts);
+QByteArray ZipOf(const std::vector<ZipEntry> &entries);
 
 // A workbook of sheets "Tabelle1", "Tabelle2" ..., each holding what is
 // given inside its <worksheet>; the shared strings' <si> elements, the

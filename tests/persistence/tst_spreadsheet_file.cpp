@@ -1,5 +1,5 @@
 // Class lists from spreadsheets: files that LibreOffice and openpyxl wrote,
-// the parts of .xlsx and .ods that place and show cells, and bad files with
+// what in .xlsx and .ods places and shows cells, and bad files with
 // their messages.
 #include "sheet_files.h"
 #include "spreadsheet_file.h"
@@ -243,12 +243,12 @@ void tst_SpreadsheetFile::badFiles_data()
         << SpreadsheetProblem::Encrypted;
     QTest::newRow("a zip entry with a password")
         << ZipOf({{"content.xml", "<x/>", "geheim"}}) << SpreadsheetProblem::Encrypted;
-    QTest::newRow("a part unpacking past its bound")
-        << ZipOf({{"xl/workbook.xml", "<workbook>" + QByteArray(MaxPartBytes, ' ') + "</workbook>"}})
+    QTest::newRow("an entry unpacking past its bound")
+        << ZipOf({{"xl/workbook.xml", "<workbook>" + QByteArray(MaxEntryBytes, ' ') + "</workbook>"}})
         << SpreadsheetProblem::TooLarge;
-    // Each part below its bound.
+    // Each entry below its bound.
     const QByteArray large = QByteArray(MaxUnpackedBytes / 3, ' ') + SheetData(R"(<row><c t="inlineStr"><is><t>x</t></is></c></row>)");
-    QTest::newRow("parts unpacking past the bound together") << XlsxOf({large, large, large}) << SpreadsheetProblem::TooLarge;
+    QTest::newRow("entries unpacking past the bound together") << XlsxOf({large, large, large}) << SpreadsheetProblem::TooLarge;
     QByteArray rows;
     for (int row = 1; row <= 100000; ++row)
         rows += "<row><c t=\"inlineStr\"><is><t>Schüler " + QByteArray::number(row) + "</t></is></c></row>";

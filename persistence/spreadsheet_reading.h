@@ -18,9 +18,9 @@ struct SheetFailure {
     SpreadsheetProblem problem;
 };
 
-// The parts of a zip file in memory, read through minizip. Every part's
-// unpacked bytes are counted while unpacking, against MaxPartBytes and,
-// over all parts read, MaxUnpackedBytes.
+// The entries of a zip file in memory, read through minizip. Every entry's
+// unpacked bytes are counted while unpacking, against MaxEntryBytes and,
+// over all entries read, MaxUnpackedBytes.
 class ZipArchive {
 public:
     // NotASpreadsheet when the bytes are no zip file.
@@ -29,21 +29,21 @@ public:
     ZipArchive(const ZipArchive &) = delete;
     ZipArchive &operator=(const ZipArchive &) = delete;
 
-    bool contains(const std::string &name) const { return parts_.count(name) != 0; }
-    // The part's bytes; an empty array for a part that is not there.
+    bool contains(const std::string &name) const { return entries_.count(name) != 0; }
+    // The entry's bytes; an empty array for an entry that is not there.
     QByteArray read(const std::string &name);
 
     struct Memory;   // the bytes minizip reads, and its place in them
 
 private:
-    struct Part {
+    struct Entry {
         std::uint64_t directoryOffset;   // minizip's place of the entry
         std::uint64_t number;
         bool encrypted;
     };
     std::unique_ptr<Memory> memory_;
     void *zip_ = nullptr;
-    std::map<std::string, Part> parts_;
+    std::map<std::string, Entry> entries_;
     std::size_t unpacked_ = 0;
 };
 
