@@ -46,9 +46,9 @@ std::string TwoDigits(long long value)
 
 std::string DateText(long long year, long long month, long long day)
 {
-    std::string yearText = std::to_string(year);
-    return TwoDigits(day) + '.' + TwoDigits(month) + '.' + std::string(4 - std::min<std::size_t>(4, yearText.size()), '0') +
-           yearText;
+    const std::string yearText = std::to_string(year);
+    const std::string yearZeros(4 - std::min<std::size_t>(4, yearText.size()), '0');
+    return TwoDigits(day) + '.' + TwoDigits(month) + '.' + yearZeros + yearText;
 }
 
 // "08:30", with the seconds only where there are some.
@@ -181,7 +181,8 @@ std::string NumberCellText(double value, char decimalSeparator)
         else
             shown += digits.substr(0, whole) + decimalSeparator + digits.substr(whole);
     } else {
-        shown += std::string("0") + decimalSeparator + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        const std::string zeros(static_cast<std::size_t>(-exponent - 1), '0');
+        shown += std::string("0") + decimalSeparator + zeros + digits;
     }
     return shown;
 }

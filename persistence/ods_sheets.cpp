@@ -116,7 +116,8 @@ std::string CellText(QXmlStreamReader &xml, char decimalSeparator)
     if (type == u"percentage" && value)
         return ShapedNumberText(*value, NumberShape::Percent, false, decimalSeparator);
     if (type == u"date") {
-        if (std::optional<std::string> date = IsoDateText(attributes.value(OfficeNs, QLatin1String("date-value")).toString().toStdString()))
+        const QString iso = attributes.value(OfficeNs, QLatin1String("date-value")).toString();
+        if (std::optional<std::string> date = IsoDateText(iso.toStdString()))
             return *date;
     }
     if (type == u"boolean") {

@@ -86,9 +86,11 @@ Relations ReadRelations(ZipArchive &zip, const std::string &entry)
         if (!IsStart(xml, u"Relationship"))
             continue;
         const QXmlStreamAttributes attributes = xml.attributes();
-        if (attributes.value(QLatin1String("TargetMode")) != u"External")
-            relations[attributes.value(QLatin1String("Id")).toString()] = {attributes.value(QLatin1String("Type")).toString(),
-                                                             ResolvedEntry(folder, attributes.value(QLatin1String("Target")).toString())};
+        if (attributes.value(QLatin1String("TargetMode")) == u"External")
+            continue;
+        const QString target = attributes.value(QLatin1String("Target")).toString();
+        relations[attributes.value(QLatin1String("Id")).toString()] = {
+            attributes.value(QLatin1String("Type")).toString(), ResolvedEntry(folder, target)};
     }
     RequireWellFormed(xml);
     return relations;
@@ -308,7 +310,8 @@ CsvRecords ReadWorksheet(const QByteArray &bytes, const CellContext &context)
             nextColumn = 0;
         } else if (xml.name() == u"c") {
             // A cell without its reference follows the one before.
-            const CellPlace place = PlaceOfReference(xml.attributes().value(QLatin1String("r"))).value_or(CellPlace{row, nextColumn});
+            const CellPlace place =
+                PlaceOfReference(xml.attributes().value(QLatin1String("r"))).value_or(CellPlace{row, nextColumn});
             nextColumn = place.column + 1;
             grid.place(place.row, place.column, CellText(xml, context));
         }
@@ -333,8 +336,9 @@ std::vector<Sheet> ReadXlsxSheets(ZipArchive &zip, char decimalSeparator)
     const Book book = ReadBook(zip.read(bookEntry));
     const Relations relations = ReadRelations(zip, bookEntry);
     const std::string folder = Folder(bookEntry);
-    const CellContext context{ReadSharedStrings(zip.read(EntryOfType(relations, u"/sharedStrings", folder + "sharedStrings.xml"))),
-                              ReadStyleShapes(zip.read(EntryOfType(relations, u"/styles", folder + "styles.xml"))),
+    const std::string stringsEntry = EntryOfType(relations, u"/sharedStrings", folder + "sharedStrings.xml");
+    const std::string stylesEntry = EntryOfType(relations, u"/styles", folder + "styles.xml");
+    const CellContext context{ReadSharedStrings(zip.read(stringsEntry)), ReadStyleShapes(zip.read(stylesEntry)),
                               book.from1904, decimalSeparator};
     std::vector<Sheet> sheets;
     for (const SheetEntry &entry : book.sheets) {
