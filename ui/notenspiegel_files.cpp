@@ -1,6 +1,7 @@
-// NotenspiegelWindow: the list as a document. Opening and saving CSV files,
-// the columns of another program's export, the question before unsaved
-// changes are dropped, and the window's place.
+// NotenspiegelWindow: the list as a document. Opening CSV files and
+// spreadsheets (a sheet of them), saving CSV files, the columns of another
+// program's export, the question before unsaved changes are dropped, and
+// the window's place.
 #include "notenspiegel.h"
 
 #include "class_list_import_dialog.h"
@@ -10,6 +11,8 @@
 #include "guarded.h"
 #include "message_box.h"
 #include "remembered_columns.h"
+#include "sheet_choice.h"
+#include "spreadsheet_file.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -25,11 +28,51 @@ namespace {
 const FileDialogText ListDialogText{QStringLiteral("Punkte der Klasse"),
                                     QStringLiteral("CSV-Dateien (*.csv);;Textdateien (*.txt);;Alle Dateien (*)"),
                                     QStringLiteral("csv")};
+// Every kind of class list at once first: a teacher need not know which one the file is.
+const FileDialogText OpenListDialogText{
+    ListDialogText.caption,
+    QStringLiteral("Klassenlisten (*.csv *.xlsx *.ods *.txt);;CSV-Dateien (*.csv);;Tabellen (*.xlsx *.ods);;"
+                   "Textdateien (*.txt);;Alle Dateien (*)"),
+    ListDialogText.suffix};
 const QString DefaultListName = QStringLiteral("Notenspiegel.csv");
 
 std::runtime_error FileError(const QString &what, const QString &fileName, const QString &reason)
 {
     return std::runtime_error(QStringLiteral("%1: %2 (%3)").arg(what, fileName, reason).toStdString());
+}
+
+// The records of a CSV file, or of the sheet the teacher chooses where a
+// spreadsheet has several; nullopt when the teacher cancels that choice.
+std::optional<CsvRecords> ListFileRecords(QWidget *parent, const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(QStringLiteral("Die Datei konnte nicht geöffnet werden"), fileName, file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw FileError(QStringLiteral("Die Datei konnte nicht gelesen werden"), fileName, file.errorString());
+    const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (!IsSpreadsheetFile(fileName, view))
+        return ReadCsvRecords(view);
+    Workbook book = ReadWorkbook(view, LocaleDecimalSeparator());
+    if (book.problem)
+        throw std::runtime_error(SpreadsheetProblemText(*book.problem, fileName).toStdString());
+    std::vector<std::string> names;
+    for (const Sheet &sheet : book.sheets)
+        names.push_back(sheet.name);
+    const std::optional<std::size_t> chosen = names.size() == 1 ? 0 : AskSheet(parent, fileName, names);
+    if (!chosen)
+        return std::nullopt;
+    return std::move(book.sheets[*chosen].records);
+}
+
+// A list from a spreadsheet is saved as CSV beside it, never over it.
+QString SuggestedListName(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return DefaultListName;
+    const QFileInfo file(fileName);
+    return IsSpreadsheetFile(fileName, {}) ? file.completeBaseName() + QStringLiteral(".csv") : file.fileName();
 }
 
 } // namespace
@@ -38,18 +81,15 @@ void NotenspiegelWindow::OpenList()
 {
     if (!MaySetAside())
         return;
-    const std::optional<QString> fileName = AskOpenFileName(this, ListDialogText, place_.listFolder);
+    const std::optional<QString> fileName = AskOpenFileName(this, OpenListDialogText, place_.listFolder);
     if (!fileName)
         return;
-    QFile file(*fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Die Datei konnte nicht geöffnet werden"), *fileName, file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError(QStringLiteral("Die Datei konnte nicht gelesen werden"), *fileName, file.errorString());
+    const std::optional<CsvRecords> records = ListFileRecords(this, *fileName);
+    if (!records)
+        return;
     // With tasks, "Punkte" and "Note" are made again from the task cells.
     const std::optional<zensurex::ClassList> list = ClassListOfRecords(
-        ReadCsvRecords(bytes.toStdString()),
+        *records,
         [this](const CsvRecords &records) {
             const std::optional<ColumnChoice> choice =
                 AskColumns(this, records, PreselectColumns(records, place_.rememberedColumns));
@@ -69,7 +109,7 @@ void NotenspiegelWindow::OpenList()
 
 bool NotenspiegelWindow::SaveList()
 {
-    const QString suggested = fileName_.isEmpty() ? DefaultListName : QFileInfo(fileName_).fileName();
+    const QString suggested = SuggestedListName(fileName_);
     const QString folder = fileName_.isEmpty() ? place_.listFolder : QFileInfo(fileName_).absolutePath();
     const std::optional<QString> fileName = AskSaveFileName(this, ListDialogText, folder, suggested);
     if (!fileName)
