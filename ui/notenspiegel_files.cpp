@@ -1,6 +1,7 @@
 // NotenspiegelWindow: the list as a document. Opening and saving CSV files,
-// the columns of another program's export, the question before unsaved
-// changes are dropped, and the window's place.
+// saving the list with the Notenspiegel as an Excel workbook, the columns
+// of another program's export, the question before unsaved changes are
+// dropped, and the window's place.
 #include "notenspiegel.h"
 
 #include "class_list_import_dialog.h"
@@ -9,6 +10,7 @@
 #include "file_dialogs.h"
 #include "guarded.h"
 #include "message_box.h"
+#include "notenspiegel_sheets.h"
 #include "remembered_columns.h"
 
 #include <QCloseEvent>
@@ -25,6 +27,11 @@ namespace {
 const FileDialogText ListDialogText{QStringLiteral("Punkte der Klasse"),
                                     QStringLiteral("CSV-Dateien (*.csv);;Textdateien (*.txt);;Alle Dateien (*)"),
                                     QStringLiteral("csv")};
+// The name's suffix chooses the format: .xlsx a workbook, any other CSV.
+const FileDialogText ListSaveDialogText{
+    ListDialogText.caption,
+    QStringLiteral("CSV-Dateien (*.csv);;Excel-Arbeitsmappe (*.xlsx);;Textdateien (*.txt);;Alle Dateien (*)"),
+    ListDialogText.suffix};
 const QString DefaultListName = QStringLiteral("Notenspiegel.csv");
 
 std::runtime_error FileError(const QString &what, const QString &fileName, const QString &reason)
@@ -71,16 +78,22 @@ bool NotenspiegelWindow::SaveList()
 {
     const QString suggested = fileName_.isEmpty() ? DefaultListName : QFileInfo(fileName_).fileName();
     const QString folder = fileName_.isEmpty() ? place_.listFolder : QFileInfo(fileName_).absolutePath();
-    const std::optional<QString> fileName = AskSaveFileName(this, ListDialogText, folder, suggested);
+    const std::optional<QString> fileName = AskSaveFileName(this, ListSaveDialogText, folder, suggested);
     if (!fileName)
         return false;
     const char decimalSeparator = LocaleDecimalSeparator();
-    const QByteArray text = QByteArray::fromStdString(
-        WriteClassListCsv(classList_.filledRows(), decimalSeparator, TaskHeaders(classList_.tasks(), decimalSeparator)));
-    QSaveFile file(*fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0
-        || !file.commit())
-        throw FileError(QStringLiteral("Die Datei konnte nicht gespeichert werden"), *fileName, file.errorString());
+    const std::vector<std::string> taskHeaders = TaskHeaders(classList_.tasks(), decimalSeparator);
+    if (QFileInfo(*fileName).suffix().compare(QStringLiteral("xlsx"), Qt::CaseInsensitive) == 0) {
+        const char keySeparator = key_ ? key_->key.decimalSeparator : decimalSeparator;
+        WriteXlsxFile(*fileName, {ClassListSheet(taskHeaders, classList_.filledRows(), decimalSeparator),
+                                  NotenspiegelSheet(Page(), keySeparator)});
+    } else {
+        const QByteArray text =
+            QByteArray::fromStdString(WriteClassListCsv(classList_.filledRows(), decimalSeparator, taskHeaders));
+        QSaveFile file(*fileName);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0 || !file.commit())
+            throw FileError(QStringLiteral("Die Datei konnte nicht gespeichert werden"), *fileName, file.errorString());
+    }
     fileName_ = *fileName;
     place_.listFolder = QFileInfo(*fileName).absolutePath();
     // The history stays: undone from here, the list is modified again.

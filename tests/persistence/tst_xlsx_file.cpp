@@ -3,8 +3,6 @@
 // bold and frozen, the columns as wide as their texts; a failed save keeps
 // the old file and leaves nothing beside it.
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -13,21 +11,13 @@
 #include "calc_document.h"
 #include "file_size_limit.h"
 #include "xlsx_file.h"
+#include "xlsx_read_back.h"
 
 using namespace zensurex;
 
 Q_DECLARE_METATYPE(SheetCell)
 
 namespace {
-
-// The sheets as openpyxl reads them (xlsx_cells.py).
-QJsonArray ReadBack(const QString &fileName)
-{
-    const std::optional<QByteArray> json =
-        Run(QStringLiteral(ZENSUREX_PYTHON), {QStringLiteral(XLSX_CELLS_SCRIPT), fileName},
-            QProcessEnvironment::systemEnvironment());
-    return json ? QJsonDocument::fromJson(*json).array() : QJsonArray();
-}
 
 QByteArray Contents(const QString &fileName)
 {
@@ -90,7 +80,7 @@ void tst_XlsxFile::cells()
     QFETCH(QVariant, value);
     const QString fileName = work_.filePath(QStringLiteral("zelle.xlsx"));
     WriteXlsxFile(fileName, {OneCell(cell)});
-    const QJsonArray rows = ReadBack(fileName).at(0)[QStringLiteral("rows")].toArray();
+    const QJsonArray rows = ReadXlsxBack(fileName).at(0)[QStringLiteral("rows")].toArray();
     QVERIFY(!rows.isEmpty());
     // No row below the header when nothing was written in it.
     const QJsonArray read = rows.size() > 1 ? rows.at(1).toArray().at(0).toArray() : QJsonArray{"n", QJsonValue()};
@@ -107,7 +97,7 @@ void tst_XlsxFile::headerAndWidths()
                             {QStringLiteral("Maximilian-Alexander"), 10.0},
                             {QStringLiteral("Zoë"), QString(), QStringLiteral("6"), QStringLiteral("krank")}}};
     WriteXlsxFile(fileName, {table});
-    const QJsonObject sheet = ReadBack(fileName).at(0).toObject();
+    const QJsonObject sheet = ReadXlsxBack(fileName).at(0).toObject();
     QCOMPARE(sheet[QStringLiteral("name")].toString(), QStringLiteral("Klasse 7b"));
     QCOMPARE(sheet[QStringLiteral("freeze")].toString(), QStringLiteral("A2"));
     const QJsonArray header = sheet[QStringLiteral("rows")].toArray().at(0).toArray();
@@ -153,7 +143,7 @@ void tst_XlsxFile::sheetNames()
     const QString fileName = work_.filePath(QStringLiteral("blätter.xlsx"));
     WriteXlsxFile(fileName, sheets);
     QStringList read;
-    for (const QJsonValue &sheet : ReadBack(fileName))
+    for (const QJsonValue &sheet : ReadXlsxBack(fileName))
         read << sheet[QStringLiteral("name")].toString();
     QCOMPARE(read, names);
 }
