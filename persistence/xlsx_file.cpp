@@ -37,12 +37,17 @@ std::filesystem::path FileSystemPath(const QString &path)
     return std::filesystem::path(path.toStdU16String());
 }
 
-QString NumberText(double value) { return QString::number(value, 'g', 15); }
+// A number as a spreadsheet shows it in a column wide enough; a text as it is.
+QString CellText(const SheetCell &cell)
+{
+    const double *number = std::get_if<double>(&cell);
+    return number ? QString::number(*number, 'g', 15) : std::get<QString>(cell);
+}
 
 // The width a cell's text needs: its longest line, in characters.
 qsizetype ShownLength(const SheetCell &cell)
 {
-    const QString text = std::holds_alternative<double>(cell) ? NumberText(std::get<double>(cell)) : std::get<QString>(cell);
+    const QString text = CellText(cell);
     qsizetype longest = 0;
     for (const QStringView line : QStringView(text).split(u'\n'))
         longest = std::max(longest, static_cast<qsizetype>(line.toUcs4().size()));
@@ -167,7 +172,8 @@ private:
         const auto col = static_cast<lxw_col_t>(column);
         if (const double *number = std::get_if<double>(&cell); number && std::isfinite(*number))
             return worksheet_write_number(sheet, at, col, *number, format);
-        const QString text = std::holds_alternative<double>(cell) ? NumberText(std::get<double>(cell)) : std::get<QString>(cell);
+        // An infinite number has no cell of its own: its text stands for it.
+        const QString text = CellText(cell);
         if (text.isEmpty())
             return LXW_NO_ERROR;
         return worksheet_write_string(sheet, at, col, text.toUtf8().constData(), format);
