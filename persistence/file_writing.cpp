@@ -18,15 +18,24 @@ QString LockFailure(QLockFile::LockError error, const QString &lockFile)
     }
 }
 
-QString SaveFailure(const QSaveFile &out)
+QString PlaceFailure(const QString &fileName)
 {
-    const QFileInfo file(out.fileName());
+    const QFileInfo file(fileName);
     if (file.isDir())
         return QStringLiteral("an ihrer Stelle steht ein Ordner");
+    if (!QFileInfo(file.absolutePath()).isDir())
+        return QStringLiteral("den Ordner gibt es nicht");
     if (QStorageInfo(file.absolutePath()).isReadOnly())
         return QStringLiteral("der Datenträger ist schreibgeschützt");
     if ((file.exists() && !file.isWritable()) || !QFileInfo(file.absolutePath()).isWritable())
         return QStringLiteral("keine Berechtigung");
+    return {};
+}
+
+QString SaveFailure(const QSaveFile &out)
+{
+    if (const QString place = PlaceFailure(out.fileName()); !place.isEmpty())
+        return place;
     switch (out.error()) {
     case QFileDevice::ResourceError:
         return QStringLiteral("der Datenträger ist voll");

@@ -14,6 +14,9 @@ inline constexpr int kLockWaitMs = 2000;
 
 // Why the lock file could not be taken, in German.
 QString LockFailure(QLockFile::LockError error, const QString &lockFile);
+// What in the file system keeps a file from being replaced, in German:
+// a folder in its place, no folder for it, a read-only disk, no permission; empty when none.
+QString PlaceFailure(const QString &file);
 // Why the new file could not be written or put in place: in German for
 // what a user can mend, in Qt's words otherwise.
 QString SaveFailure(const QSaveFile &out);

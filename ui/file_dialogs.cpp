@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace zensurex {
@@ -26,6 +27,12 @@ std::optional<QString> RunFileDialog(QFileDialog &dialog, const FileDialogText &
     dialog.setWindowTitle(text.caption);
     dialog.setNameFilter(text.nameFilter);
     dialog.setDefaultSuffix(text.suffix);
+    // "Excel-Arbeitsmappe (*.xlsx)" chosen, a name without suffix gets .xlsx; "Alle Dateien (*)" the usual one.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, suffix = text.suffix](const QString &filter) {
+        static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.(\\w+)"));
+        const QRegularExpressionMatch match = pattern.match(filter);
+        dialog.setDefaultSuffix(match.hasMatch() ? match.captured(1) : suffix);
+    });
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Datei&name:"));
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Datei&typ:"));

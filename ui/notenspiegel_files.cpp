@@ -1,7 +1,7 @@
 // NotenspiegelWindow: the list as a document. Opening CSV files and
-// spreadsheets (a sheet of them), saving CSV files, the columns of another
-// program's export, the question before unsaved changes are dropped, and
-// the window's place.
+// spreadsheets (a sheet of them), saving CSV files and the list with the
+// Notenspiegel as an Excel workbook, the columns of another program's
+// export, the question before unsaved changes are dropped, and the window's place.
 #include "notenspiegel.h"
 
 #include "class_list_import_dialog.h"
@@ -10,6 +10,7 @@
 #include "file_dialogs.h"
 #include "guarded.h"
 #include "message_box.h"
+#include "notenspiegel_sheets.h"
 #include "remembered_columns.h"
 #include "sheet_choice.h"
 #include "spreadsheet_file.h"
@@ -33,6 +34,11 @@ const FileDialogText OpenListDialogText{
     ListDialogText.caption,
     QStringLiteral("Klassenlisten (*.csv *.xlsx *.ods *.txt);;CSV-Dateien (*.csv);;Tabellen (*.xlsx *.ods);;"
                    "Textdateien (*.txt);;Alle Dateien (*)"),
+    ListDialogText.suffix};
+// The name's suffix chooses the format: .xlsx a workbook, any other CSV.
+const FileDialogText ListSaveDialogText{
+    ListDialogText.caption,
+    QStringLiteral("CSV-Dateien (*.csv);;Excel-Arbeitsmappe (*.xlsx);;Textdateien (*.txt);;Alle Dateien (*)"),
     ListDialogText.suffix};
 const QString DefaultListName = QStringLiteral("Notenspiegel.csv");
 
@@ -111,16 +117,22 @@ bool NotenspiegelWindow::SaveList()
 {
     const QString suggested = SuggestedListName(fileName_);
     const QString folder = fileName_.isEmpty() ? place_.listFolder : QFileInfo(fileName_).absolutePath();
-    const std::optional<QString> fileName = AskSaveFileName(this, ListDialogText, folder, suggested);
+    const std::optional<QString> fileName = AskSaveFileName(this, ListSaveDialogText, folder, suggested);
     if (!fileName)
         return false;
     const char decimalSeparator = LocaleDecimalSeparator();
-    const QByteArray text = QByteArray::fromStdString(
-        WriteClassListCsv(classList_.filledRows(), decimalSeparator, TaskHeaders(classList_.tasks(), decimalSeparator)));
-    QSaveFile file(*fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0
-        || !file.commit())
-        throw FileError(QStringLiteral("Die Datei konnte nicht gespeichert werden"), *fileName, file.errorString());
+    const std::vector<std::string> taskHeaders = TaskHeaders(classList_.tasks(), decimalSeparator);
+    if (QFileInfo(*fileName).suffix().compare(QStringLiteral("xlsx"), Qt::CaseInsensitive) == 0) {
+        const char keySeparator = key_ ? key_->key.decimalSeparator : decimalSeparator;
+        WriteXlsxFile(*fileName, {ClassListSheet(taskHeaders, classList_.filledRows(), decimalSeparator),
+                                  NotenspiegelSheet(Page(), keySeparator)});
+    } else {
+        const QByteArray text =
+            QByteArray::fromStdString(WriteClassListCsv(classList_.filledRows(), decimalSeparator, taskHeaders));
+        QSaveFile file(*fileName);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0 || !file.commit())
+            throw FileError(QStringLiteral("Die Datei konnte nicht gespeichert werden"), *fileName, file.errorString());
+    }
     fileName_ = *fileName;
     place_.listFolder = QFileInfo(*fileName).absolutePath();
     // The history stays: undone from here, the list is modified again.

@@ -5,6 +5,7 @@
 #include "favorites.h"
 #include "registry_ini.h"
 #include "settings_store.h"
+#include "file_size_limit.h"
 #include "store_fixture.h"
 
 #include <QDir>
@@ -14,12 +15,10 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <random>
-#include <sys/resource.h>
 
 namespace zensurex {
 namespace {
@@ -73,29 +72,6 @@ QByteArray Garbage(size_t size, std::uint32_t seed = 20240611)
         bytes.append(static_cast<char>(random() & 0xff));
     return bytes;
 }
-
-// Lowers the largest file this process may write, so that writing a store
-// fails half-way as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit lowered = previous_;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST_F(StoreFailureTest, TruncatedStoreGivesTheCompleteLinesAndDefaultsForTheRest)
 {
