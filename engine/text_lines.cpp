@@ -61,4 +61,23 @@ std::string_view TrimWhitespace(std::string_view text)
     return text;
 }
 
+std::string CollapseWhitespace(std::string_view text)
+{
+    text = TrimWhitespace(text);
+    std::string collapsed;
+    collapsed.reserve(text.size());
+    while (!text.empty()) {
+        const std::size_t space = SpaceLength(text, false);
+        if (space == 0) {
+            collapsed += text.front();
+            text.remove_prefix(1);
+            continue;
+        }
+        if (!collapsed.ends_with(' '))
+            collapsed += ' ';
+        text.remove_prefix(space);
+    }
+    return collapsed;
+}
+
 } // namespace zensurex
