@@ -53,6 +53,11 @@ std::string ClassBlockText(const GradeKey &key, const GradedClass &graded, bool 
     return text;
 }
 
+std::string ProblemText(const TestFileProblem &problem)
+{
+    return (problem.line > 0 ? "Zeile " + std::to_string(problem.line) + ": " : "") + problem.what;
+}
+
 int PrintTest(const CalcOptions &options)
 {
     const std::string &file = *options.testFile;
@@ -63,8 +68,7 @@ int PrintTest(const CalcOptions &options)
     }
     const auto read = ReadTestDocument(bytes);
     if (const auto *problem = std::get_if<TestFileProblem>(&read)) {
-        const std::string where = problem->line > 0 ? "Zeile " + std::to_string(problem->line) + ": " : "";
-        std::fprintf(stderr, "Fehler: %s: %s%s\n", file.c_str(), where.c_str(), problem->what.c_str());
+        std::fprintf(stderr, "Fehler: %s: %s\n", file.c_str(), ProblemText(*problem).c_str());
         return 1;
     }
     const TestDocument &test = std::get<TestDocument>(read);

@@ -7,6 +7,7 @@
 #include "class_grading.h"
 #include "key_result.h"
 #include "percent_key.h"
+#include "test_document.h"
 
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ namespace zensurex {
 // The grades (with --grades), an empty line, the Notenspiegel and summary
 // lines and, with tasks, an empty line and the tasks' analysis.
 std::string ClassBlockText(const GradeKey &key, const GradedClass &graded, bool showGrades, NoticeRule notice);
+
+// Where a file of ours is damaged and how: "Zeile 3: …".
+std::string ProblemText(const TestFileProblem &problem);
 
 // The test file's report and class block; nonzero when it cannot be read,
 // with the reason on stderr.
