@@ -95,21 +95,12 @@ std::string OverviewText(const TermOverview &overview, char separator)
 
 int PrintTerm(const CalcOptions &options)
 {
-    const std::string &file = *options.termFile;
-    std::string bytes;
-    if (!ReadWholeFile(file, bytes)) {
-        std::fprintf(stderr, "Fehler: %s kann nicht gelesen werden\n", file.c_str());
+    std::optional<TermOverview> overview = ReadOwnFile<TermOverview>(*options.termFile, ReadTermDocument);
+    if (!overview)
         return 1;
-    }
-    auto read = ReadTermDocument(bytes);
-    if (const auto *problem = std::get_if<TestFileProblem>(&read)) {
-        std::fprintf(stderr, "Fehler: %s: %s\n", file.c_str(), ProblemText(*problem).c_str());
-        return 1;
-    }
-    TermOverview &overview = std::get<TermOverview>(read);
-    FollowTests(overview, file);
+    FollowTests(*overview, *options.termFile);
     try {
-        const std::string text = OverviewText(overview, options.settings.decimalSeparator);
+        const std::string text = OverviewText(*overview, options.settings.decimalSeparator);
         std::fwrite(text.data(), 1, text.size(), stdout);
     } catch (const EngineError &error) {
         std::fprintf(stderr, "Fehler: %s\n", ErrorBoxText(error.what()).c_str());

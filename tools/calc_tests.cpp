@@ -60,18 +60,10 @@ std::string ProblemText(const TestFileProblem &problem)
 
 int PrintTest(const CalcOptions &options)
 {
-    const std::string &file = *options.testFile;
-    std::string bytes;
-    if (!ReadWholeFile(file, bytes)) {
-        std::fprintf(stderr, "Fehler: %s kann nicht gelesen werden\n", file.c_str());
+    const std::optional<TestDocument> read = ReadOwnFile<TestDocument>(*options.testFile, ReadTestDocument);
+    if (!read)
         return 1;
-    }
-    const auto read = ReadTestDocument(bytes);
-    if (const auto *problem = std::get_if<TestFileProblem>(&read)) {
-        std::fprintf(stderr, "Fehler: %s: %s\n", file.c_str(), ProblemText(*problem).c_str());
-        return 1;
-    }
-    const TestDocument &test = std::get<TestDocument>(read);
+    const TestDocument &test = *read;
     // Graded by the rows as saved, as the window shows them, never recalculated.
     const KeySettings settings = WithTemplateScale(SettingsOf(test.key, options.settings.decimalSeparator));
     const GradeKey key = ReadGradeKey(test.keyRows, settings.maxPoints, settings.scheme, settings.decimalSeparator);
