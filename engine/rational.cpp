@@ -3,6 +3,7 @@
 #include "engine_error.h"
 
 #include <limits>
+#include <numeric>
 
 namespace zensurex {
 namespace {
@@ -13,6 +14,10 @@ Wide Gcd(Wide a, Wide b)
 {
     a = a < 0 ? -a : a;
     b = b < 0 ? -b : b;
+    // 128-bit division is a library call: most fractions here are small.
+    constexpr Wide narrow = std::numeric_limits<std::uint64_t>::max();
+    if (a <= narrow && b <= narrow)
+        return std::gcd(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b));
     while (b != 0) {
         const Wide rest = a % b;
         a = b;
@@ -38,7 +43,7 @@ Rational Reduced(Wide numerator, Wide denominator)
         numerator = -numerator;
         denominator = -denominator;
     }
-    const Wide divisor = Gcd(numerator, denominator);
+    const Wide divisor = denominator == 1 ? 1 : Gcd(numerator, denominator);
     if (divisor > 1) {
         numerator /= divisor;
         denominator /= divisor;
@@ -72,6 +77,9 @@ Rational operator-(const Rational &a, const Rational &b)
 
 Rational operator*(const Rational &a, const Rational &b)
 {
+    // A weight of 1, the most common, needs no reduction.
+    if (b == Rational(1))
+        return a;
     return Reduced(Wide(a.numerator_) * b.numerator_, Wide(a.denominator_) * b.denominator_);
 }
 

@@ -19,8 +19,12 @@ bool IsAsciiSpace(char c)
 // The length of the white space the text starts (or ends) with, 0 when none.
 std::size_t SpaceLength(std::string_view text, bool atEnd)
 {
-    if (IsAsciiSpace(atEnd ? text.back() : text.front()))
+    const char edge = atEnd ? text.back() : text.front();
+    if (IsAsciiSpace(edge))
         return 1;
+    // The wide spaces all start and end with bytes past ASCII.
+    if (static_cast<unsigned char>(edge) < 0x80)
+        return 0;
     for (const std::string_view space : WideSpaces) {
         if (atEnd ? text.ends_with(space) : text.starts_with(space))
             return space.size();
