@@ -87,6 +87,7 @@ struct TermResult {
     bool decidedDiffers = false;                          // decided is set and is not the suggestion
     std::vector<int> unreadable;                          // assessments whose mark cannot be read
 };
+// Throws EngineError when weights too large for 64-bit fractions overflow.
 std::vector<TermResult> EvaluateTerm(const TermOverview &overview, char decimalSeparator);
 
 // A saved test's grades into the assessment's column: each of its graded
