@@ -77,7 +77,7 @@ std::optional<Rational> ReadWeight(std::string_view text)
 
 std::string WriteTermDocument(const TermOverview &overview)
 {
-    std::string out = std::string(kFormatName) + std::to_string(kTermFormatVersion) + "\n";
+    std::string out = std::string(kFormatName) + std::to_string(std::max(overview.version, kTermFormatVersion)) + "\n";
     const auto value = [&out](std::string_view name, std::string_view text) {
         out.append(name).append("=").append(Escaped(text)).append("\n");
     };
@@ -86,6 +86,17 @@ std::string WriteTermDocument(const TermOverview &overview)
     value(kScale, TextOf(kScaleTexts, overview.scale));
     value(kTendency, TextOf(kTendencyTexts, overview.tendency));
     value(kBand, std::to_string(overview.bandFrom) + "-" + std::to_string(overview.bandTo));
+    const auto kept = [&out, &overview](bool head) {
+        for (const KeptLines &lines : overview.unknown) {
+            if (lines.section.empty() != head)
+                continue;
+            if (!head)
+                out.append("\n[").append(lines.section).append("]\n");
+            for (const std::string &line : lines.lines)
+                out.append(line).append("\n");
+        }
+    };
+    kept(true);
 
     heading(kCategoriesSection);
     for (const TermCategory &category : overview.categories) {
@@ -114,6 +125,7 @@ std::string WriteTermDocument(const TermOverview &overview)
             fields.push_back(a < overview.students[s].marks.size() ? overview.students[s].marks[a] : none);
         out += EscapedRow(fields);
     }
+    kept(false);
     heading(kEndSection);
     return out;
 }
@@ -128,19 +140,39 @@ public:
 
 private:
     std::optional<Problem> Take(const SectionLine &line);
-    std::optional<Problem> TakeValue(const DocumentLine &line);
+    std::optional<Problem> TakeValue(const SectionLine &line);
     std::optional<Problem> TakeCategory(const DocumentLine &line);
     std::optional<Problem> TakeAssessment(const DocumentLine &line);
     std::optional<Problem> TakeStudent(const DocumentLine &line);
     std::optional<Problem> TakeMarks();
+    void Keep(const SectionLine &line);
 
     TermOverview overview_;
     std::vector<DocumentLine> assessmentLines_;
     std::vector<DocumentLine> markLines_;
+    int keptHeading_ = -1;   // the heading line of the section last kept from
 };
 
-std::optional<Problem> TermReader::TakeValue(const DocumentLine &line)
+// The head's unknown values are written together after the known ones,
+// whatever headings stood between them; a section's lines under their heading.
+void TermReader::Keep(const SectionLine &line)
 {
+    std::vector<KeptLines> &unknown = overview_.unknown;
+    if (line.section.empty()) {
+        if (unknown.empty() || !unknown.front().section.empty())
+            unknown.insert(unknown.begin(), KeptLines{});
+        unknown.front().lines.emplace_back(line.line.text);
+        return;
+    }
+    if (keptHeading_ != line.heading)
+        unknown.push_back({std::string(line.section), {}});
+    keptHeading_ = line.heading;
+    unknown.back().lines.emplace_back(line.line.text);
+}
+
+std::optional<Problem> TermReader::TakeValue(const SectionLine &sectionLine)
+{
+    const DocumentLine &line = sectionLine.line;
     auto nameAndValue = NameAndValue(line);
     if (auto *problem = std::get_if<Problem>(&nameAndValue))
         return *problem;
@@ -166,8 +198,9 @@ std::optional<Problem> TermReader::TakeValue(const DocumentLine &line)
             return Problem{line.number, "der Bereich „" + value + "“ ist keiner von 0 bis 99 wie „41-59“"};
         overview_.bandFrom = static_cast<int>(*from);
         overview_.bandTo = static_cast<int>(*to);
+    } else {
+        Keep(sectionLine);
     }
-    // A newer version's values are passed over.
     return std::nullopt;
 }
 
@@ -244,7 +277,7 @@ std::optional<Problem> TermReader::TakeMarks()
 std::optional<Problem> TermReader::Take(const SectionLine &line)
 {
     if (line.section.empty())
-        return TakeValue(line.line);
+        return TakeValue(line);
     if (line.section == kCategoriesSection)
         return TakeCategory(line.line);
     if (line.section == kAssessmentsSection)
@@ -253,7 +286,8 @@ std::optional<Problem> TermReader::Take(const SectionLine &line)
         return TakeStudent(line.line);
     if (line.section == kMarksSection)
         markLines_.push_back(line.line);
-    // A newer version's sections are passed over.
+    else
+        Keep(line);
     return std::nullopt;
 }
 
@@ -262,6 +296,7 @@ std::variant<TermOverview, Problem> TermReader::Read(std::string_view bytes)
     auto split = SplitDocument(bytes, kFormatName, "keine Übersicht von Zensurex");
     if (auto *problem = std::get_if<Problem>(&split))
         return *problem;
+    overview_.version = std::max(std::get<DocumentLines>(split).version, kTermFormatVersion);
     auto lines = SectionLines(std::get<DocumentLines>(split));
     if (auto *problem = std::get_if<Problem>(&lines))
         return *problem;
