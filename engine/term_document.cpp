@@ -61,6 +61,12 @@ std::optional<std::int64_t> Digits64(std::string_view text)
     return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
 
+// Digits only, as a count or a category's number is written.
+std::optional<int> UnsignedNumber(std::string_view text)
+{
+    return SkipDigits(text, 0) == text.size() ? ParseWholeNumber(text) : std::nullopt;
+}
+
 // A weight: not negative, "n" or "n/d" with d > 0.
 std::optional<Rational> ReadWeight(std::string_view text)
 {
@@ -206,17 +212,16 @@ std::optional<Problem> TermReader::TakeValue(const SectionLine &sectionLine)
 
 std::optional<Problem> TermReader::TakeCategory(const DocumentLine &line)
 {
-    auto fields = Fields(line, 4);
-    if (auto *problem = std::get_if<Problem>(&fields))
-        return *problem;
-    auto &row = std::get<std::vector<std::string>>(fields);
+    std::vector<std::string> row;
+    if (std::optional<Problem> problem = TakeFields(line, 4, row))
+        return problem;
     const std::optional<Rational> weight = ReadWeight(row[1]);
     const std::optional<Rational> weightWhenMore = ReadWeight(row[3]);
     if (!weight || !weightWhenMore)
         return Problem{line.number, "das Gewicht „" + (weight ? row[3] : row[1]) + "“ ist nicht lesbar"};
     std::optional<int> moreThan;
     if (!row[2].empty()) {
-        moreThan = SkipDigits(row[2], 0) == row[2].size() ? ParseWholeNumber(row[2]) : std::nullopt;
+        moreThan = UnsignedNumber(row[2]);
         if (!moreThan)
             return Problem{line.number, "die Anzahl „" + row[2] + "“ ist nicht lesbar"};
     }
@@ -226,11 +231,10 @@ std::optional<Problem> TermReader::TakeCategory(const DocumentLine &line)
 
 std::optional<Problem> TermReader::TakeAssessment(const DocumentLine &line)
 {
-    auto fields = Fields(line, 4);
-    if (auto *problem = std::get_if<Problem>(&fields))
-        return *problem;
-    auto &row = std::get<std::vector<std::string>>(fields);
-    const std::optional<int> category = SkipDigits(row[1], 0) == row[1].size() ? ParseWholeNumber(row[1]) : std::nullopt;
+    std::vector<std::string> row;
+    if (std::optional<Problem> problem = TakeFields(line, 4, row))
+        return problem;
+    const std::optional<int> category = UnsignedNumber(row[1]);
     if (!category || *category < 1)
         return Problem{line.number, "die Kategorie „" + row[1] + "“ ist nicht lesbar"};
     const std::optional<Rational> weight = ReadWeight(row[2]);
@@ -243,10 +247,9 @@ std::optional<Problem> TermReader::TakeAssessment(const DocumentLine &line)
 
 std::optional<Problem> TermReader::TakeStudent(const DocumentLine &line)
 {
-    auto fields = Fields(line, 2, true);
-    if (auto *problem = std::get_if<Problem>(&fields))
-        return *problem;
-    auto &row = std::get<std::vector<std::string>>(fields);
+    std::vector<std::string> row;
+    if (std::optional<Problem> problem = TakeFields(line, 2, row, true))
+        return problem;
     overview_.students.push_back({std::move(row[0]), {}, std::move(row[1]),
                                   {std::make_move_iterator(row.begin() + 2), std::make_move_iterator(row.end())}});
     return std::nullopt;
@@ -261,10 +264,9 @@ std::optional<Problem> TermReader::TakeMarks()
                                                            " gibt es nicht"};
     }
     for (std::size_t s = 0; s < markLines_.size(); ++s) {
-        auto fields = Fields(markLines_[s], 1 + overview_.assessments.size());
-        if (auto *problem = std::get_if<Problem>(&fields))
-            return *problem;
-        auto &row = std::get<std::vector<std::string>>(fields);
+        std::vector<std::string> row;
+        if (std::optional<Problem> problem = TakeFields(markLines_[s], 1 + overview_.assessments.size(), row))
+            return problem;
         if (row[0] != std::to_string(s + 1) || s >= overview_.students.size())
             return Problem{markLines_[s].number, "die Noten des " + std::to_string(s + 1) + ". Schülers erwartet"};
         overview_.students[s].marks.assign(std::make_move_iterator(row.begin() + 1), std::make_move_iterator(row.end()));
