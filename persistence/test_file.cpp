@@ -1,9 +1,9 @@
 #include "test_file.h"
 
+#include "file_reading.h"
 #include "file_writing.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace zensurex {
 
@@ -20,21 +20,13 @@ TestFileError OpenError(const QString &fileName, const QString &reason)
 
 TestDocument ReadTestFile(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw OpenError(fileName, file.errorString());
-    if (file.size() > kLargestTestFile)
-        throw OpenError(fileName, QStringLiteral("die Datei ist zu groß für eine Arbeit"));
-    const QByteArray bytes = file.read(kLargestTestFile + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw OpenError(fileName, file.errorString());
-    if (bytes.size() > kLargestTestFile)
-        throw OpenError(fileName, QStringLiteral("die Datei ist zu groß für eine Arbeit"));
-    auto read = ReadTestDocument(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (auto *problem = std::get_if<TestFileProblem>(&read)) {
-        const QString what = QString::fromStdString(problem->what);
-        throw OpenError(fileName, problem->line > 0 ? QStringLiteral("Zeile %1: %2").arg(problem->line).arg(what) : what);
-    }
+    const FileBytes file =
+        ReadWholeFile(fileName, kLargestTestFile, QStringLiteral("die Datei ist zu groß für eine Arbeit"));
+    if (!file.failure.isEmpty())
+        throw OpenError(fileName, file.failure);
+    auto read = ReadTestDocument(std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())));
+    if (auto *problem = std::get_if<TestFileProblem>(&read))
+        throw OpenError(fileName, ProblemText(*problem));
     return std::get<TestDocument>(std::move(read));
 }
 
