@@ -1,45 +1,24 @@
 #include "term_file.h"
 
-#include "file_reading.h"
-#include "file_writing.h"
+#include "document_file.h"
 #include "test_file.h"
-
-#include <QDir>
 
 namespace zensurex {
 
 namespace {
 
-TermFileError OpenError(const QString &fileName, const QString &reason)
-{
-    return TermFileError(QStringLiteral("Die Übersicht „%1“ kann nicht geöffnet werden: %2.")
-                             .arg(QDir::toNativeSeparators(fileName), reason)
-                             .toStdString());
-}
+const DocumentKind TermKind{QStringLiteral("Übersicht"), kLargestTermFile};
 
 } // namespace
 
 TermOverview ReadTermFile(const QString &fileName)
 {
-    const FileBytes file =
-        ReadWholeFile(fileName, kLargestTermFile, QStringLiteral("die Datei ist zu groß für eine Übersicht"));
-    if (!file.failure.isEmpty())
-        throw OpenError(fileName, file.failure);
-    auto read = ReadTermDocument(std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())));
-    if (auto *problem = std::get_if<TestFileProblem>(&read))
-        throw OpenError(fileName, ProblemText(*problem));
-    return std::get<TermOverview>(std::move(read));
+    return ReadDocumentFile<TermFileError, TermOverview>(fileName, TermKind, ReadTermDocument);
 }
 
 std::string WriteTermFile(const QString &fileName, const TermOverview &overview)
 {
-    std::string text = WriteTermDocument(overview);
-    const QString failure = WriteInOnePiece(fileName, QByteArray::fromStdString(text));
-    if (!failure.isEmpty())
-        throw TermFileError(QStringLiteral("Die Übersicht „%1“ konnte nicht gespeichert werden: %2.")
-                                .arg(QDir::toNativeSeparators(fileName), failure)
-                                .toStdString());
-    return text;
+    return WriteDocumentFile<TermFileError>(fileName, TermKind, WriteTermDocument(overview));
 }
 
 TestGrades ReadLinkedTest(const QString &fileName)

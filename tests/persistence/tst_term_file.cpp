@@ -1,8 +1,11 @@
 // Term overview files on disk: saved and opened again unchanged, a file
 // that cannot be opened or written says why in the test files' words, and
 // a linked test gives its grades.
+// moc cannot read C++20's <concepts>, which the exact fractions bring in.
+#ifndef Q_MOC_RUN
 #include "term_file.h"
 #include "test_file.h"
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +20,9 @@ TermOverview SmallOverview()
 {
     TermOverview overview;
     overview.title = "Mathematik 7b, 1. Halbjahr";
-    overview.categories = {{"Schriftlich", Rational(2)}, {"Sonstige Leistungen"}};
+    overview.categories.resize(2);
+    overview.categories[0] = {"Schriftlich", Rational(2), 3, Rational::Of(5, 2)};
+    overview.categories[1].name = "Sonstige Leistungen";
     overview.assessments = {{"1. Klassenarbeit", 0, Rational(1), "Probe.arbeit"}, {"Mündlich", 1, Rational(1), ""}};
     overview.students = {{"Anna", {"2", "1-"}, "2", {}}, {"Ben", {"", "fehlt"}, "", {}}};
     return overview;
