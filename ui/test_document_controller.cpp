@@ -387,7 +387,15 @@ bool TestDocumentController::eventFilter(QObject *watched, QEvent *event)
             return false;
         drop->acceptProposedAction();
         // After the drop: the dragging program waits for its answer.
-        QMetaObject::invokeMethod(this, [this, file] { RunGuarded([&] { OpenFile(file); }); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, file] {
+                RunGuarded([&] {
+                    if (!window_.OpenIfTermOverview(file))
+                        OpenFile(file);
+                });
+            },
+            Qt::QueuedConnection);
         return true;
     }
     default:
