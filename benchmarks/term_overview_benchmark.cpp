@@ -1,64 +1,59 @@
-// One typed mark changed in the term overview to its recomputed means, the
-// repainted table and the window's modified marker: 35 students with 15
-// assessments and 1,000 with 40, offscreen. Run by scripts/bench.
-#include "term_window.h"
-#include "window_benchmark.h"
+// Time of evaluating a term overview, the engine's share of a recompute:
+// a class of 35 with 15 assessments and a year group of 1,000 with 40, in
+// two categories with the 2 : 1 rule, marks with tendencies worth a third,
+// now and then absent, empty or unreadable, as a teacher types them.
+#include "term_overview.h"
+
+#include <benchmark/benchmark.h>
 
 #include <random>
+#include <string>
 
 namespace zensurex {
 namespace {
 
-// Typed marks with tendencies in two categories, every cell filled.
-TermOverview FilledOverview(int students, int assessments)
+TermOverview Overview(int students, int assessments)
 {
-    TermOverview overview = NewTermOverview();
-    for (int i = 0; i < assessments; ++i)
-        overview.assessments.push_back({"Leistung " + std::to_string(i + 1), i % 2, Rational(1), ""});
-    const char *const marks[] = {"1", "1-", "2+", "2", "2-", "3+", "3", "3-", "4+", "4", "5", "6"};
-    std::mt19937 random(17);
-    std::uniform_int_distribution<std::size_t> mark(0, std::size(marks) - 1);
-    for (int i = 0; i < students; ++i) {
-        TermStudent &student = overview.students.emplace_back();
-        student.name = "Schüler " + std::to_string(i + 1);
-        for (int j = 0; j < assessments; ++j)
-            student.marks.emplace_back(marks[mark(random)]);
+    TermOverview overview;
+    overview.tendency = TendencyWorth::Third;
+    overview.categories = {{"Schriftlich", Rational(1), 2, Rational(2)},
+                           {"Sonstige Leistungen", Rational(1), std::nullopt, Rational(1)}};
+    for (int a = 0; a < assessments; ++a)
+        overview.assessments.push_back({"L" + std::to_string(a + 1), a % 3 == 0 ? 0 : 1, Rational(1 + a % 2), ""});
+    const char *const marks[] = {"1", "1-", "2+", "2", "2-", "3+", "3", "3-", "4+", "4", "4-", "5", "6",
+                                 "2-3", "2,3", "fehlt", "", "gut"};
+    std::mt19937 random(23);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(marks) - 1);
+    for (int s = 0; s < students; ++s) {
+        TermStudent student{"Schüler " + std::to_string(s), {}, s % 5 == 0 ? "3" : "", {}};
+        for (int a = 0; a < assessments; ++a)
+            student.marks.emplace_back(marks[pick(random)]);
+        overview.students.push_back(std::move(student));
     }
     return overview;
 }
 
-void ChangeOneMark(benchmark::State &state)
+void EvaluateOverview(benchmark::State &state)
 {
-    TermWindow &window = BenchedWindow().TermOverviewWindow();
-    TermModel &model = window.Model();
-    model.SetOverview(FilledOverview(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
-    const QModelIndex cell = model.index(0, model.AssessmentColumn(0));
-    const QModelIndex mean = model.index(0, model.MeanColumn());
-    window.tblTerm->scrollTo(mean);
-    QCoreApplication::processEvents();
-    PaintCounter paints(window.tblTerm->viewport());
-    bool better = false;
-    for (auto _ : state) {
-        better = !better;
-        model.setData(cell, better ? QStringLiteral("1") : QStringLiteral("6"), Qt::EditRole);
-        window.tblTerm->viewport()->repaint();
-        // The title's modified marker, looked at once the change is shown.
-        QCoreApplication::processEvents();
-    }
-    state.counters["students"] = model.rowCount();
-    if (paints.paints < static_cast<int>(state.iterations()))
-        state.SkipWithError("the table was not repainted");
+    const TermOverview overview = Overview(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EvaluateTerm(overview, ','));
+    state.counters["marks"] = static_cast<double>(state.range(0) * state.range(1));
 }
+BENCHMARK(EvaluateOverview)->Args({35, 15})->Args({1000, 40})->Unit(benchmark::kMicrosecond);
 
-BENCHMARK(ChangeOneMark)->Args({35, 15})->Args({1000, 40})->Unit(benchmark::kMillisecond);
+// The names of a year group checked for near matches, as when a test joins.
+void NearNamesOfAYearGroup(benchmark::State &state)
+{
+    std::vector<std::string> names;
+    for (int s = 0; s < 1000; ++s)
+        names.push_back("Müller" + std::to_string(s % 97) + ", Jürgen" + std::to_string(s));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(NearlyMatchingNames(names));
+}
+BENCHMARK(NearNamesOfAYearGroup)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zensurex
 
-int main(int argc, char **argv)
-{
-    return zensurex::RunWindowBenchmarks(argc, argv, [](zensurex::MainWindow &form) -> QWidget * {
-        form.ShowTermOverview();
-        return &form.TermOverviewWindow();
-    });
-}
+BENCHMARK_MAIN();

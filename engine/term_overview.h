@@ -83,9 +83,11 @@ struct TermResult {
     std::string suggested;                                // "2" on grades, "11" on points; "" without marks
     bool teacherDecides = false;                          // the mean lies in the band
     bool missingCategory = false;                         // computed from what there is
+    std::vector<int> missingCategories;                   // those with assessments and no mark, to name them
     bool decidedDiffers = false;                          // decided is set and is not the suggestion
     std::vector<int> unreadable;                          // assessments whose mark cannot be read
 };
+// Throws EngineError when weights too large for 64-bit fractions overflow.
 std::vector<TermResult> EvaluateTerm(const TermOverview &overview, char decimalSeparator);
 
 // A saved test's grades into the assessment's column: each of its graded

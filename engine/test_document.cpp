@@ -1,8 +1,8 @@
 #include "test_document.h"
 
+#include "document_lines.h"
 #include "key_fields.h"
 #include "number_text.h"
-#include "text_encoding.h"
 
 #include <algorithm>
 #include <map>
@@ -19,48 +19,9 @@ constexpr std::string_view kKeyRowsSection = "Notenschlüssel";
 constexpr std::string_view kReportSection = "Bericht";
 constexpr std::string_view kTasksSection = "Aufgaben";
 constexpr std::string_view kClassSection = "Klasse";
-constexpr std::string_view kEndSection = "Ende";
 constexpr std::string_view kTitle = "Titel";
 constexpr std::string_view kDate = "Datum";
 constexpr std::string_view kNoticeRule = "Hinweisregel";
-
-// A field's text on one line: the separator, the line's end and the escape
-// character written as backslash sequences.
-std::string Escaped(std::string_view text)
-{
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-        case '\\': escaped += "\\\\"; break;
-        case '\t': escaped += "\\t"; break;
-        case '\n': escaped += "\\n"; break;
-        case '\r': escaped += "\\r"; break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
-}
-
-std::optional<std::string> Unescaped(std::string_view text)
-{
-    std::string plain;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\') {
-            plain += text[i];
-            continue;
-        }
-        if (++i == text.size())
-            return std::nullopt;
-        switch (text[i]) {
-        case '\\': plain += '\\'; break;
-        case 't': plain += '\t'; break;
-        case 'n': plain += '\n'; break;
-        case 'r': plain += '\r'; break;
-        default: return std::nullopt;
-        }
-    }
-    return plain;
-}
 
 class Writer {
 public:
@@ -70,12 +31,7 @@ public:
     {
         out_.append(name).append("=").append(Escaped(text)).append("\n");
     }
-    void Row(const std::vector<std::string_view> &fields)
-    {
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            out_.append(i > 0 ? "\t" : "").append(Escaped(fields[i]));
-        out_ += '\n';
-    }
+    void Row(const std::vector<std::string_view> &fields) { out_ += EscapedRow(fields); }
     void Heading(std::string_view section)
     {
         KeptOf(current_);
@@ -157,39 +113,8 @@ std::string WriteTestDocument(const TestDocument &document)
 
 namespace {
 
-struct Line {
-    int number = 0;
-    std::string_view text;
-};
-
+using Line = DocumentLine;
 using Problem = TestFileProblem;
-
-// A line of tab-separated fields, each unescaped, exactly `count` of them
-// or, with `atLeast`, that many or more.
-std::variant<std::vector<std::string>, Problem> Fields(const Line &line, std::size_t count, bool atLeast = false)
-{
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t tab = line.text.find('\t', start);
-        const std::optional<std::string> field = Unescaped(line.text.substr(start, tab - start));
-        if (!field)
-            return Problem{line.number, "ein „\\“ steht vor keinem der Zeichen \\, t, n oder r"};
-        fields.push_back(*field);
-        if (tab == std::string_view::npos)
-            break;
-        start = tab + 1;
-    }
-    if (fields.size() == count || (atLeast && fields.size() > count))
-        return fields;
-    return Problem{line.number, std::to_string(count) + (atLeast ? " oder mehr" : "") + " Felder erwartet, " +
-                                    std::to_string(fields.size()) + " gefunden"};
-}
-
-bool IsHeading(std::string_view text)
-{
-    return text.size() >= 2 && text.front() == '[' && text.back() == ']' && text.find('\t') == std::string_view::npos;
-}
 
 class Reader {
 public:
@@ -206,7 +131,8 @@ private:
 
     TestDocument document_;
     std::string section_;
-    bool sectionIsNew_ = true;   // the next kept line starts a KeptLines of its own
+    int heading_ = 0;            // the line number of the section's heading
+    int keptHeading_ = -1;       // that of the section the last kept line stood in
     std::map<std::string, std::string> head_;
     std::map<std::string, std::string> key_;
     std::vector<Line> students_;
@@ -214,21 +140,19 @@ private:
 
 void Reader::Keep(const Line &line)
 {
-    if (sectionIsNew_ || document_.unknown.empty() || document_.unknown.back().section != section_)
+    if (keptHeading_ != heading_ || document_.unknown.empty() || document_.unknown.back().section != section_)
         document_.unknown.push_back({section_, {}});
-    sectionIsNew_ = false;
+    keptHeading_ = heading_;
     document_.unknown.back().lines.emplace_back(line.text);
 }
 
 std::optional<Problem> Reader::TakeValue(const Line &line, std::map<std::string, std::string> &values)
 {
-    const std::size_t equals = line.text.find('=');
-    if (equals == std::string_view::npos)
-        return Problem{line.number, "„Name=Wert“ erwartet"};
-    const std::optional<std::string> value = Unescaped(line.text.substr(equals + 1));
-    if (!value)
-        return Problem{line.number, "ein „\\“ steht vor keinem der Zeichen \\, t, n oder r"};
-    values[std::string(line.text.substr(0, equals))] = *value;
+    auto nameAndValue = NameAndValue(line);
+    if (auto *problem = std::get_if<Problem>(&nameAndValue))
+        return *problem;
+    auto &[name, value] = std::get<std::pair<std::string, std::string>>(nameAndValue);
+    values[name] = std::move(value);
     return std::nullopt;
 }
 
@@ -318,53 +242,21 @@ std::optional<Problem> Reader::Take(const Line &line)
 
 std::variant<TestDocument, Problem> Reader::Read(std::string_view bytes)
 {
-    bytes = WithoutByteOrderMark(bytes);
-    if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
-        return Problem{0, "die Datei ist leer"};
-    std::vector<Line> lines;
-    for (std::size_t start = 0; start < bytes.size();) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string_view::npos)
-            end = bytes.size();
-        std::string_view text = bytes.substr(start, end - start);
-        // Any CR before the line's end, as an editor may leave them: the
-        // program's own are written as "\r".
-        while (text.ends_with('\r'))
-            text.remove_suffix(1);
-        lines.push_back({static_cast<int>(lines.size()) + 1, text});
-        start = end + 1;
-    }
-    const std::string_view first = lines.front().text;
-    const std::string_view number = first.starts_with(kFormatName) ? first.substr(kFormatName.size()) : "";
-    const std::optional<int> version =
-        !number.empty() && std::all_of(number.begin(), number.end(), IsDigit) ? ParseWholeNumber(number) : std::nullopt;
-    if (!version || *version < 1)
-        return Problem{1, "keine Arbeit von Zensurex"};
-    if (!IsValidUtf8(bytes))
-        return Problem{0, "kein UTF-8-Text"};
-    document_.version = std::max(*version, kTestFormatVersion);
+    auto split = SplitDocument(bytes, kFormatName, "keine Arbeit von Zensurex");
+    if (auto *problem = std::get_if<Problem>(&split))
+        return *problem;
+    const DocumentLines &document = std::get<DocumentLines>(split);
+    document_.version = std::max(document.version, kTestFormatVersion);
 
-    bool ended = false;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const Line &line = lines[i];
-        if (ended) {
-            if (!line.text.empty())
-                return Problem{line.number, "nach „[Ende]“ steht noch etwas"};
-            continue;
-        }
-        if (line.text.empty())
-            continue;
-        if (IsHeading(line.text)) {
-            section_ = line.text.substr(1, line.text.size() - 2);
-            sectionIsNew_ = true;
-            ended = section_ == kEndSection;
-            continue;
-        }
-        if (const std::optional<Problem> problem = Take(line))
+    auto lines = SectionLines(document);
+    if (auto *problem = std::get_if<Problem>(&lines))
+        return *problem;
+    for (const SectionLine &line : std::get<std::vector<SectionLine>>(lines)) {
+        heading_ = line.heading;
+        section_ = line.section;
+        if (const std::optional<Problem> problem = Take(line.line))
             return *problem;
     }
-    if (!ended)
-        return Problem{0, "die Datei ist unvollständig, ihr Ende „[Ende]“ fehlt"};
     if (const std::optional<Problem> problem = TakeStudents())
         return *problem;
 

@@ -22,6 +22,9 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 // mark or is valid UTF-8, otherwise read as Windows-1252.
 std::string FileTextAsUtf8(std::string_view bytes);
 
+// A code point up to U+10FFFF, not a surrogate, in UTF-8.
+void AppendUtf8(std::string &out, char32_t codePoint);
+
 // The text after a leading UTF-8 byte order mark, or all of it.
 std::string_view WithoutByteOrderMark(std::string_view text);
 

@@ -19,8 +19,12 @@ bool IsAsciiSpace(char c)
 // The length of the white space the text starts (or ends) with, 0 when none.
 std::size_t SpaceLength(std::string_view text, bool atEnd)
 {
-    if (IsAsciiSpace(atEnd ? text.back() : text.front()))
+    const char edge = atEnd ? text.back() : text.front();
+    if (IsAsciiSpace(edge))
         return 1;
+    // The wide spaces all start and end with bytes past ASCII.
+    if (static_cast<unsigned char>(edge) < 0x80)
+        return 0;
     for (const std::string_view space : WideSpaces) {
         if (atEnd ? text.ends_with(space) : text.starts_with(space))
             return space.size();
@@ -59,6 +63,25 @@ std::string_view TrimWhitespace(std::string_view text)
         text.remove_suffix(space);
     }
     return text;
+}
+
+std::string CollapseWhitespace(std::string_view text)
+{
+    text = TrimWhitespace(text);
+    std::string collapsed;
+    collapsed.reserve(text.size());
+    while (!text.empty()) {
+        const std::size_t space = SpaceLength(text, false);
+        if (space == 0) {
+            collapsed += text.front();
+            text.remove_prefix(1);
+            continue;
+        }
+        if (!collapsed.ends_with(' '))
+            collapsed += ' ';
+        text.remove_prefix(space);
+    }
+    return collapsed;
 }
 
 } // namespace zensurex

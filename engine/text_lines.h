@@ -1,6 +1,7 @@
 // The lines of a text as files and the clipboard hold them.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,5 +14,9 @@ std::vector<std::string_view> SplitLines(std::string_view text);
 // to CR, blanks and Unicode's other spaces, line and paragraph separators,
 // as the window trims what the teacher typed.
 std::string_view TrimWhitespace(std::string_view text);
+
+// The same trimmed text with each run of white space inside it one blank,
+// as names are compared: "Müller,\u00A0 Jan" is "Müller, Jan".
+std::string CollapseWhitespace(std::string_view text);
 
 } // namespace zensurex

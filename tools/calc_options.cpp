@@ -35,7 +35,11 @@ const char *const CalcUsageText =
     "  --test FILE            print a test file's key as saved, its class block and its tasks'\n"
     "                         block; with --grades every student's grade before them\n"
     "  --write-test FILE      write the key and the --scores as a test file, as the window does\n"
-    "  --title TEXT           with --write-test: the test's title\n";
+    "  --title TEXT           with --write-test: the test's title\n"
+    "  --term FILE            print a term overview: a line per student with the marks (from\n"
+    "                         the tests beside it where they are found), the means per category\n"
+    "                         and overall, the suggested grade, \"?\" where the teacher decides,\n"
+    "                         the grade given, \"!\" where it differs, and a note\n";
 
 namespace {
 
@@ -131,6 +135,8 @@ CalcOptions ParseCalcOptions(std::span<const std::string> args)
                 options.testFile = std::string(value);
             } else if (option == "--write-test") {
                 options.writeTestFile = std::string(value);
+            } else if (option == "--term") {
+                options.termFile = std::string(value);
             } else if (option == "--title") {
                 options.title = std::string(value);
             } else if (option == "--prefill") {
@@ -150,6 +156,10 @@ CalcOptions ParseCalcOptions(std::span<const std::string> args)
         throw UsageError("--grades goes with --scores or --test");
     if (options.testFile && (options.scoresFile || options.writeTestFile || options.tableFile || options.showTable))
         throw UsageError("--test takes its key and class from the file: no --scores, --write-test, --table or --show-table");
+    if (options.termFile && (options.testFile || options.scoresFile || options.writeTestFile || options.tableFile ||
+                             options.showTable || options.showGrades))
+        throw UsageError("--term reads the overview and its tests: no --test, --scores, --write-test, --table, "
+                         "--show-table or --grades");
     if (!options.title.empty() && !options.writeTestFile)
         throw UsageError("--title goes with --write-test");
     const bool percentKeyGiven = options.percentFile || options.settings.percentTemplate != PercentTemplate::Own;

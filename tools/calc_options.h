@@ -26,6 +26,7 @@ struct CalcOptions {
     std::optional<std::string> testFile;        // --test: print this test file's key and class
     std::optional<std::string> writeTestFile;   // --write-test: the key and the scores as a test file
     std::string title;                          // --title: the written test's
+    std::optional<std::string> termFile;        // --term: print this term overview's lines
 };
 
 class UsageError : public std::runtime_error {

@@ -53,21 +53,17 @@ std::string ClassBlockText(const GradeKey &key, const GradedClass &graded, bool 
     return text;
 }
 
+std::string ProblemText(const TestFileProblem &problem)
+{
+    return (problem.line > 0 ? "Zeile " + std::to_string(problem.line) + ": " : "") + problem.what;
+}
+
 int PrintTest(const CalcOptions &options)
 {
-    const std::string &file = *options.testFile;
-    std::string bytes;
-    if (!ReadWholeFile(file, bytes)) {
-        std::fprintf(stderr, "Fehler: %s kann nicht gelesen werden\n", file.c_str());
+    const std::optional<TestDocument> read = ReadOwnFile<TestDocument>(*options.testFile, ReadTestDocument);
+    if (!read)
         return 1;
-    }
-    const auto read = ReadTestDocument(bytes);
-    if (const auto *problem = std::get_if<TestFileProblem>(&read)) {
-        const std::string where = problem->line > 0 ? "Zeile " + std::to_string(problem->line) + ": " : "";
-        std::fprintf(stderr, "Fehler: %s: %s%s\n", file.c_str(), where.c_str(), problem->what.c_str());
-        return 1;
-    }
-    const TestDocument &test = std::get<TestDocument>(read);
+    const TestDocument &test = *read;
     // Graded by the rows as saved, as the window shows them, never recalculated.
     const KeySettings settings = WithTemplateScale(SettingsOf(test.key, options.settings.decimalSeparator));
     const GradeKey key = ReadGradeKey(test.keyRows, settings.maxPoints, settings.scheme, settings.decimalSeparator);

@@ -1,6 +1,7 @@
 // zensurex-calc: runs the grading engine from the command line, with the
 // report on stdout and the message and error boxes on stderr.
 #include "calc_options.h"
+#include "calc_term.h"
 #include "calc_tests.h"
 #include "calculation.h"
 #include "class_grading.h"
@@ -75,6 +76,8 @@ int zensurex::RunCalc(std::span<const std::string> arguments)
     }
     if (options.testFile)
         return PrintTest(options);
+    if (options.termFile)
+        return PrintTerm(options);
 
     UserTable table(1);   // the reset table: one empty row
     if (options.tableFile && !LoadTableFile(*options.tableFile, table))

@@ -243,6 +243,21 @@ check test-missing 1 "" "Fehler: $work/none.arbeit kann nicht gelesen werden"$'\
 check usage-test-with-scores 2 "" usage -- -- --test "$work/plain.arbeit" --scores "$work/test-plain.csv"
 check usage-title-alone 2 "" usage -- -- --title Probe
 
+# A term overview follows the tests beside it (the first written above,
+# graded 2, 3 and fehlt); a test that has gone leaves its stored marks and
+# a line on stderr. Rows: the 1 : 1 rule with two tests, a third's worth,
+# the band, a missing category, an unreadable mark, a decision that differs.
+printf 'Name;Punkte\nMüller, Jan;50\nEva;35\nOle;\n' >"$work/term-ka1.csv"
+env -i "$calc" --scores "$work/term-ka1.csv" --write-test "$work/ka1.arbeit" >/dev/null
+printf 'Zensurex-Übersicht 1\nTitel=7b\nSkala=Noten mit Tendenzen\nTendenz=1/3\nBand=41-59\n\n[Kategorien]\nSchriftlich\t1\t2\t2\nSonstige Leistungen\t1\t\t1\n\n[Leistungen]\n1. KA\t1\t1\tka1.arbeit\n2. KA\t1\t1\tka2.arbeit\nMündlich\t2\t1\t\n\n[Schüler]\nMu\xcc\x88ller, Jan\t2\nEva\t\nOle\t4\n\n[Noten]\n1\t\t2-\t3+\n2\t\t4\t\n3\t\t3\tgut\n\n[Ende]\n' >"$work/7b.uebersicht"
+term_header=$'Name\t1. KA\t2. KA\tMündlich\tSchriftlich\tSonstige Leistungen\tSchnitt\tVorschlag\t?\tNote\t!\tHinweis\n'
+check term 0 "$term_header"$'Mu\xcc\x88ller, Jan\t2\t2-\t3+\t2,17\t2,67\t2,42\t2\t?\t2\t\t\nEva\t3\t4\t\t3,50\t\t3,50\t4\t?\t\t\tohne Sonstige Leistungen\nOle\tfehlt\t3\tgut\t3,00\t\t3,00\t3\t\t4\t!\tohne Sonstige Leistungen; nicht lesbar: Mündlich\n' \
+    $'Hinweis: Arbeit „ka2.arbeit“ nicht gefunden; gespeicherte Noten\n' -- LANG=de_DE.UTF-8 -- --term "$work/7b.uebersicht"
+printf 'Zensurex-Übersicht 1\n[Schüler]\nAnna\n[Ende]\n' >"$work/broken.uebersicht"
+check term-damaged 1 "" "Fehler: $work/broken.uebersicht: Zeile 3: 2 oder mehr Felder erwartet, 1 gefunden"$'\n' -- -- --term "$work/broken.uebersicht"
+check term-foreign 1 "" "Fehler: $work/ka1.arbeit: Zeile 1: keine Übersicht von Zensurex"$'\n' -- -- --term "$work/ka1.arbeit"
+check usage-term-with-scores 2 "" usage -- -- --term "$work/7b.uebersicht" --scores "$work/term-ka1.csv"
+
 # Asked for, the usage goes to stdout whole, as an error shows it after its
 # first line; nothing after the request is read.
 usage_text=$(env -i "$calc" --hilfe 2>&1 >/dev/null | tail -n +2; echo .)
