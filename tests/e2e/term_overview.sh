@@ -4,7 +4,7 @@
 # of oral marks in the second category, a title, saved with Ctrl+S; one
 # test written again with other scores, and the overview follows it: the
 # table copied with Ctrl+C shows the test's new grade, as zensurex-calc
-# --test prints it.
+# --test prints it, and the marks and means zensurex-calc --term prints.
 # Usage: term_overview.sh PROGRAM CALC
 set -euo pipefail
 program=$1
@@ -48,7 +48,8 @@ ov=$(titled 'Übersicht')
 activate "$ov" ctrl+t
 windows_become 3 || fail "Ctrl+T opened no file dialog"
 activate "$(other_window)" ctrl+a
-xdotool type "\"$work/ka1.arbeit\" \"ka2.arbeit\" \"ka3.arbeit\""
+# The dialog opens in the home folder, where the tests are.
+xdotool type "\"ka1.arbeit\" \"ka2.arbeit\" \"ka3.arbeit\""
 xdotool key Return
 wait_until title_is 'Arbeit hinzufügen: Kategorie und Gewicht' || fail "no dialog asked for the tests' category"
 activate "$(titled 'Arbeit hinzufügen: Kategorie und Gewicht')" Return
@@ -104,5 +105,9 @@ new_grade=$(grade_of_anna ka1)
 [ "$new_grade" != "$(printf '%s' "$anna" | cut -f2)" ] || fail "the new scores give Anna the same grade"
 follows() { [ "$(copy_anna | cut -f2)" = "$new_grade" ]; }
 wait_until follows || fail "the overview did not follow ka1.arbeit: $(copy_anna)"
+# Marks and means as zensurex-calc --term computes them from the saved overview and its tests.
+LC_ALL=de_DE.UTF-8 "$calc" --term "$overview" | cut -f1-8 >"$work/printed" || fail "zensurex-calc --term failed"
+copy_anna >/dev/null
+cut -f1-8 "$work/table" | diff - "$work/printed" >&2 || fail "the window shows other marks or means than zensurex-calc --term"
 echo "ok: a test saved again is followed"
 echo "term_overview passed"

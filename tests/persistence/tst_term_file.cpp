@@ -112,9 +112,8 @@ private slots:
         test.grades = {"2", ""};
         WriteTestFile(file, test);
         const TestGrades grades = ReadLinkedTest(file);
-        QCOMPARE(grades.grades.size(), std::size_t(1));
-        QCOMPARE(grades.grades.front().first, "Anna");
-        QCOMPARE(grades.grades.front().second, "2");
+        using Grades = std::vector<std::pair<std::string, std::string>>;
+        QVERIFY(grades.grades == (Grades{{"Anna", "2"}, {"Ben", "fehlt"}}));
         const QString gone = folder.filePath("Fort.arbeit");
         QVERIFY(ErrorOf([&] { ReadLinkedTest(gone); }).startsWith(QStringLiteral("Die Arbeit „")));
     }

@@ -1,5 +1,6 @@
 #include "term_model.h"
 
+#include "message_box.h"
 #include "utf8_text.h"
 
 #include <QFont>
@@ -25,9 +26,11 @@ TermModel::TermModel(char decimalSeparator, QObject *parent) : QAbstractTableMod
 
 void TermModel::SetOverview(TermOverview overview)
 {
+    // Weights too large for exact fractions raise here, before anything changed.
+    std::vector<TermResult> results = EvaluateTerm(overview, separator_);
     beginResetModel();
     overview_ = std::move(overview);
-    results_ = EvaluateTerm(overview_, separator_);
+    results_ = std::move(results);
     endResetModel();
     emit overviewChanged();
 }
@@ -133,8 +136,12 @@ QVariant TermModel::ToolTip(int row, int column) const
     QStringList lines;
     if ((column == MeanColumn() || column == SuggestedColumn()) && result.teacherDecides)
         lines << DecideTip;
-    if (column == MeanColumn() && result.missingCategory)
-        lines << QStringLiteral("Nicht in jeder Kategorie eine Note: aus dem Vorhandenen berechnet");
+    if (column == MeanColumn() && result.missingCategory) {
+        QStringList missing;
+        for (const int category : result.missingCategories)
+            missing << QStringLiteral("„%1“").arg(Utf8(overview_.categories[static_cast<std::size_t>(category)].name));
+        lines << QStringLiteral("Keine Note in %1: aus dem Vorhandenen berechnet").arg(missing.join(QStringLiteral(", ")));
+    }
     if (column == DecidedColumn() && result.decidedDiffers)
         lines << QStringLiteral("Weicht vom Vorschlag „%1“ ab").arg(Utf8(result.suggested));
     return lines.isEmpty() ? QVariant() : QVariant(lines.join(u'\n'));
@@ -223,6 +230,7 @@ bool TermModel::setData(const QModelIndex &index, const QVariant &value, int rol
         return false;
     const int row = index.row();
     TermStudent &student = overview_.students[static_cast<std::size_t>(row)];
+    const TermStudent before = student;
     const std::string text = value.toString().trimmed().toStdString();
     if (const std::optional<int> assessment = AssessmentOfColumn(index.column())) {
         student.marks.resize(overview_.assessments.size());
@@ -230,7 +238,14 @@ bool TermModel::setData(const QModelIndex &index, const QVariant &value, int rol
     } else {
         student.decided = text;
     }
-    std::vector<TermResult> results = EvaluateTerm(overview_, separator_);
+    std::vector<TermResult> results;
+    try {
+        results = EvaluateTerm(overview_, separator_);
+    } catch (const std::exception &error) {
+        student = before;   // the mark that overflowed the weights is not taken
+        ShowErrorBox(error.what());
+        return false;
+    }
     std::swap(results, results_);
     emit dataChanged(index, index);
     // The results are per student: only rows whose line changed repaint.
