@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The term overview, end to end: three tests written by zensurex-calc,
 # opened with F7 and "Arbeit hinzufügen…" as written marks, a typed column
-# of oral marks in the second category, a title, saved with Ctrl+S; one
+# of presentation marks in the second category, a title, saved with Ctrl+S; one
 # test written again with other scores, and the overview follows it: the
 # table copied with Ctrl+C shows the test's new grade, as zensurex-calc
 # --test prints it, and the marks and means zensurex-calc --term prints.
@@ -19,7 +19,7 @@ overview=$work/klasse.uebersicht
 # A test of 60 points with the given scores of Anna, Ben and Cara.
 write_test() {
     printf 'Anna;%s\nBen;%s\nCara;%s\n' "$2" "$3" "$4" >"$work/scores.csv"
-    LC_ALL=de_DE.UTF-8 "$calc" --scores "$work/scores.csv" --write-test "$work/$1.arbeit" --title "$1" ||
+    LC_ALL=de_DE.UTF-8 "$calc" --scores "$work/scores.csv" --write-test "$work/$1.arbeit" --title "$1" >/dev/null ||
         fail "zensurex-calc could not write $1.arbeit"
 }
 # Anna's grade in a test, as zensurex-calc --test prints it.
@@ -55,15 +55,16 @@ wait_until title_is 'Arbeit hinzufügen: Kategorie und Gewicht' || fail "no dial
 activate "$(titled 'Arbeit hinzufügen: Kategorie und Gewicht')" Return
 windows_become 2 || fail "the category dialog stayed open"
 
-# Ctrl+L: "Mündlich" in the second category, "Sonstige Leistungen".
+# Ctrl+L: "Referat" in the second category, "Sonstige Leistungen".
 activate "$ov" ctrl+l
 wait_until title_is 'Leistung hinzufügen' || fail "Ctrl+L opened no dialog"
 activate "$(titled 'Leistung hinzufügen')"
-xdotool type Mündlich
+xdotool type Referat
 xdotool key Tab Down Return
 windows_become 2 || fail "the column dialog stayed open"
 
-# The title, then the oral marks typed in the fifth column, a student a row.
+# ASCII names only: xdotool drops umlauts now and then.
+# The title, then the presentation marks typed in the fifth column, a student a row.
 activate "$ov"
 xdotool type "Mathematik 7b"
 xdotool key Tab Right Right Right Right
@@ -81,7 +82,7 @@ xdotool key Return
 wait_until test -s "$overview" || fail "Ctrl+S wrote no $overview"
 wait_until title_is 'Übersicht – Mathematik 7b' || fail "the window is not titled with the overview's title"
 grep -q 'ka1.arbeit' "$overview" || fail "the saved overview does not link ka1.arbeit: $(cat "$overview")"
-echo "ok: three tests and typed oral marks in two categories, saved"
+echo "ok: three tests and typed presentation marks in two categories, saved"
 
 # The table as Ctrl+C copies it: Anna's row, header first.
 copy_anna() {
@@ -91,12 +92,12 @@ copy_anna() {
     grep -P '^Anna\t' "$work/table" | head -1
 }
 header=$(copy_anna >/dev/null; head -1 "$work/table")
-[ "$(printf '%s' "$header" | cut -f1-5)" = "$(printf 'Name\tka1\tka2\tka3\tMündlich')" ] ||
-    fail "the copied header is not Name, the tests and Mündlich: $header"
+[ "$(printf '%s' "$header" | cut -f1-5)" = "$(printf 'Name\tka1\tka2\tka3\tReferat')" ] ||
+    fail "the copied header is not Name, the tests and Referat: $header"
 printf '%s' "$header" | grep -q $'\tSchnitt\tVorschlag\tZeugnisnote$' || fail "the copied header lacks the means: $header"
 anna=$(copy_anna)
 [ "$(printf '%s' "$anna" | cut -f2)" = "$(grade_of_anna ka1)" ] || fail "Anna's ka1 is not the test's grade: $anna"
-[ "$(printf '%s' "$anna" | cut -f5)" = 2 ] || fail "Anna's oral mark is not 2: $anna"
+[ "$(printf '%s' "$anna" | cut -f5)" = 2 ] || fail "Anna's presentation mark is not 2: $anna"
 [ -n "$(printf '%s' "$anna" | cut -f8)" ] || fail "Anna has no mean: $anna"
 
 # ka1 written again with other scores: the overview follows.
