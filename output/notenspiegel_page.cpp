@@ -279,25 +279,9 @@ void DrawCountsChart(const QList<GradeCount> &counts, const DotRect &area, Print
 void DrawNotenspiegelPage(const NotenspiegelPage &page, PrintCanvas &canvas)
 {
     const DeviceCaps caps = canvas.Caps();
-    const int marginX = Dots(PageMarginPoints, caps.dpiX);
-    const int marginY = Dots(PageMarginPoints, caps.dpiY);
-    const DotRect bounds{marginX, marginY, caps.pageWidth - marginX, caps.pageHeight - marginY};
+    const DotRect bounds = PageBounds(caps);
     const int gapX = Dots(ColumnGapPoints, caps.dpiX);
-
-    canvas.SetFont(TextFont(true), InkColor, TitlePoints);
-    const QString title = QStringLiteral("Notenspiegel");
-    int y = bounds.top;
-    const int titleLine = canvas.TextHeight(title);
-    Text(canvas, bounds, {bounds.left, y, bounds.right, y + titleLine}, bounds.left, title);
-    if (page.date.isValid()) {
-        canvas.SetFont(TextFont(false), InkColor, TextPoints);
-        const QString date = page.date.toString(QStringLiteral("dd.MM.yyyy"));
-        const int dateLine = canvas.TextHeight(date);
-        // On the heading's line, at the right edge.
-        Text(canvas, bounds, {bounds.left, y, bounds.right, y + dateLine}, bounds.right - canvas.TextWidth(date),
-             date);
-    }
-    y += titleLine;
+    int y = DrawHeading(QStringLiteral("Notenspiegel"), TitlePoints, page.date, bounds, canvas);
 
     if (!page.title.isEmpty()) {
         canvas.SetFont(TextFont(true), InkColor, TextPoints);

@@ -25,6 +25,29 @@ void Text(PrintCanvas &canvas, const DotRect &bounds, const DotRect &box, int x,
                     x, box.top, text);
 }
 
+DotRect PageBounds(const DeviceCaps &caps)
+{
+    const int marginX = Dots(PageMarginPoints, caps.dpiX);
+    const int marginY = Dots(PageMarginPoints, caps.dpiY);
+    return {marginX, marginY, caps.pageWidth - marginX, caps.pageHeight - marginY};
+}
+
+int DrawHeading(const QString &heading, int points, const QDate &date, const DotRect &bounds, PrintCanvas &canvas)
+{
+    canvas.SetFont(TextFont(true), InkColor, points);
+    const int y = bounds.top;
+    const int headingLine = canvas.TextHeight(heading);
+    Text(canvas, bounds, {bounds.left, y, bounds.right, y + headingLine}, bounds.left, heading);
+    if (date.isValid()) {
+        canvas.SetFont(TextFont(false), InkColor, PageTextPoints);
+        const QString day = date.toString(QStringLiteral("dd.MM.yyyy"));
+        const int dateLine = canvas.TextHeight(day);
+        // On the heading's line, at the right edge.
+        Text(canvas, bounds, {bounds.left, y, bounds.right, y + dateLine}, bounds.right - canvas.TextWidth(day), day);
+    }
+    return y + headingLine;
+}
+
 int DrawPageTable(const std::vector<QStringList> &rows, int top, const DeviceCaps &caps, const DotRect &bounds,
                   PrintCanvas &canvas, const PageTableLook &look)
 {

@@ -5,6 +5,7 @@
 
 #include "print_canvas.h"
 
+#include <QDate>
 #include <QFont>
 #include <QStringList>
 
@@ -28,6 +29,12 @@ QFont TextFont(bool bold);
 // One line of text from x within box, cut off at the edges of bounds; a
 // line that does not fit the bounds' height is left out, not cut in half.
 void Text(PrintCanvas &canvas, const DotRect &bounds, const DotRect &box, int x, const QString &text);
+
+// The page's area inside its margins.
+DotRect PageBounds(const DeviceCaps &caps);
+// The heading in bold at the given size with the day at the right edge
+// (none when not valid), from the bounds' top; returns the line's bottom.
+int DrawHeading(const QString &heading, int points, const QDate &date, const DotRect &bounds, PrintCanvas &canvas);
 
 struct PageTableLook {
     // Rows in bold (the header always is).

@@ -22,22 +22,8 @@ void DrawTermDocument(const TermPage &page, PrintCanvas &canvas)
 void DrawTermPage(const TermPage &page, PrintCanvas &canvas)
 {
     const DeviceCaps caps = canvas.Caps();
-    const int marginX = Dots(PageMarginPoints, caps.dpiX);
-    const int marginY = Dots(PageMarginPoints, caps.dpiY);
-    const DotRect bounds{marginX, marginY, caps.pageWidth - marginX, caps.pageHeight - marginY};
-
-    canvas.SetFont(TextFont(true), InkColor, HeadingPoints);
-    const QString heading = QStringLiteral("Übersicht des Halbjahres");
-    int y = bounds.top;
-    const int headingLine = canvas.TextHeight(heading);
-    Text(canvas, bounds, {bounds.left, y, bounds.right, y + headingLine}, bounds.left, heading);
-    if (page.date.isValid()) {
-        canvas.SetFont(TextFont(false), InkColor, PageTextPoints);
-        const QString date = page.date.toString(QStringLiteral("dd.MM.yyyy"));
-        Text(canvas, bounds, {bounds.left, y, bounds.right, y + canvas.TextHeight(date)},
-             bounds.right - canvas.TextWidth(date), date);
-    }
-    y += headingLine;
+    const DotRect bounds = PageBounds(caps);
+    int y = DrawHeading(QStringLiteral("Übersicht des Halbjahres"), HeadingPoints, page.date, bounds, canvas);
     if (!page.title.isEmpty()) {
         canvas.SetFont(TextFont(true), InkColor, PageTextPoints);
         const int line = canvas.TextHeight(page.title);
@@ -45,7 +31,7 @@ void DrawTermPage(const TermPage &page, PrintCanvas &canvas)
         y += line;
     }
     canvas.SetFont(TextFont(false), InkColor, PageTextPoints);
-    const int line = canvas.TextHeight(heading);
+    const int line = canvas.TextHeight(QStringLiteral("Übersicht"));
     y += line / 2;
     for (const QString &category : page.categories) {
         Text(canvas, bounds, {bounds.left, y, bounds.right, y + line}, bounds.left, category);

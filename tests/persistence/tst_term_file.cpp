@@ -1,6 +1,6 @@
 // Term overview files on disk: saved and opened again unchanged, a file
-// that cannot be opened or written says why in the test files' words, and
-// a linked test gives its grades.
+// that cannot be opened or written names the overview, and a linked test
+// gives its grades.
 // moc cannot read C++20's <concepts>, which the exact fractions bring in.
 #ifndef Q_MOC_RUN
 #include "term_file.h"
@@ -56,50 +56,32 @@ private slots:
         QVERIFY2(!QFile::exists(file + ".lock"), "the lock stays behind");
     }
 
-    void unopenableFilesSayWhy_data()
+    // The reading and writing are the test files'; what is the overview's
+    // own is its name in every message and its size limit.
+    void messagesNameTheOverview()
     {
-        QTest::addColumn<QByteArray>("content");   // none: no file at all
-        QTest::addColumn<qint64>("size");          // grown to this size with zeros
-        QTest::addColumn<QString>("reason");       // the message's end; empty: any reason
-        QTest::newRow("missing") << QByteArray() << qint64(-1) << "";
-        QTest::newRow("a test") << QByteArray("Zensurex-Arbeit 1\n") << qint64(-1) << "";
-        QTest::newRow("foreign") << QByteArray("Name;Note\nAnna;2\n") << qint64(-1) << "";
-        QTest::newRow("too large") << QByteArray("x") << kLargestTermFile + 1
-                                   << "die Datei ist zu groß für eine Übersicht";
-    }
-    void unopenableFilesSayWhy()
-    {
-        QFETCH(QByteArray, content);
-        QFETCH(qint64, size);
-        QFETCH(QString, reason);
         QTemporaryDir folder;
         const QString file = folder.filePath("Klasse.uebersicht");
-        if (!content.isNull()) {
-            QFile out(file);
-            QVERIFY(out.open(QIODevice::WriteOnly));
-            out.write(content);
-            if (size >= 0)
-                QVERIFY(out.resize(size));
-        }
-        const QString error = ErrorOf([&] { ReadTermFile(file); });
-        const QString start =
-            QStringLiteral("Die Übersicht „%1“ kann nicht geöffnet werden: ").arg(QDir::toNativeSeparators(file));
-        QVERIFY2(error.startsWith(start) && error.size() > start.size() + 1, qPrintable(error));
-        QVERIFY2(error.endsWith(reason + '.'), qPrintable(error));
-    }
+        const QString shown = QDir::toNativeSeparators(file);
+        QVERIFY(ErrorOf([&] { ReadTermFile(file); })
+                    .startsWith(QStringLiteral("Die Übersicht „%1“ kann nicht geöffnet werden: ").arg(shown)));
 
-    // A file that cannot be written leaves the one there as it was.
-    void failedSaveKeepsTheOldFile()
-    {
-        QTemporaryDir folder;
-        const QString file = folder.filePath("Klasse.uebersicht");
+        WriteTermFile(file, SmallOverview());
+        QVERIFY(QFile::resize(file, kLargestTermFile + 1));
+        QCOMPARE(ErrorOf([&] { ReadTermFile(file); }),
+                 QStringLiteral("Die Übersicht „%1“ kann nicht geöffnet werden: die Datei ist zu groß für eine "
+                                "Übersicht.").arg(shown));
+
         WriteTermFile(file, SmallOverview());
         QVERIFY(QDir(folder.path()).mkdir("Klasse.uebersicht.lock"));
-        const QString error = ErrorOf([&] { WriteTermFile(file, {}); });
-        QVERIFY2(error.startsWith(QStringLiteral("Die Übersicht „%1“ konnte nicht gespeichert werden: ")
-                                      .arg(QDir::toNativeSeparators(file))),
-                 qPrintable(error));
-        QVERIFY(ReadTermFile(file) == SmallOverview());
+        QVERIFY(ErrorOf([&] { WriteTermFile(file, {}); })
+                    .startsWith(QStringLiteral("Die Übersicht „%1“ konnte nicht gespeichert werden: ").arg(shown)));
+        QVERIFY2(ReadTermFile(file) == SmallOverview(), "a failed save lost the file before");
+
+        QFile test(folder.filePath("Probe.arbeit"));
+        QVERIFY(test.open(QIODevice::WriteOnly) && test.write("Zensurex-Arbeit 1\n[Ende]\n") > 0);
+        test.close();
+        QVERIFY(ErrorOf([&] { ReadTermFile(test.fileName()); }).startsWith(QStringLiteral("Die Übersicht „")));
     }
 
     void linkedTestGivesItsGrades()

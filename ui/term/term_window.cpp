@@ -5,12 +5,13 @@
 #include "guarded.h"
 #include "linked_tests.h"
 #include "pictures.h"
-#include "term_document.h"
 #include "utf8_text.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHeaderView>
+
+#include <algorithm>
 
 namespace zensurex {
 
@@ -30,9 +31,12 @@ TermWindow::TermWindow(QWidget *parent)
     model_.SetLooks({ProblemBackground(palette()), Picture(QStringLiteral("iml/28")),
                      palette().brush(QPalette::ToolTipBase), palette().brush(QPalette::ToolTipText)});
     tblTerm->setModel(&model_);
-    tblTerm->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tblTerm->horizontalHeader()->setSectionResizeMode(TermModel::NameColumn, QHeaderView::Interactive);
-    tblTerm->setColumnWidth(TermModel::NameColumn, 200);
+    // Sized to the contents once a new table is laid, not on every mark:
+    // that would measure every cell of a year group at each keystroke.
+    connect(&model_, &QAbstractItemModel::modelReset, this, [this] {
+        tblTerm->resizeColumnsToContents();
+        tblTerm->setColumnWidth(TermModel::NameColumn, std::max(tblTerm->columnWidth(TermModel::NameColumn), 160));
+    });
     WireCommands();
     model_.SetOverview(NewTermOverview());
     TakeAsSaved({});
@@ -74,7 +78,7 @@ void TermWindow::Refresh()
     const TermOverview &overview = model_.Overview();
     // A new overview asks to be saved only once it holds something.
     const bool worthSaving = !fileName_.isEmpty() || !overview.students.empty() || !overview.assessments.empty();
-    modified_ = worthSaving && WriteTermDocument(overview) != savedBytes_;
+    modified_ = worthSaving && overview != saved_;
     if (edtTitle->text().trimmed() != QStringOfUtf8(overview.title))
         edtTitle->setText(QStringOfUtf8(overview.title));
     UpdateTitle();
@@ -97,7 +101,7 @@ void TermWindow::UpdateTitle()
 void TermWindow::TakeAsSaved(const QString &fileName)
 {
     fileName_ = fileName;
-    savedBytes_ = WriteTermDocument(model_.Overview());
+    saved_ = model_.Overview();
     Refresh();
 }
 

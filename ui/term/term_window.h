@@ -84,7 +84,7 @@ private:
     TermModel model_;
     LinkedTests *linked_;
     QString fileName_;
-    std::string savedBytes_;
+    TermOverview saved_;   // as last saved or opened
     bool modified_ = false;
     bool refreshScheduled_ = false;
     bool recheckScheduled_ = false;
