@@ -1,8 +1,9 @@
 // The term overview's window: typed marks and the means, the band and the
-// decided grade they mark; an unreadable mark; saved and opened again to the
-// same bytes; a linked test followed when it is saved again and said when it
-// is gone; a file that is no overview refused with the open one kept; the
-// question before unsaved changes go; and F7 in the main window.
+// decided grade they mark; an unreadable mark; the copy and the PDF file;
+// saved and opened again to the same bytes; a linked test followed when it
+// is saved again and said when it is gone; a file that is no overview
+// refused with the open one kept; the question before unsaved changes go;
+// and F7 in the main window.
 #include "ui_fixture.h"
 
 #include "design_colors.h"
@@ -10,7 +11,9 @@
 #include "term_window.h"
 #include "test_file.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QFont>
 #include <QTest>
 
@@ -27,6 +30,7 @@ private slots:
     void meansBandAndDecidedAreShown_data();
     void meansBandAndDecidedAreShown();
     void unreadableMarkIsMarked();
+    void copyAndPdfCarryTheTable();
     void savedAndOpenedGivesTheSameBytes();
     void linkedTestIsFollowedAndMissedWhenGone();
     void unreadableFileIsRefused();
@@ -129,6 +133,23 @@ void tst_TermOverview::unreadableMarkIsMarked()
     QVERIFY(cell(0, 2, Qt::ToolTipRole).toString().startsWith(QStringLiteral("Diese Note zählt nicht")));
     QCOMPARE(cell(0, 2).toString(), QStringLiteral("zwei"));   // kept as typed
     QVERIFY(!cell(0, 1, Qt::BackgroundRole).isValid());
+}
+
+void tst_TermOverview::copyAndPdfCarryTheTable()
+{
+    startTyped();
+    type(0, 1, QStringLiteral("2"));
+    type(0, 2, QStringLiteral("3"));
+    window().Copy();
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+    QCOMPARE(lines.value(0).split(u'\t').join(u'|'),
+             QStringLiteral("Name|Klassenarbeit|Mündlich|Schriftlich|Sonstige Leistungen|Schnitt|Vorschlag|Zeugnisnote"));
+    QCOMPARE(lines.value(1).split(u'\t').mid(0, 6).join(u'|'), decimal("Anna|2|3|2,00|3,00|2,50"));
+
+    const QString pdf = files.filePath(QStringLiteral("übersicht.pdf"));
+    answerFileDialogs(pdf);
+    window().SavePdf();
+    QVERIFY(bytesOf(pdf).startsWith("%PDF"));
 }
 
 void tst_TermOverview::savedAndOpenedGivesTheSameBytes()
