@@ -56,14 +56,24 @@ int DrawPageTable(const std::vector<QStringList> &rows, int top, const DeviceCap
     const int marginX = Dots(CellMarginPoints, caps.dpiX);
     const int marginY = Dots(CellMarginPoints, caps.dpiY);
     const auto bold = [&look](std::size_t row) { return row == 0 || look.bold(row); };
-    std::vector<int> widths(static_cast<std::size_t>(rows.front().size()), 0);
-    for (std::size_t col = 0; col < widths.size() && col < look.minWidths.size(); ++col)
-        widths[col] = look.minWidths[col];
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        canvas.SetFont(TextFont(bold(row)), InkColor, PageTextPoints);
-        for (qsizetype col = 0; col < rows[row].size() && col < qsizetype(widths.size()); ++col)
-            widths[col] = std::max(widths[col], canvas.TextWidth(rows[row][col]) + 2 * marginX);
-    }
+    std::vector<int> widths;
+    const auto measure = [&](int size) {
+        widths.assign(static_cast<std::size_t>(rows.front().size()), 0);
+        for (std::size_t col = 0; col < widths.size() && col < look.minWidths.size(); ++col)
+            widths[col] = look.minWidths[col];
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            canvas.SetFont(TextFont(bold(row)), InkColor, size);
+            for (qsizetype col = 0; col < rows[row].size() && col < qsizetype(widths.size()); ++col)
+                widths[col] = std::max(widths[col], canvas.TextWidth(rows[row][col]) + 2 * marginX);
+        }
+        int total = 0;
+        for (const int width : widths)
+            total += width;
+        return total;
+    };
+    int points = PageTextPoints;
+    while (measure(points) > bounds.right - bounds.left && points > look.smallestPoints && look.smallestPoints > 0)
+        --points;
     // A long first column gives way, cut off in its cell, so that the numbers stay on the paper.
     int others = 0;
     for (std::size_t col = 1; col < widths.size(); ++col)
@@ -73,7 +83,7 @@ int DrawPageTable(const std::vector<QStringList> &rows, int top, const DeviceCap
     const int line = canvas.TextHeight(rows.front().value(0, QStringLiteral("Ag")));
     const int rowHeight = line + 2 * marginY;
     const auto drawRow = [&](std::size_t row, int y) {
-        canvas.SetFont(TextFont(bold(row)), InkColor, PageTextPoints);
+        canvas.SetFont(TextFont(bold(row)), InkColor, points);
         const int textTop = y + marginY;
         int left = bounds.left;
         for (qsizetype col = 0; col < qsizetype(widths.size()); ++col) {

@@ -41,6 +41,9 @@ struct PageTableLook {
     std::function<bool(std::size_t row)> bold = [](std::size_t) { return false; };
     // Columns at least this wide, in dots; the first column gives way to the others.
     std::vector<int> minWidths;
+    // A table wider than the page is drawn in a smaller font, down to
+    // this size, before its first column gives way; 0 keeps the size.
+    int smallestPoints = 0;
     // Drawn inside a cell after its outline, before its text.
     std::function<void(std::size_t row, qsizetype col, const DotRect &cell)> backdrop;
 };

@@ -38,7 +38,9 @@ void DrawTermPage(const TermPage &page, PrintCanvas &canvas)
         y += line;
     }
     y += line / 2;
-    DrawPageTable(page.rows, y, caps, bounds, canvas, {});
+    PageTableLook look;
+    look.smallestPoints = 6;
+    DrawPageTable(page.rows, y, caps, bounds, canvas, look);
 }
 
 void PrintTermPage(const TermPage &page, PrintCanvas &printer, const ShowMessageFn &showMessage)
