@@ -1,5 +1,6 @@
 // The term overview's window: typed marks and the means, the band and the
 // decided grade they mark; an unreadable mark; the copy and the PDF file;
+// weighted categories and joined names;
 // saved and opened again to the same bytes; a linked test followed when it
 // is saved again and said when it is gone; a file that is no overview
 // refused with the open one kept; the question before unsaved changes go;
@@ -14,6 +15,8 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QFont>
 #include <QTest>
 
@@ -31,6 +34,8 @@ private slots:
     void meansBandAndDecidedAreShown();
     void unreadableMarkIsMarked();
     void copyAndPdfCarryTheTable();
+    void categoriesWeighTheMean();
+    void nearNamesAreJoined();
     void savedAndOpenedGivesTheSameBytes();
     void linkedTestIsFollowedAndMissedWhenGone();
     void unreadableFileIsRefused();
@@ -150,6 +155,48 @@ void tst_TermOverview::copyAndPdfCarryTheTable()
     answerFileDialogs(pdf);
     window().SavePdf();
     QVERIFY(bytesOf(pdf).startsWith("%PDF"));
+}
+
+void tst_TermOverview::categoriesWeighTheMean()
+{
+    startTyped();
+    type(0, 1, QStringLiteral("2"));
+    type(0, 2, QStringLiteral("3"));
+    QCOMPARE(cell(0, model().MeanColumn()).toString(), decimal("2,50"));
+    // "Kategorien und Einstellungen…": the written work counts twice, the band shrinks.
+    answerFileDialogs({}, nullptr, [](QDialog &dialog) {
+        auto *categories = dialog.findChild<QTableWidget *>(QStringLiteral("tblCategories"));
+        auto *bandTo = dialog.findChild<QSpinBox *>(QStringLiteral("spnBandTo"));
+        if (!categories || !bandTo)
+            return int(QDialog::Rejected);
+        categories->item(0, 1)->setText(QStringLiteral("2"));
+        bandTo->setValue(49);
+        return int(QDialog::Accepted);
+    });
+    window().EditSettings();
+    QCOMPARE(model().Overview().categories.front().weight, Rational(2));
+    QCOMPARE(cell(0, model().MeanColumn()).toString(), decimal("2,33"));
+    QCOMPARE(model().Overview().bandTo, 49);
+    QVERIFY(!cell(0, model().SuggestedColumn()).toString().endsWith(u'?'));
+}
+
+void tst_TermOverview::nearNamesAreJoined()
+{
+    startTyped();
+    model().Change([](TermOverview &overview) {
+        overview.students = {{"Müller, J.", {"2", ""}, "", {}}, {"Müller, Jürgen", {"", "3"}, "", {}}};
+    });
+    answerFileDialogs({}, nullptr, [](QDialog &dialog) { return dialog.windowTitle() == "Namen zusammenführen"
+                                                                   ? int(QDialog::Accepted)
+                                                                   : int(QDialog::Rejected); });
+    window().JoinNames();
+    QCOMPARE(model().rowCount(), 1);
+    QCOMPARE(cell(0, 1).toString(), QStringLiteral("2"));
+    QCOMPARE(cell(0, 2).toString(), QStringLiteral("3"));
+    // Nothing near is left: a word says so.
+    expectBox(QMessageBox::Ok);
+    window().JoinNames();
+    QVERIFY(boxes.last().text.startsWith(QStringLiteral("Keine Namen")));
 }
 
 void tst_TermOverview::savedAndOpenedGivesTheSameBytes()
