@@ -115,25 +115,25 @@ std::variant<std::vector<SectionLine>, TestFileProblem> SectionLines(const Docum
     return lines;
 }
 
-std::variant<std::vector<std::string>, TestFileProblem> Fields(const DocumentLine &line, std::size_t count,
-                                                              bool atLeast)
+std::optional<TestFileProblem> TakeFields(const DocumentLine &line, std::size_t count, std::vector<std::string> &row,
+                                          bool atLeast)
 {
-    std::vector<std::string> fields;
+    row.clear();
     std::size_t start = 0;
     while (true) {
         const std::size_t tab = line.text.find('\t', start);
         std::optional<std::string> field = Unescaped(line.text.substr(start, tab - start));
         if (!field)
             return TestFileProblem{line.number, std::string(kBadEscape)};
-        fields.push_back(std::move(*field));
+        row.push_back(std::move(*field));
         if (tab == std::string_view::npos)
             break;
         start = tab + 1;
     }
-    if (fields.size() == count || (atLeast && fields.size() > count))
-        return fields;
+    if (row.size() == count || (atLeast && row.size() > count))
+        return std::nullopt;
     return TestFileProblem{line.number, std::to_string(count) + (atLeast ? " oder mehr" : "") + " Felder erwartet, " +
-                                            std::to_string(fields.size()) + " gefunden"};
+                                            std::to_string(row.size()) + " gefunden"};
 }
 
 std::variant<std::pair<std::string, std::string>, TestFileProblem> NameAndValue(const DocumentLine &line)

@@ -50,10 +50,10 @@ struct SectionLine {
 // cut-off one: only empty lines may follow it.
 std::variant<std::vector<SectionLine>, TestFileProblem> SectionLines(const DocumentLines &document);
 
-// A line of tab-separated fields, each unescaped, exactly `count` of them
-// or, with `atLeast`, that many or more.
-std::variant<std::vector<std::string>, TestFileProblem> Fields(const DocumentLine &line, std::size_t count,
-                                                              bool atLeast = false);
+// A line's tab-separated fields into row, each unescaped, exactly `count`
+// of them or, with `atLeast`, that many or more; the problem otherwise.
+std::optional<TestFileProblem> TakeFields(const DocumentLine &line, std::size_t count, std::vector<std::string> &row,
+                                          bool atLeast = false);
 
 // A "name=value" line's name and unescaped value.
 std::variant<std::pair<std::string, std::string>, TestFileProblem> NameAndValue(const DocumentLine &line);

@@ -61,6 +61,12 @@ std::optional<std::int64_t> Digits64(std::string_view text)
     return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
 
+// Digits only, as a count or a category's number is written.
+std::optional<int> UnsignedNumber(std::string_view text)
+{
+    return SkipDigits(text, 0) == text.size() ? ParseWholeNumber(text) : std::nullopt;
+}
+
 // A weight: not negative, "n" or "n/d" with d > 0.
 std::optional<Rational> ReadWeight(std::string_view text)
 {
@@ -77,7 +83,7 @@ std::optional<Rational> ReadWeight(std::string_view text)
 
 std::string WriteTermDocument(const TermOverview &overview)
 {
-    std::string out = std::string(kFormatName) + std::to_string(kTermFormatVersion) + "\n";
+    std::string out = std::string(kFormatName) + std::to_string(std::max(overview.version, kTermFormatVersion)) + "\n";
     const auto value = [&out](std::string_view name, std::string_view text) {
         out.append(name).append("=").append(Escaped(text)).append("\n");
     };
@@ -86,6 +92,17 @@ std::string WriteTermDocument(const TermOverview &overview)
     value(kScale, TextOf(kScaleTexts, overview.scale));
     value(kTendency, TextOf(kTendencyTexts, overview.tendency));
     value(kBand, std::to_string(overview.bandFrom) + "-" + std::to_string(overview.bandTo));
+    const auto kept = [&out, &overview](bool head) {
+        for (const KeptLines &lines : overview.unknown) {
+            if (lines.section.empty() != head)
+                continue;
+            if (!head)
+                out.append("\n[").append(lines.section).append("]\n");
+            for (const std::string &line : lines.lines)
+                out.append(line).append("\n");
+        }
+    };
+    kept(true);
 
     heading(kCategoriesSection);
     for (const TermCategory &category : overview.categories) {
@@ -114,6 +131,7 @@ std::string WriteTermDocument(const TermOverview &overview)
             fields.push_back(a < overview.students[s].marks.size() ? overview.students[s].marks[a] : none);
         out += EscapedRow(fields);
     }
+    kept(false);
     heading(kEndSection);
     return out;
 }
@@ -128,19 +146,39 @@ public:
 
 private:
     std::optional<Problem> Take(const SectionLine &line);
-    std::optional<Problem> TakeValue(const DocumentLine &line);
+    std::optional<Problem> TakeValue(const SectionLine &line);
     std::optional<Problem> TakeCategory(const DocumentLine &line);
     std::optional<Problem> TakeAssessment(const DocumentLine &line);
     std::optional<Problem> TakeStudent(const DocumentLine &line);
     std::optional<Problem> TakeMarks();
+    void Keep(const SectionLine &line);
 
     TermOverview overview_;
     std::vector<DocumentLine> assessmentLines_;
     std::vector<DocumentLine> markLines_;
+    int keptHeading_ = -1;   // the heading line of the section last kept from
 };
 
-std::optional<Problem> TermReader::TakeValue(const DocumentLine &line)
+// The head's unknown values are written together after the known ones,
+// whatever headings stood between them; a section's lines under their heading.
+void TermReader::Keep(const SectionLine &line)
 {
+    std::vector<KeptLines> &unknown = overview_.unknown;
+    if (line.section.empty()) {
+        if (unknown.empty() || !unknown.front().section.empty())
+            unknown.insert(unknown.begin(), KeptLines{});
+        unknown.front().lines.emplace_back(line.line.text);
+        return;
+    }
+    if (keptHeading_ != line.heading)
+        unknown.push_back({std::string(line.section), {}});
+    keptHeading_ = line.heading;
+    unknown.back().lines.emplace_back(line.line.text);
+}
+
+std::optional<Problem> TermReader::TakeValue(const SectionLine &sectionLine)
+{
+    const DocumentLine &line = sectionLine.line;
     auto nameAndValue = NameAndValue(line);
     if (auto *problem = std::get_if<Problem>(&nameAndValue))
         return *problem;
@@ -166,24 +204,24 @@ std::optional<Problem> TermReader::TakeValue(const DocumentLine &line)
             return Problem{line.number, "der Bereich „" + value + "“ ist keiner von 0 bis 99 wie „41-59“"};
         overview_.bandFrom = static_cast<int>(*from);
         overview_.bandTo = static_cast<int>(*to);
+    } else {
+        Keep(sectionLine);
     }
-    // A newer version's values are passed over.
     return std::nullopt;
 }
 
 std::optional<Problem> TermReader::TakeCategory(const DocumentLine &line)
 {
-    auto fields = Fields(line, 4);
-    if (auto *problem = std::get_if<Problem>(&fields))
-        return *problem;
-    auto &row = std::get<std::vector<std::string>>(fields);
+    std::vector<std::string> row;
+    if (std::optional<Problem> problem = TakeFields(line, 4, row))
+        return problem;
     const std::optional<Rational> weight = ReadWeight(row[1]);
     const std::optional<Rational> weightWhenMore = ReadWeight(row[3]);
     if (!weight || !weightWhenMore)
         return Problem{line.number, "das Gewicht „" + (weight ? row[3] : row[1]) + "“ ist nicht lesbar"};
     std::optional<int> moreThan;
     if (!row[2].empty()) {
-        moreThan = SkipDigits(row[2], 0) == row[2].size() ? ParseWholeNumber(row[2]) : std::nullopt;
+        moreThan = UnsignedNumber(row[2]);
         if (!moreThan)
             return Problem{line.number, "die Anzahl „" + row[2] + "“ ist nicht lesbar"};
     }
@@ -193,11 +231,10 @@ std::optional<Problem> TermReader::TakeCategory(const DocumentLine &line)
 
 std::optional<Problem> TermReader::TakeAssessment(const DocumentLine &line)
 {
-    auto fields = Fields(line, 4);
-    if (auto *problem = std::get_if<Problem>(&fields))
-        return *problem;
-    auto &row = std::get<std::vector<std::string>>(fields);
-    const std::optional<int> category = SkipDigits(row[1], 0) == row[1].size() ? ParseWholeNumber(row[1]) : std::nullopt;
+    std::vector<std::string> row;
+    if (std::optional<Problem> problem = TakeFields(line, 4, row))
+        return problem;
+    const std::optional<int> category = UnsignedNumber(row[1]);
     if (!category || *category < 1)
         return Problem{line.number, "die Kategorie „" + row[1] + "“ ist nicht lesbar"};
     const std::optional<Rational> weight = ReadWeight(row[2]);
@@ -210,10 +247,9 @@ std::optional<Problem> TermReader::TakeAssessment(const DocumentLine &line)
 
 std::optional<Problem> TermReader::TakeStudent(const DocumentLine &line)
 {
-    auto fields = Fields(line, 2, true);
-    if (auto *problem = std::get_if<Problem>(&fields))
-        return *problem;
-    auto &row = std::get<std::vector<std::string>>(fields);
+    std::vector<std::string> row;
+    if (std::optional<Problem> problem = TakeFields(line, 2, row, true))
+        return problem;
     overview_.students.push_back({std::move(row[0]), {}, std::move(row[1]),
                                   {std::make_move_iterator(row.begin() + 2), std::make_move_iterator(row.end())}});
     return std::nullopt;
@@ -228,10 +264,9 @@ std::optional<Problem> TermReader::TakeMarks()
                                                            " gibt es nicht"};
     }
     for (std::size_t s = 0; s < markLines_.size(); ++s) {
-        auto fields = Fields(markLines_[s], 1 + overview_.assessments.size());
-        if (auto *problem = std::get_if<Problem>(&fields))
-            return *problem;
-        auto &row = std::get<std::vector<std::string>>(fields);
+        std::vector<std::string> row;
+        if (std::optional<Problem> problem = TakeFields(markLines_[s], 1 + overview_.assessments.size(), row))
+            return problem;
         if (row[0] != std::to_string(s + 1) || s >= overview_.students.size())
             return Problem{markLines_[s].number, "die Noten des " + std::to_string(s + 1) + ". Schülers erwartet"};
         overview_.students[s].marks.assign(std::make_move_iterator(row.begin() + 1), std::make_move_iterator(row.end()));
@@ -244,7 +279,7 @@ std::optional<Problem> TermReader::TakeMarks()
 std::optional<Problem> TermReader::Take(const SectionLine &line)
 {
     if (line.section.empty())
-        return TakeValue(line.line);
+        return TakeValue(line);
     if (line.section == kCategoriesSection)
         return TakeCategory(line.line);
     if (line.section == kAssessmentsSection)
@@ -253,7 +288,8 @@ std::optional<Problem> TermReader::Take(const SectionLine &line)
         return TakeStudent(line.line);
     if (line.section == kMarksSection)
         markLines_.push_back(line.line);
-    // A newer version's sections are passed over.
+    else
+        Keep(line);
     return std::nullopt;
 }
 
@@ -262,6 +298,7 @@ std::variant<TermOverview, Problem> TermReader::Read(std::string_view bytes)
     auto split = SplitDocument(bytes, kFormatName, "keine Übersicht von Zensurex");
     if (auto *problem = std::get_if<Problem>(&split))
         return *problem;
+    overview_.version = std::max(std::get<DocumentLines>(split).version, kTermFormatVersion);
     auto lines = SectionLines(std::get<DocumentLines>(split));
     if (auto *problem = std::get_if<Problem>(&lines))
         return *problem;

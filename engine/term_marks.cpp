@@ -50,7 +50,7 @@ std::optional<Rational> ReadGrade(std::string_view text, const Rational &worth)
     return value <= Rational(6) ? std::optional(value) : std::nullopt;
 }
 
-// Points "0" to "15"; with "P" after them on any scale.
+// Points "0" to "15".
 std::optional<Rational> ReadPoints(std::string_view text)
 {
     const std::optional<int> points = Digits(text, 2);
@@ -88,19 +88,17 @@ ReadMark ReadTermMark(std::string_view text, TermScale scale, TendencyWorth wort
     if (IsAbsentText(text))
         return AbsentMark{};
     const bool onPoints = scale == TermScale::Points;
-    // Points marked as such read on every scale; on the points scale a bare
-    // number is points, and a grade's notation ("2-", "2,3") is a grade.
+    // Points marked as such ("12 P") read on every scale, bare numbers on
+    // the points scale; a grade's notation ("2-", "2,3") on every scale.
     const std::optional<std::string_view> marked = WithoutPointsSign(text);
-    std::optional<Rational> points = ReadPoints(marked.value_or(onPoints ? text : std::string_view()));
-    std::optional<Rational> grade = marked || (onPoints && points) ? std::nullopt : ReadGrade(text, TendencyValue(worth));
-    if (onPoints && grade)
-        return Rational(17) - Rational(3) * *grade;
-    if (!onPoints && points)
-        return (Rational(17) - *points) / Rational(3);
-    if (points)
-        return *points;
-    if (grade)
-        return *grade;
+    if (marked || onPoints) {
+        if (const std::optional<Rational> points = ReadPoints(marked.value_or(text)))
+            return onPoints ? *points : (Rational(17) - *points) / Rational(3);
+    }
+    if (!marked) {
+        if (const std::optional<Rational> grade = ReadGrade(text, TendencyValue(worth)))
+            return onPoints ? Rational(17) - Rational(3) * *grade : *grade;
+    }
     return UnreadableMark{onPoints ? "keine Punktzahl von 0 bis 15 und keine Note"
                                    : "keine Note von 1 bis 6 und keine Punktzahl wie „12 P“"};
 }

@@ -28,29 +28,25 @@ struct WeightedSum {
     }
 };
 
-// A category's weight against the others: with more than moreThan
-// assessments in it (all its columns, marked or not) weightWhenMore.
-std::vector<Rational> CategoryWeights(const TermOverview &overview)
-{
-    std::vector<int> counts(overview.categories.size(), 0);
-    for (const TermAssessment &assessment : overview.assessments) {
-        if (assessment.category >= 0 && static_cast<std::size_t>(assessment.category) < counts.size())
-            ++counts[static_cast<std::size_t>(assessment.category)];
-    }
+// Each category's count of assessments (all its columns, marked or not)
+// and its weight against the others: weightWhenMore with more than moreThan.
+struct CategoryWeights {
+    std::vector<int> counts;
     std::vector<Rational> weights;
-    for (std::size_t c = 0; c < counts.size(); ++c) {
-        const TermCategory &category = overview.categories[c];
-        weights.push_back(category.moreThan && counts[c] > *category.moreThan ? category.weightWhenMore
-                                                                             : category.weight);
-    }
-    return weights;
-}
 
-bool HasAssessments(const TermOverview &overview, std::size_t category)
-{
-    return std::any_of(overview.assessments.begin(), overview.assessments.end(),
-                       [category](const TermAssessment &a) { return a.category == static_cast<int>(category); });
-}
+    explicit CategoryWeights(const TermOverview &overview) : counts(overview.categories.size(), 0)
+    {
+        for (const TermAssessment &assessment : overview.assessments) {
+            if (assessment.category >= 0 && static_cast<std::size_t>(assessment.category) < counts.size())
+                ++counts[static_cast<std::size_t>(assessment.category)];
+        }
+        for (std::size_t c = 0; c < counts.size(); ++c) {
+            const TermCategory &category = overview.categories[c];
+            weights.push_back(category.moreThan && counts[c] > *category.moreThan ? category.weightWhenMore
+                                                                                 : category.weight);
+        }
+    }
+};
 
 void Suggest(TermResult &result, const TermOverview &overview)
 {
@@ -77,7 +73,7 @@ bool DecidedDiffers(const TermOverview &overview, const TermStudent &student, co
 }
 
 TermResult EvaluateStudent(const TermOverview &overview, const TermStudent &student,
-                           const std::vector<Rational> &categoryWeights, char decimalSeparator)
+                           const CategoryWeights &categoryWeights, char decimalSeparator)
 {
     std::vector<WeightedSum> categories(overview.categories.size());
     TermResult result;
@@ -96,8 +92,8 @@ TermResult EvaluateStudent(const TermOverview &overview, const TermStudent &stud
     for (std::size_t c = 0; c < categories.size(); ++c) {
         result.categoryMeans.push_back(categories[c].Mean());
         if (result.categoryMeans.back())
-            overall.Add(*result.categoryMeans.back(), categoryWeights[c]);
-        else if (HasAssessments(overview, c))
+            overall.Add(*result.categoryMeans.back(), categoryWeights.weights[c]);
+        else if (categoryWeights.counts[c] > 0)
             result.missingCategories.push_back(static_cast<int>(c));
     }
     result.missingCategory = !result.missingCategories.empty();
@@ -121,7 +117,7 @@ bool Matches(const TermStudent &student, const std::string &name)
 
 std::vector<TermResult> EvaluateTerm(const TermOverview &overview, char decimalSeparator)
 {
-    const std::vector<Rational> categoryWeights = CategoryWeights(overview);
+    const CategoryWeights categoryWeights(overview);
     std::vector<TermResult> results;
     results.reserve(overview.students.size());
     for (const TermStudent &student : overview.students)

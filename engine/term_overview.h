@@ -5,6 +5,7 @@
 // category) are said, not decided.
 #pragma once
 
+#include "kept_lines.h"
 #include "rational.h"
 
 #include <utility>
@@ -64,6 +65,10 @@ struct TermOverview {
     std::vector<TermCategory> categories;
     std::vector<TermAssessment> assessments;
     std::vector<TermStudent> students;
+    // A file's format version, the newer of its and this one's, and what a
+    // newer version wrote that this one does not know, written back as it stood.
+    int version = 1;
+    std::vector<KeptLines> unknown;
     friend bool operator==(const TermOverview &, const TermOverview &) = default;
 };
 

@@ -158,10 +158,9 @@ std::optional<Problem> Reader::TakeValue(const Line &line, std::map<std::string,
 
 std::optional<Problem> Reader::TakeRow(const Line &line, std::vector<GradeRowText> &rows)
 {
-    auto fields = Fields(line, 4);
-    if (auto *problem = std::get_if<Problem>(&fields))
-        return *problem;
-    auto &row = std::get<std::vector<std::string>>(fields);
+    std::vector<std::string> row;
+    if (std::optional<Problem> problem = TakeFields(line, 4, row))
+        return problem;
     rows.push_back({std::move(row[0]), std::move(row[1]), std::move(row[2]), std::move(row[3])});
     return std::nullopt;
 }
@@ -177,10 +176,9 @@ std::optional<Problem> Reader::TakeReportLine(const Line &line)
 
 std::optional<Problem> Reader::TakeTask(const Line &line)
 {
-    auto fields = Fields(line, 2);
-    if (auto *problem = std::get_if<Problem>(&fields))
-        return *problem;
-    auto &row = std::get<std::vector<std::string>>(fields);
+    std::vector<std::string> row;
+    if (std::optional<Problem> problem = TakeFields(line, 2, row))
+        return problem;
     std::optional<ExactDecimal> maximum = ReadTaskMaximum(row[1]);
     if (!maximum)
         return Problem{line.number, "die Höchstpunktzahl „" + row[1] + "“ ist nicht lesbar"};
@@ -193,10 +191,9 @@ std::optional<Problem> Reader::TakeStudents()
 {
     const std::size_t cells = document_.classList.tasks.size();
     for (const Line &line : students_) {
-        auto fields = Fields(line, 3 + cells);
-        if (auto *problem = std::get_if<Problem>(&fields))
-            return *problem;
-        auto &row = std::get<std::vector<std::string>>(fields);
+        std::vector<std::string> row;
+        if (std::optional<Problem> problem = TakeFields(line, 3 + cells, row))
+            return problem;
         document_.classList.students.push_back(
             {std::move(row[0]), std::move(row[1]), {std::make_move_iterator(row.begin() + 3), std::make_move_iterator(row.end())}});
         document_.grades.push_back(std::move(row[2]));

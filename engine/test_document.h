@@ -9,6 +9,7 @@
 
 #include "class_list.h"
 #include "grade_range.h"
+#include "kept_lines.h"
 #include "key_definition.h"
 #include "notice_rule.h"
 
@@ -22,14 +23,6 @@ namespace zensurex {
 inline constexpr int kTestFormatVersion = 1;
 // The file's suffix, without its dot.
 inline constexpr char kTestFileSuffix[] = "arbeit";
-
-// Lines of a section this version does not know, or unknown lines of one it
-// knows, as they stood in the file.
-struct KeptLines {
-    std::string section;   // empty: the lines before the first section
-    std::vector<std::string> lines;
-    friend bool operator==(const KeptLines &, const KeptLines &) = default;
-};
 
 struct TestDocument {
     int version = kTestFormatVersion;    // the newer of the file's and this one's

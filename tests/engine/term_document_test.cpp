@@ -46,9 +46,9 @@ TEST(TermDocumentTest, ReadsBackWhatItWrote)
     }
 }
 
-// A newer version's values and sections are passed over; its CRs and byte
-// order mark are read as the test file's are.
-TEST(TermDocumentTest, ReadsANewerVersion)
+// What a newer version wrote and this one does not know is written back;
+// its CRs and byte order mark are read as the test file's are.
+TEST(TermDocumentTest, KeepsWhatANewerVersionWrote)
 {
     const auto read = ReadTermDocument("\xEF\xBB\xBFZensurex-Übersicht 2\r\nTitel=T\r\nFarbe=blau\r\n"
                                        "[Kategorien]\r\nS\t1\t\t1\r\n[Fotos]\r\nAnna\tanna.png\r\n"
@@ -57,6 +57,11 @@ TEST(TermDocumentTest, ReadsANewerVersion)
     const TermOverview &overview = std::get<TermOverview>(read);
     EXPECT_EQ(overview.title, "T");
     EXPECT_EQ(overview.students.at(0).marks, std::vector<std::string>{"3"});
+    EXPECT_EQ(overview.unknown, (std::vector<KeptLines>{{"", {"Farbe=blau"}}, {"Fotos", {"Anna\tanna.png"}}}));
+    const std::string saved = WriteTermDocument(overview);
+    EXPECT_TRUE(saved.starts_with("Zensurex-Übersicht 2\nTitel=T\n")) << saved;
+    EXPECT_NE(saved.find("Band=41-59\nFarbe=blau\n\n[Kategorien]\n"), std::string::npos) << saved;
+    EXPECT_TRUE(saved.ends_with("\n[Fotos]\nAnna\tanna.png\n\n[Ende]\n")) << saved;
 }
 
 struct ProblemCase {
