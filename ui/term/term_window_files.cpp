@@ -85,19 +85,9 @@ bool TermWindow::MaySetAside()
     if (!modified_)
         return true;
     const QString name = ShownName();
-    switch (ShowMessageBox(BoxStyle::SaveChanges, QStringLiteral("Zensurex"),
-                           name.isEmpty() ? QStringLiteral("Änderungen an der neuen Übersicht speichern?")
-                                          : QStringLiteral("Änderungen an der Übersicht „%1“ speichern?").arg(name))) {
-    case QMessageBox::Yes: {
-        bool saved = false;
-        RunGuarded([&] { saved = Save(); });
-        return saved;
-    }
-    case QMessageBox::No:
-        return true;
-    default:
-        return false;
-    }
+    return SaveOrLetGo(name.isEmpty() ? QStringLiteral("Änderungen an der neuen Übersicht speichern?")
+                                      : QStringLiteral("Änderungen an der Übersicht „%1“ speichern?").arg(name),
+                       [this] { return Save(); });
 }
 
 void TermWindow::NewOverview()
