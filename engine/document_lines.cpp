@@ -10,6 +10,35 @@ namespace {
 
 constexpr std::string_view kBadEscape = "ein „\\“ steht vor keinem der Zeichen \\, t, n oder r";
 
+// The lines up to the closing heading, each in its section.
+std::variant<std::vector<SectionLine>, TestFileProblem> SectionLines(const std::vector<DocumentLine> &lines)
+{
+    std::vector<SectionLine> sectioned;
+    std::string_view section;
+    int heading = 0;
+    bool ended = false;
+    for (const DocumentLine &line : lines) {
+        const std::string_view text = line.text;
+        if (ended) {
+            if (!text.empty())
+                return TestFileProblem{line.number, "nach „[Ende]“ steht noch etwas"};
+            continue;
+        }
+        if (text.empty())
+            continue;
+        if (text.size() >= 2 && text.front() == '[' && text.back() == ']' && text.find('\t') == std::string_view::npos) {
+            section = text.substr(1, text.size() - 2);
+            heading = line.number;
+            ended = section == kEndSection;
+            continue;
+        }
+        sectioned.push_back({section, heading, line});
+    }
+    if (!ended)
+        return TestFileProblem{0, "die Datei ist unvollständig, ihr Ende „[Ende]“ fehlt"};
+    return sectioned;
+}
+
 } // namespace
 
 std::string Escaped(std::string_view text)
@@ -62,7 +91,7 @@ std::variant<DocumentLines, TestFileProblem> SplitDocument(std::string_view byte
     bytes = WithoutByteOrderMark(bytes);
     if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return TestFileProblem{0, "die Datei ist leer"};
-    DocumentLines document;
+    std::vector<DocumentLine> lines;
     for (std::size_t start = 0; start < bytes.size();) {
         std::size_t end = bytes.find('\n', start);
         if (end == std::string_view::npos)
@@ -71,10 +100,10 @@ std::variant<DocumentLines, TestFileProblem> SplitDocument(std::string_view byte
         // The program's own CRs are written as "\r".
         while (text.ends_with('\r'))
             text.remove_suffix(1);
-        document.lines.push_back({static_cast<int>(document.lines.size()) + 1, text});
+        lines.push_back({static_cast<int>(lines.size()) + 1, text});
         start = end + 1;
     }
-    const std::string_view first = document.lines.front().text;
+    const std::string_view first = lines.front().text;
     const std::string_view number = first.starts_with(formatName) ? first.substr(formatName.size()) : "";
     const std::optional<int> version =
         !number.empty() && std::all_of(number.begin(), number.end(), IsDigit) ? ParseWholeNumber(number) : std::nullopt;
@@ -82,37 +111,11 @@ std::variant<DocumentLines, TestFileProblem> SplitDocument(std::string_view byte
         return TestFileProblem{1, std::string(notThisFormat)};
     if (!IsValidUtf8(bytes))
         return TestFileProblem{0, "kein UTF-8-Text"};
-    document.version = *version;
-    document.lines.erase(document.lines.begin());
-    return document;
-}
-
-std::variant<std::vector<SectionLine>, TestFileProblem> SectionLines(const DocumentLines &document)
-{
-    std::vector<SectionLine> lines;
-    std::string_view section;
-    int heading = 0;
-    bool ended = false;
-    for (const DocumentLine &line : document.lines) {
-        const std::string_view text = line.text;
-        if (ended) {
-            if (!text.empty())
-                return TestFileProblem{line.number, "nach „[Ende]“ steht noch etwas"};
-            continue;
-        }
-        if (text.empty())
-            continue;
-        if (text.size() >= 2 && text.front() == '[' && text.back() == ']' && text.find('\t') == std::string_view::npos) {
-            section = text.substr(1, text.size() - 2);
-            heading = line.number;
-            ended = section == kEndSection;
-            continue;
-        }
-        lines.push_back({section, heading, line});
-    }
-    if (!ended)
-        return TestFileProblem{0, "die Datei ist unvollständig, ihr Ende „[Ende]“ fehlt"};
-    return lines;
+    lines.erase(lines.begin());
+    auto sectioned = SectionLines(lines);
+    if (auto *problem = std::get_if<TestFileProblem>(&sectioned))
+        return *problem;
+    return DocumentLines{*version, std::move(std::get<std::vector<SectionLine>>(sectioned))};
 }
 
 std::optional<TestFileProblem> TakeFields(const DocumentLine &line, std::size_t count, std::vector<std::string> &row,

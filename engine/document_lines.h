@@ -27,16 +27,6 @@ struct DocumentLine {
     std::string_view text;
 };
 
-// The lines after the first, when it names the format ("Zensurex-Arbeit "
-// and a version from 1) and the text is UTF-8; the version is the first
-// line's. Any CR before a line's end is dropped, as an editor may leave them.
-struct DocumentLines {
-    int version = 0;
-    std::vector<DocumentLine> lines;
-};
-std::variant<DocumentLines, TestFileProblem> SplitDocument(std::string_view bytes, std::string_view formatName,
-                                                           std::string_view notThisFormat);
-
 // The closing section's name.
 inline constexpr std::string_view kEndSection = "Ende";
 
@@ -46,9 +36,16 @@ struct SectionLine {
     int heading = 0;            // the number of the section's heading line
     DocumentLine line;
 };
-// The lines up to the closing "[Ende]", which tells a whole file from a
-// cut-off one: only empty lines may follow it.
-std::variant<std::vector<SectionLine>, TestFileProblem> SectionLines(const DocumentLines &document);
+struct DocumentLines {
+    int version = 0;                 // the first line's
+    std::vector<SectionLine> lines;
+};
+// The lines after the first, when it names the format ("Zensurex-Arbeit "
+// and a version from 1) and the text is UTF-8, up to the closing "[Ende]",
+// which tells a whole file from a cut-off one: only empty lines may follow
+// it. Any CR before a line's end is dropped, as an editor may leave them.
+std::variant<DocumentLines, TestFileProblem> SplitDocument(std::string_view bytes, std::string_view formatName,
+                                                           std::string_view notThisFormat);
 
 // A line's tab-separated fields into row, each unescaped, exactly `count`
 // of them or, with `atLeast`, that many or more; the problem otherwise.

@@ -298,11 +298,9 @@ std::variant<TermOverview, Problem> TermReader::Read(std::string_view bytes)
     auto split = SplitDocument(bytes, kFormatName, "keine Übersicht von Zensurex");
     if (auto *problem = std::get_if<Problem>(&split))
         return *problem;
-    overview_.version = std::max(std::get<DocumentLines>(split).version, kTermFormatVersion);
-    auto lines = SectionLines(std::get<DocumentLines>(split));
-    if (auto *problem = std::get_if<Problem>(&lines))
-        return *problem;
-    for (const SectionLine &line : std::get<std::vector<SectionLine>>(lines)) {
+    const DocumentLines &document = std::get<DocumentLines>(split);
+    overview_.version = std::max(document.version, kTermFormatVersion);
+    for (const SectionLine &line : document.lines) {
         if (const std::optional<Problem> problem = Take(line))
             return *problem;
     }

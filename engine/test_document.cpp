@@ -244,11 +244,7 @@ std::variant<TestDocument, Problem> Reader::Read(std::string_view bytes)
         return *problem;
     const DocumentLines &document = std::get<DocumentLines>(split);
     document_.version = std::max(document.version, kTestFormatVersion);
-
-    auto lines = SectionLines(document);
-    if (auto *problem = std::get_if<Problem>(&lines))
-        return *problem;
-    for (const SectionLine &line : std::get<std::vector<SectionLine>>(lines)) {
+    for (const SectionLine &line : document.lines) {
         heading_ = line.heading;
         section_ = line.section;
         if (const std::optional<Problem> problem = Take(line.line))
