@@ -1,5 +1,7 @@
 #include "notenspiegel_page.h"
 
+#include "page_drawing.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -16,44 +18,17 @@ namespace zensurex {
 
 namespace {
 
-// Paper colours: the page goes onto white paper whatever the screen shows.
-const QColor InkColor(Qt::black);
 const QColor BarColor(0x5b, 0x7f, 0xb5);
-const QColor HeaderColor(0xdd, 0xdd, 0xdd);
-const QColor CellColor(Qt::white);
 // Light enough for black numbers on it.
 const QColor RateBarColor(0xb4, 0xc8, 0xe6);
 
 const int TitlePoints = 20;
-const int TextPoints = 11;
+const int TextPoints = PageTextPoints;
 const int ChartTextMaxPoints = 10;
-const int PageMarginPoints = 36;
-const int CellMarginPoints = 3;
 const int ColumnGapPoints = 18;
 const int ChartMinHeightPoints = 180;
 const int HeadingPoints = 14;
 const int RateBarMinPoints = 90;
-
-int Dots(int points, int dpi) { return ScaleToDevice(points, dpi, 1.0); }
-
-QFont TextFont(bool bold)
-{
-    QFont font;
-    font.setBold(bold);
-    return font;
-}
-
-// One line of text from x within box, cut off at the edges of bounds; a
-// line that does not fit the bounds' height is left out, not cut in half.
-void Text(PrintCanvas &canvas, const DotRect &bounds, const DotRect &box, int x, const QString &text)
-{
-    if (box.top < bounds.top || box.bottom > bounds.bottom)
-        return;
-    canvas.SetBrushClear();
-    canvas.TextRect({std::max(box.left, bounds.left), box.top, std::min(box.right, bounds.right),
-                     box.bottom},
-                    x, box.top, text);
-}
 
 void CentredText(PrintCanvas &canvas, const DotRect &bounds, const DotRect &box, const QString &text)
 {
@@ -197,48 +172,24 @@ void DrawTaskAnalysis(const TaskAnalysis &analysis, int top, const DeviceCaps &c
     }
 
     const int marginX = Dots(CellMarginPoints, caps.dpiX);
-    const int marginY = Dots(CellMarginPoints, caps.dpiY);
-    std::vector<int> widths(rows.front().size(), 0);
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        canvas.SetFont(TextFont(row == 0 || row + 1 == rows.size()), InkColor, TextPoints);
-        for (qsizetype col = 0; col < rows[row].size(); ++col)
-            widths[col] = std::max(widths[col], canvas.TextWidth(rows[row][col]) + 2 * marginX);
-    }
-    widths[RateColumn] = std::max(widths[RateColumn], Dots(RateBarMinPoints, caps.dpiX) + 2 * marginX);
-    // A long task name gives way, cut off in its cell, so that the numbers stay on the paper.
-    int others = 0;
-    for (std::size_t col = 1; col < widths.size(); ++col)
-        others += widths[col];
-    widths[0] = std::max(std::min(widths[0], bounds.right - bounds.left - others), 2 * marginX);
-
-    const int line = canvas.TextHeight(rows.front().front());
-    const int rowHeight = line + 2 * marginY;
-    const auto drawRow = [&](std::size_t row, int y) {
-        canvas.SetFont(TextFont(row == 0 || row + 1 == rows.size()), InkColor, TextPoints);
-        const int textTop = y + marginY;
-        int left = bounds.left;
-        for (qsizetype col = 0; col < rows[row].size(); ++col) {
-            const int right = left + widths[col];
-            canvas.SetPenColor(InkColor);
-            canvas.SetPenSolid();
-            canvas.SetBrushColor(row == 0 ? HeaderColor : CellColor);
-            canvas.Rectangle({left, y, right, y + rowHeight});
-            const std::optional<int> tenths = row == 0 ? std::nullopt : analysis.rows[row - 1].rateTenths;
-            if (col == RateColumn && tenths) {
-                const int inner = right - left - 2;
-                canvas.SetPenClear();
-                canvas.SetBrushColor(RateBarColor);
-                canvas.Rectangle({left + 1, y + 1, left + 1 + int((std::int64_t(inner) * *tenths + 500) / 1000),
-                                  y + rowHeight - 1});
-            }
-            const QString &text = rows[row][col];
-            // Task names and captions from the left, numbers lined up on the right.
-            const int x = row == 0 || col == 0 ? left + marginX : right - marginX - canvas.TextWidth(text);
-            Text(canvas, bounds, {left + marginX, textTop, right - marginX, textTop + line}, x, text);
-            left = right;
-        }
+    PageTableLook look;
+    look.bold = [&rows](std::size_t row) { return row + 1 == rows.size(); };
+    look.minWidths.assign(RateColumn + 1, 0);
+    look.minWidths[RateColumn] = Dots(RateBarMinPoints, caps.dpiX) + 2 * marginX;
+    look.backdrop = [&](std::size_t row, qsizetype col, const DotRect &cell) {
+        const std::optional<int> tenths = row == 0 ? std::nullopt : analysis.rows[row - 1].rateTenths;
+        if (col != RateColumn || !tenths)
+            return;
+        const int inner = cell.right - cell.left - 2;
+        canvas.SetPenClear();
+        canvas.SetBrushColor(RateBarColor);
+        canvas.Rectangle({cell.left + 1, cell.top + 1, cell.left + 1 + int((std::int64_t(inner) * *tenths + 500) / 1000),
+                          cell.bottom - 1});
     };
 
+    canvas.SetFont(TextFont(true), InkColor, TextPoints);
+    const int line = canvas.TextHeight(rows.front().front());
+    const int rowHeight = line + 2 * Dots(CellMarginPoints, caps.dpiY);
     canvas.SetFont(TextFont(true), InkColor, HeadingPoints);
     const QString heading = QStringLiteral("Aufgabenanalyse");
     const int headingLine = canvas.TextHeight(heading);
@@ -250,18 +201,7 @@ void DrawTaskAnalysis(const TaskAnalysis &analysis, int top, const DeviceCaps &c
     }
     Text(canvas, bounds, {bounds.left, y, bounds.right, y + headingLine}, bounds.left, heading);
     y += headingLine + line / 2;
-    drawRow(0, y);
-    y += rowHeight;
-    for (std::size_t row = 1; row < rows.size(); ++row) {
-        if (y + rowHeight > bounds.bottom) {
-            canvas.NewPage();
-            y = bounds.top;
-            drawRow(0, y);
-            y += rowHeight;
-        }
-        drawRow(row, y);
-        y += rowHeight;
-    }
+    y = DrawPageTable(rows, y, caps, bounds, canvas, look);
 
     if (!analysis.notice)
         return;
@@ -339,25 +279,9 @@ void DrawCountsChart(const QList<GradeCount> &counts, const DotRect &area, Print
 void DrawNotenspiegelPage(const NotenspiegelPage &page, PrintCanvas &canvas)
 {
     const DeviceCaps caps = canvas.Caps();
-    const int marginX = Dots(PageMarginPoints, caps.dpiX);
-    const int marginY = Dots(PageMarginPoints, caps.dpiY);
-    const DotRect bounds{marginX, marginY, caps.pageWidth - marginX, caps.pageHeight - marginY};
+    const DotRect bounds = PageBounds(caps);
     const int gapX = Dots(ColumnGapPoints, caps.dpiX);
-
-    canvas.SetFont(TextFont(true), InkColor, TitlePoints);
-    const QString title = QStringLiteral("Notenspiegel");
-    int y = bounds.top;
-    const int titleLine = canvas.TextHeight(title);
-    Text(canvas, bounds, {bounds.left, y, bounds.right, y + titleLine}, bounds.left, title);
-    if (page.date.isValid()) {
-        canvas.SetFont(TextFont(false), InkColor, TextPoints);
-        const QString date = page.date.toString(QStringLiteral("dd.MM.yyyy"));
-        const int dateLine = canvas.TextHeight(date);
-        // On the heading's line, at the right edge.
-        Text(canvas, bounds, {bounds.left, y, bounds.right, y + dateLine}, bounds.right - canvas.TextWidth(date),
-             date);
-    }
-    y += titleLine;
+    int y = DrawHeading(QStringLiteral("Notenspiegel"), TitlePoints, page.date, bounds, canvas);
 
     if (!page.title.isEmpty()) {
         canvas.SetFont(TextFont(true), InkColor, TextPoints);

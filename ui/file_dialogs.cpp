@@ -22,7 +22,7 @@ QString DialogFolder(const QString &lastFolder)
     return QDir::homePath();
 }
 
-std::optional<QString> RunFileDialog(QFileDialog &dialog, const FileDialogText &text, const QString &lastFolder)
+QStringList RunFileDialog(QFileDialog &dialog, const FileDialogText &text, const QString &lastFolder)
 {
     dialog.setWindowTitle(text.caption);
     dialog.setNameFilter(text.nameFilter);
@@ -37,9 +37,23 @@ std::optional<QString> RunFileDialog(QFileDialog &dialog, const FileDialogText &
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Datei&name:"));
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Datei&typ:"));
     dialog.setDirectory(DialogFolder(lastFolder));
-    if (ShowDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    if (ShowDialog(dialog) != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
+std::optional<QString> FirstOf(const QStringList &files)
+{
+    return files.isEmpty() ? std::nullopt : std::optional<QString>(files.constFirst());
+}
+
+QFileDialog &OpenDialog(QFileDialog &dialog, QFileDialog::FileMode mode)
+{
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(mode);
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Ö&ffnen"));
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen &in:"));
+    return dialog;
 }
 
 } // namespace
@@ -53,17 +67,19 @@ std::optional<QString> AskSaveFileName(QWidget *parent, const FileDialogText &te
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Speichern"));
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Speichern &in:"));
     dialog.selectFile(defaultName);
-    return RunFileDialog(dialog, text, lastFolder);
+    return FirstOf(RunFileDialog(dialog, text, lastFolder));
 }
 
 std::optional<QString> AskOpenFileName(QWidget *parent, const FileDialogText &text, const QString &lastFolder)
 {
     QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Ö&ffnen"));
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen &in:"));
-    return RunFileDialog(dialog, text, lastFolder);
+    return FirstOf(RunFileDialog(OpenDialog(dialog, QFileDialog::ExistingFile), text, lastFolder));
+}
+
+QStringList AskOpenFileNames(QWidget *parent, const FileDialogText &text, const QString &lastFolder)
+{
+    QFileDialog dialog(parent);
+    return RunFileDialog(OpenDialog(dialog, QFileDialog::ExistingFiles), text, lastFolder);
 }
 
 } // namespace zensurex

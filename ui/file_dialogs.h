@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -24,5 +25,7 @@ std::optional<QString> AskSaveFileName(QWidget *parent, const FileDialogText &te
                                        const QString &defaultName);
 // The chosen existing file after "Öffnen"; nullopt when the user cancelled.
 std::optional<QString> AskOpenFileName(QWidget *parent, const FileDialogText &text, const QString &lastFolder);
+// One or more existing files after "Öffnen"; none when the user cancelled.
+QStringList AskOpenFileNames(QWidget *parent, const FileDialogText &text, const QString &lastFolder);
 
 } // namespace zensurex

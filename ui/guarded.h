@@ -35,6 +35,25 @@ void Wire(Sender *sender, Signal signal, Receiver *receiver, Result (Owner::*han
                      [receiver, handler, args...] { RunGuarded([&] { (receiver->*handler)(args...); }); });
 }
 
+// The question before unsaved changes go: Yes runs save (a failed save
+// shows its error and keeps them), No lets them go, Cancel keeps them.
+// True when they may go.
+template <class Save>
+bool SaveOrLetGo(const QString &question, Save save)
+{
+    switch (ShowMessageBox(BoxStyle::SaveChanges, QStringLiteral("Zensurex"), question)) {
+    case QMessageBox::Yes: {
+        bool saved = false;
+        RunGuarded([&] { saved = save(); });
+        return saved;
+    }
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Runs the body inside the boundary once the events queued now are
 // handled: once for any number of calls until then.
 template <class Body>

@@ -1,6 +1,7 @@
 // Zensurex: start the application, create the forms, run until the main
 // window closes. A file named on the command line (as the desktop passes
-// a test file opened there) opens once the window is up.
+// a test file opened there) opens once the window is up; an overview opens
+// in its own window.
 #include "guarded.h"
 #include "main_window.h"
 #include "program.h"
@@ -22,7 +23,10 @@ int main(int argc, char *argv[])
         zensurex::TestDocumentController &test = window.TestDocument();
         zensurex::RunGuarded([&] { test.OfferLeftCopies(); });
         if (!file.isEmpty())
-            zensurex::RunGuarded([&] { test.OpenFile(file); });
+            zensurex::RunGuarded([&] {
+                if (!window.OpenIfTermOverview(file))
+                    test.OpenFile(file);
+            });
     });
     return QApplication::exec();
 }

@@ -26,6 +26,7 @@ namespace zensurex {
 class ApplicationHint;
 class NotenspiegelWindow;
 class OuterSize;
+class TermWindow;
 class TestDocumentController;
 
 class MainWindow : public QMainWindow, public Ui::MainWindow {
@@ -99,6 +100,15 @@ public:
     // The Notenspiegel window, made when first asked for, not shown.
     NotenspiegelWindow &Notenspiegel();
     NotenspiegelWindow *ExistingNotenspiegel() const { return notenspiegel_; }
+
+    // The term overview (main_window_term.cpp): its window, made when
+    // first asked for, shown beside this one.
+    void ShowTermOverview();
+    TermWindow &TermOverviewWindow();
+    TermWindow *ExistingTermOverviewWindow() const { return termOverview_; }
+    // A file argument or a drop named *.uebersicht opens in the overview's
+    // window; false for any other file, which is the test's.
+    bool OpenIfTermOverview(const QString &fileName);
 
     // The key as a test file keeps it (main_window_test.cpp): the result
     // table and the report as shown, and shown again as saved, without a
@@ -190,6 +200,7 @@ private:
     ApplicationHint *hint_;
     OuterSize *outerSize_;
     NotenspiegelWindow *notenspiegel_ = nullptr;   // made at its first use
+    TermWindow *termOverview_ = nullptr;           // likewise
     TestDocumentController *testDocument_ = nullptr;
 };
 

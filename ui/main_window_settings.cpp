@@ -8,6 +8,7 @@
 #include "notenspiegel.h"
 #include "outer_size.h"
 #include "settings_store.h"
+#include "term_window.h"
 #include "test_document_controller.h"
 
 #include <QCloseEvent>
@@ -115,12 +116,14 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     // The test may hold changes not yet saved: its question may keep the
     // program open. The Notenspiegel then closes without one.
-    if (!testDocument_->MaySetAside()) {
+    if (!testDocument_->MaySetAside() || (termOverview_ && !termOverview_->MaySetAside())) {
         event->ignore();
         return;
     }
     if (notenspiegel_)
         notenspiegel_->close();
+    if (termOverview_)
+        termOverview_->hide();
     RunGuarded([this] { SaveSettings(ShownKey(), Preferences()); });
     QMainWindow::closeEvent(event);
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);

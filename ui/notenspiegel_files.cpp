@@ -144,19 +144,8 @@ bool NotenspiegelWindow::MaySetAside()
 {
     if (!isWindowModified())
         return true;
-    switch (ShowMessageBox(BoxStyle::SaveChanges, QStringLiteral("Zensurex"),
-                           QStringLiteral("Änderungen am Notenspiegel speichern?"))) {
-    case QMessageBox::Yes: {
-        // A failed save keeps the list, and the window, as they are.
-        bool saved = false;
-        RunGuarded([&] { saved = SaveList(); });
-        return saved;
-    }
-    case QMessageBox::No:
-        return true;
-    default:
-        return false;
-    }
+    // A failed save keeps the list, and the window, as they are.
+    return SaveOrLetGo(QStringLiteral("Änderungen am Notenspiegel speichern?"), [this] { return SaveList(); });
 }
 
 // The class belongs to the test: closed, the window keeps it for the next

@@ -214,18 +214,8 @@ bool TestDocumentController::MaySetAside()
     if (!modified_)
         return true;
     const QString name = window_.windowTitle().section(QStringLiteral("[*]"), 0, 0);
-    switch (ShowMessageBox(BoxStyle::SaveChanges, QStringLiteral("Zensurex"),
-                           QStringLiteral("Änderungen an der Arbeit „%1“ speichern?").arg(name))) {
-    case QMessageBox::Yes: {
-        bool saved = false;
-        RunGuarded([&] { saved = SaveTest(); });
-        return saved;
-    }
-    case QMessageBox::No:
-        return true;
-    default:
-        return false;
-    }
+    return SaveOrLetGo(QStringLiteral("Änderungen an der Arbeit „%1“ speichern?").arg(name),
+                       [this] { return SaveTest(); });
 }
 
 void TestDocumentController::NewTest()
@@ -387,7 +377,15 @@ bool TestDocumentController::eventFilter(QObject *watched, QEvent *event)
             return false;
         drop->acceptProposedAction();
         // After the drop: the dragging program waits for its answer.
-        QMetaObject::invokeMethod(this, [this, file] { RunGuarded([&] { OpenFile(file); }); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, file] {
+                RunGuarded([&] {
+                    if (!window_.OpenIfTermOverview(file))
+                        OpenFile(file);
+                });
+            },
+            Qt::QueuedConnection);
         return true;
     }
     default:

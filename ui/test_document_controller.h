@@ -57,7 +57,7 @@ public slots:
     void ContentMayHaveChanged();
 
 protected:
-    // A test file dropped on either window opens.
+    // A test file dropped on either window opens; an overview opens in its own.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
