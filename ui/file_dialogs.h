@@ -19,6 +19,8 @@ struct FileDialogText {
 
 inline const FileDialogText PdfDialogText{QStringLiteral("Als PDF speichern"), QStringLiteral("PDF-Dateien (*.pdf)"),
                                           QStringLiteral("pdf")};
+inline const FileDialogText WorkbookDialogText{QStringLiteral("Als Excel-Arbeitsmappe speichern"),
+                                               QStringLiteral("Excel-Arbeitsmappe (*.xlsx)"), QStringLiteral("xlsx")};
 
 // The chosen file after "Speichern"; nullopt when the user cancelled.
 std::optional<QString> AskSaveFileName(QWidget *parent, const FileDialogText &text, const QString &lastFolder,

@@ -24,6 +24,7 @@ constexpr FeaturePage FeaturePages[] = {
     {"rueckmeldungen", "Rückmeldungen"},
     {"hinweisregel", "Hinweis"},
     {"arbeiten", "Arbeiten"},
+    {"uebersicht", "Übersicht"},
 };
 
 QString PageObjectName(const QString &name)

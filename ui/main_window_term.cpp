@@ -18,8 +18,10 @@ void MainWindow::ShowTermOverview()
 
 TermWindow &MainWindow::TermOverviewWindow()
 {
-    if (!termOverview_)
+    if (!termOverview_) {
         termOverview_ = new TermWindow(this);
+        connect(termOverview_, &TermWindow::helpRequested, this, &MainWindow::ShowHelp);
+    }
     return *termOverview_;
 }
 

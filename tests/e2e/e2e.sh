@@ -87,7 +87,7 @@ shot "$win" 3-hilfe-einleitung
 # Ctrl+Tab from the text goes through the help's pages in their order.
 number=4
 for page in eigene_eingabe gleichverteilt prozentschluessel notenspiegel klassenlisten aufgaben \
-            rueckmeldungen hinweisregel arbeiten; do
+            rueckmeldungen hinweisregel arbeiten uebersicht; do
     xdotool key ctrl+Tab
     help_text_shown "$page" "Ctrl+Tab to $page"
     shot "$win" "$number-hilfe-$page"

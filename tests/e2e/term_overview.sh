@@ -111,4 +111,26 @@ LC_ALL=de_DE.UTF-8 "$calc" --term "$overview" | cut -f1-8 >"$work/printed" || fa
 copy_anna >/dev/null
 cut -f1-8 "$work/table" | diff - "$work/printed" >&2 || fail "the window shows other marks or means than zensurex-calc --term"
 echo "ok: a test saved again is followed"
+
+# "Datei", "Als Excel-Arbeitsmappe speichern…": openpyxl reads Anna's row
+# back, the marks as text and the mean as a number.
+activate "$ov" alt+d e
+windows_become 3 || fail "the workbook command opened no file dialog"
+activate "$(other_window)" ctrl+a
+xdotool type "$work/klasse.xlsx"
+xdotool key Return
+wait_until test -s "$work/klasse.xlsx" || fail "no workbook was written"
+anna=$(copy_anna)
+/usr/bin/python3 - "$work/klasse.xlsx" "$anna" <<'PYTHON' || fail "openpyxl read another table than the window shows"
+import sys
+import openpyxl
+sheet = openpyxl.load_workbook(sys.argv[1])["Übersicht"]
+rows = list(sheet.iter_rows(values_only=True))
+expected = sys.argv[2].split("\t")
+anna = next(row for row in rows if row[0] == "Anna")
+assert rows[0][:5] == ("Name", "ka1", "ka2", "ka3", "Referat"), rows[0]
+assert [str(cell) for cell in anna[1:5]] == expected[1:5], (anna, expected)
+assert isinstance(anna[7], float) and abs(anna[7] - float(expected[7].replace(",", "."))) < 1e-9, (anna, expected)
+PYTHON
+echo "ok: the overview saved as a workbook reads back with openpyxl"
 echo "term_overview passed"

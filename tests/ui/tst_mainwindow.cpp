@@ -586,6 +586,7 @@ void tst_MainWindow::featureHelpPages_data()
     QTest::newRow("result slips") << "rueckmeldungen" << "Rückmeldungen" << "Schnittmarken";
     QTest::newRow("notice rule") << "hinweisregel" << "Hinweis" << "mehr als 30 %";
     QTest::newRow("test files") << "arbeiten" << "Arbeiten" << "Endung \".arbeit\"";
+    QTest::newRow("term overview") << "uebersicht" << "Übersicht" << "\"Namen zusammenführen...\"";
 }
 
 void tst_MainWindow::featureHelpPages()

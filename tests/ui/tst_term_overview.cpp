@@ -19,6 +19,10 @@
 #include <QTableWidget>
 #include <QFont>
 #include <QTest>
+#ifdef ZENSUREX_PYTHON
+#include "xlsx_read_back.h"
+#include <QJsonObject>
+#endif
 
 using namespace zensurex;
 
@@ -34,6 +38,7 @@ private slots:
     void meansBandAndDecidedAreShown();
     void unreadableMarkIsMarked();
     void copyAndPdfCarryTheTable();
+    void workbookHoldsTheTableAndTheWeights();
     void categoriesWeighTheMean();
     void nearNamesAreJoined();
     void savedAndOpenedGivesTheSameBytes();
@@ -155,6 +160,38 @@ void tst_TermOverview::copyAndPdfCarryTheTable()
     answerFileDialogs(pdf);
     window().SavePdf();
     QVERIFY(bytesOf(pdf).startsWith("%PDF"));
+}
+
+void tst_TermOverview::workbookHoldsTheTableAndTheWeights()
+{
+#ifdef ZENSUREX_PYTHON
+    startTyped();
+    type(0, 1, QStringLiteral("2-"));
+    type(0, 2, QStringLiteral("=1+1"));
+    const QString file = files.filePath(QStringLiteral("übersicht.xlsx"));
+    answerFileDialogs(file);
+    window().SaveWorkbook();
+    const QJsonArray sheets = ReadXlsxBack(file);
+    QCOMPARE(sheets.size(), 2);
+    const QJsonObject overview = sheets[0].toObject();
+    QCOMPARE(overview[QStringLiteral("name")].toString(), QStringLiteral("Übersicht"));
+    const QJsonArray rows = overview[QStringLiteral("rows")].toArray();
+    const auto at = [&](int row, int col) { return rows[row].toArray()[col].toArray(); };
+    QCOMPARE(at(0, 0)[1].toString(), QStringLiteral("Name"));
+    // Marks are text, whatever they look like; the means are numbers.
+    QCOMPARE(at(1, 1)[0].toString(), QStringLiteral("s"));
+    QCOMPARE(at(1, 1)[1].toString(), QStringLiteral("2-"));
+    QCOMPARE(at(1, 2)[0].toString(), QStringLiteral("s"));
+    QCOMPARE(at(1, 2)[1].toString(), QStringLiteral("=1+1"));
+    QCOMPARE(at(1, 3)[0].toString(), QStringLiteral("n"));
+    QCOMPARE(at(1, 3)[1].toDouble(), 2.3);
+    const QJsonObject weights = sheets[1].toObject();
+    QCOMPARE(weights[QStringLiteral("name")].toString(), QStringLiteral("Gewichte"));
+    QCOMPARE(weights[QStringLiteral("rows")].toArray()[1].toArray()[0].toArray()[1].toString(),
+             QStringLiteral("Schriftlich"));
+#else
+    QSKIP("openpyxl reads the workbook back on Linux");
+#endif
 }
 
 void tst_TermOverview::categoriesWeighTheMean()
@@ -297,6 +334,11 @@ void tst_TermOverview::mainWindowOpensTheOverview()
     QVERIFY(form().ExistingTermOverviewWindow());
     QVERIFY(window().isVisible());
     QCOMPARE(window().windowTitle(), QStringLiteral("Übersicht[*]"));
+
+    // F1 there shows the main window's help on the overview.
+    QTest::keyClick(window().tblTerm, Qt::Key_F1);
+    QCOMPARE(form().pcMain->currentWidget(), form().tabHelp);
+    QCOMPARE(form().pcHelp->tabText(form().pcHelp->currentIndex()), QStringLiteral("Übersicht"));
 }
 
 QTEST_MAIN(tst_TermOverview)

@@ -52,6 +52,7 @@ void TermWindow::WireCommands()
     Wire(actSaveAs, &QAction::triggered, this, &TermWindow::SaveAs);
     Wire(actPrint, &QAction::triggered, this, &TermWindow::Print);
     Wire(actSavePdf, &QAction::triggered, this, &TermWindow::SavePdf);
+    Wire(actSaveWorkbook, &QAction::triggered, this, &TermWindow::SaveWorkbook);
     Wire(actClose, &QAction::triggered, this, &QWidget::close);
     Wire(actCopy, &QAction::triggered, this, &TermWindow::Copy);
     Wire(actAddTests, &QAction::triggered, this, &TermWindow::AddTests);
@@ -61,6 +62,7 @@ void TermWindow::WireCommands()
     Wire(actRemoveColumn, &QAction::triggered, this, &TermWindow::RemoveColumn);
     Wire(actSettings, &QAction::triggered, this, &TermWindow::EditSettings);
     Wire(actJoinNames, &QAction::triggered, this, &TermWindow::JoinNames);
+    connect(actHelp, &QAction::triggered, this, [this] { emit helpRequested(QStringLiteral("uebersicht")); });
     connect(edtTitle, &QLineEdit::textEdited, this,
             [this](const QString &title) { model_.SetTitle(title.trimmed().toStdString()); });
     connect(&model_, &TermModel::overviewChanged, this, &TermWindow::ContentMayHaveChanged);

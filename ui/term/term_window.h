@@ -56,6 +56,12 @@ public:
     void Copy();
     void Print();
     void SavePdf();
+    // Sheets "Übersicht" (means as numbers, names and marks as text) and "Gewichte".
+    void SaveWorkbook();
+
+signals:
+    // F1: the help page of that resource text's name is wanted ("uebersicht").
+    void helpRequested(const QString &page);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -9,6 +9,7 @@
 #include "table_copy.h"
 #include "term_page.h"
 #include "utf8_text.h"
+#include "xlsx_file.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -41,6 +42,51 @@ private:
     const TermModel &model_;
 };
 
+// Names and marks stay text ("1.3" is no date, "2-" no number); the means are numbers.
+QList<int> TextColumns(const TermModel &model)
+{
+    QList<int> columns{TermModel::NameColumn, model.SuggestedColumn(), model.DecidedColumn()};
+    for (std::size_t i = 0; i < model.Overview().assessments.size(); ++i)
+        columns << model.AssessmentColumn(static_cast<int>(i));
+    return columns;
+}
+
+SheetTable OverviewSheet(const TermModel &model)
+{
+    const TermGrid grid(model);
+    const QList<int> textColumns = TextColumns(model);
+    SheetTable sheet{QStringLiteral("Übersicht"), {}, {}};
+    for (int col = 0; col < grid.ColCount(); ++col)
+        sheet.header << grid.Cell(col, 0);
+    for (int row = 1; row < grid.RowCount(); ++row) {
+        std::vector<SheetCell> &cells = sheet.rows.emplace_back();
+        for (int col = 0; col < grid.ColCount(); ++col) {
+            const QString text = grid.Cell(col, row);
+            cells.push_back(textColumns.contains(col) ? SheetCell(text) : TypedCell(text, model.DecimalSeparator()));
+        }
+    }
+    return sheet;
+}
+
+SheetTable WeightsSheet(const TermModel &model)
+{
+    SheetTable sheet{QStringLiteral("Gewichte"),
+                     {QStringLiteral("Kategorie"), QStringLiteral("Gewicht"), QStringLiteral("bei mehr als"),
+                      QStringLiteral("Gewicht dann")},
+                     {}};
+    const char separator = model.DecimalSeparator();
+    for (const TermCategory &category : model.Overview().categories) {
+        std::vector<SheetCell> &cells = sheet.rows.emplace_back();
+        cells.push_back(QStringOfUtf8(category.name));
+        cells.push_back(TypedCell(WeightText(category.weight, separator), separator));
+        if (category.moreThan) {
+            cells.push_back(static_cast<double>(*category.moreThan));
+            cells.push_back(TypedCell(WeightText(category.weightWhenMore, separator), separator));
+        }
+    }
+    return sheet;
+}
+
 } // namespace
 
 TermPage TermWindow::Page() const
@@ -70,11 +116,7 @@ TermPage TermWindow::Page() const
 
 void TermWindow::Copy()
 {
-    // Names and grades stay text ("1.3" is no date); the means are numbers.
-    QList<int> textColumns{TermModel::NameColumn, model_.SuggestedColumn(), model_.DecidedColumn()};
-    for (std::size_t i = 0; i < model_.Overview().assessments.size(); ++i)
-        textColumns << model_.AssessmentColumn(static_cast<int>(i));
-    CopyTable(TermGrid(model_), model_.DecimalSeparator(), *OpenSystemClipboard(), textColumns);
+    CopyTable(TermGrid(model_), model_.DecimalSeparator(), *OpenSystemClipboard(), TextColumns(model_));
 }
 
 void TermWindow::Print()
@@ -98,6 +140,16 @@ void TermWindow::SavePdf()
         return;
     SaveTermPdf(Page(), *fileName);
     pdfFolder_ = QFileInfo(*fileName).absolutePath();
+}
+
+void TermWindow::SaveWorkbook()
+{
+    const QString folder = fileName_.isEmpty() ? QString() : QFileInfo(fileName_).absolutePath();
+    const QString name = ShownName().isEmpty() ? QStringLiteral("Übersicht") : ShownName();
+    const std::optional<QString> fileName =
+        AskSaveFileName(this, WorkbookDialogText, folder, name + QStringLiteral(".xlsx"));
+    if (fileName)
+        WriteXlsxFile(*fileName, {OverviewSheet(model_), WeightsSheet(model_)});
 }
 
 } // namespace zensurex
