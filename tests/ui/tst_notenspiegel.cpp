@@ -1133,6 +1133,7 @@ void tst_Notenspiegel::f1ShowsTheHelpOnWhatIsShown()
         window_->tabResults->setCurrentWidget(window_->pnlTaskAnalysis);
     }
     QCOMPARE(form().pcMain->currentWidget(), form().tabResult);
+    QVERIFY(activate());   // its F1, not the main window's
     QTest::keyClick(window_->tblScores, Qt::Key_F1);
     QCOMPARE(form().pcMain->currentWidget(), form().tabHelp);
     QCOMPARE(form().pcHelp->tabText(form().pcHelp->currentIndex()), page);

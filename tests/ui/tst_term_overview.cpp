@@ -12,6 +12,7 @@
 #include "term_window.h"
 #include "test_file.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -336,6 +337,8 @@ void tst_TermOverview::mainWindowOpensTheOverview()
     QCOMPARE(window().windowTitle(), QStringLiteral("Übersicht[*]"));
 
     // F1 there shows the main window's help on the overview.
+    QApplication::setActiveWindow(&window());
+    QVERIFY(QTest::qWaitForWindowActive(&window()));
     QTest::keyClick(window().tblTerm, Qt::Key_F1);
     QCOMPARE(form().pcMain->currentWidget(), form().tabHelp);
     QCOMPARE(form().pcHelp->tabText(form().pcHelp->currentIndex()), QStringLiteral("Übersicht"));
