@@ -83,7 +83,8 @@ expect_call 'the button "Bü&cher" (Alt+C)' web-recorder "$books" xdotool key al
 # The page "Update": the link is the one navy thing on it; the buttons
 # lie at their design distance below it.
 xdotool key F1
-xdotool mousemove --window "$win" 410 110 click 1   # the tab "Update"
+# The help's last page, "Update": from the first page's text, Ctrl+Shift+Tab goes round to it.
+xdotool mousemove --window "$win" 300 400 click 1 key ctrl+shift+Tab
 update_link_shown() {
     import -window "$win" "$work/update.png"
     read -r link_x link_y link_width < <(convert "$work/update.png" -fill white +opaque '#000080' -trim \
