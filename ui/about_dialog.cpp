@@ -1,10 +1,8 @@
 #include "about_dialog.h"
 
-#include "design_colors.h"
-#include "design_fonts.h"
+#include "designed_form.h"
 #include "guarded.h"
 #include "link_commands.h"
-#include "pictures.h"
 
 #include <QImageReader>
 
@@ -27,10 +25,7 @@ QImage LoadLogo()
 
 AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent, Qt::Tool)
 {
-    setupUi(this);
-    ShowPictures(*this);
-    ApplyDesignFontSizes(this);
-    FollowSystemPalette(this);
+    BuildDesignedForm(*this, [this] { setupUi(this); });
     setFixedSize(size());
     Wire(btnClose, &QPushButton::clicked, this, &AboutDialog::reject);
     Wire(btnEmail, &QToolButton::clicked, this, &AboutDialog::WriteEmail);

@@ -45,7 +45,8 @@ class PaletteFollower : public QObject {
 public:
     PaletteFollower(QWidget *root, QList<QWidget *> widgets) : QObject(root), widgets_(std::move(widgets))
     {
-        root->installEventFilter(this);
+        // A page made inside a window hears of the change through its window.
+        root->window()->installEventFilter(this);
     }
 
     bool eventFilter(QObject *, QEvent *event) override

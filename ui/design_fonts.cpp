@@ -1,5 +1,7 @@
 #include "design_fonts.h"
 
+#include <QCoreApplication>
+#include <QDynamicPropertyChangeEvent>
 #include <QFont>
 #include <QVariant>
 #include <QWidget>
@@ -25,18 +27,24 @@ void InstallFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("Copperplate Gothic Light"), QStringLiteral("Irianis ADF Style Std"));
 }
 
-void ApplyDesignFontSizes(QWidget *root)
+DesignFontSizes::DesignFontSizes()
 {
-    QList<QWidget *> widgets = root->findChildren<QWidget *>();
-    widgets.prepend(root);
-    for (QWidget *widget : widgets) {
-        const QVariant height = widget->property("pixelHeight");
-        if (!height.isValid())
-            continue;
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool DesignFontSizes::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::DynamicPropertyChange
+        || static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() != "pixelHeight")
+        return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    const QVariant height = watched->property("pixelHeight");
+    if (widget && height.isValid()) {
         QFont font = widget->font();
         font.setPixelSize(height.toInt());
         widget->setFont(font);
     }
+    return false;
 }
 
 int PixelsToPoints(int pixels)

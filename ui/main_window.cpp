@@ -5,18 +5,14 @@
 #include "app_hint.h"
 #include "appinfo.h"
 #include "control_states.h"
-#include "design_colors.h"
-#include "design_fonts.h"
+#include "designed_form.h"
 #include "grade_scale.h"
 #include "guarded.h"
-#include "help_pages.h"
-#include "help_text.h"
+#include "help_page.h"
 #include "key_preview.h"
-#include "label_click.h"
 #include "link_commands.h"
 #include "message_box.h"
 #include "outer_size.h"
-#include "pictures.h"
 #include "test_document_controller.h"
 
 #include <QSignalBlocker>
@@ -44,18 +40,9 @@ void SetHeader(GradeTableView *grid, const QStringList &texts, const QList<int> 
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
-    setupUi(this);
-    ShowPictures(*this);
-    ApplyDesignFontSizes(this);
-    FollowSystemPalette(this);
+    BuildDesignedForm(*this, [this] { setupUi(this); });
     // Only the tabs show the hand; the pages keep their own cursors.
     pcMain->tabBar()->setCursor(Qt::PointingHandCursor);
-    pcHelp->tabBar()->setCursor(Qt::PointingHandCursor);
-    labUpdateLink->adjustSize();
-    FillHelpTextWhenShown(memoEinleitung, QStringLiteral("einleitung"));
-    FillHelpTextWhenShown(memoEigeneEingabe, QStringLiteral("eigene_eingabe"));
-    FillHelpTextWhenShown(memoGleichverteilt, QStringLiteral("gleichverteilt"));
-    AddFeatureHelpPages(*pcHelp, *memoEinleitung, pcHelp->indexOf(tabUpdate));
 
     hint_ = new ApplicationHint(this);
     outerSize_ = new OuterSize(this);
@@ -104,13 +91,10 @@ void MainWindow::wireHandlers()
     Wire(mniSavePdf, &QAction::triggered, this, &MainWindow::SavePdf);
     Wire(mniCopyTable, &QAction::triggered, this, &MainWindow::CopyTable);
     Wire(mniWebsite, &QAction::triggered, this, &MainWindow::OpenWebsite);
-    Wire(btnWebsite, &QToolButton::clicked, this, &MainWindow::OpenWebsite);
     Wire(mniDownloadUpdate, &QAction::triggered, this, &MainWindow::OpenUpdatePage);
-    Wire(new LabelClick(labUpdateLink), &LabelClick::clicked, this, &MainWindow::OpenUpdatePage);
     Wire(btnOrderBooks, &QPushButton::clicked, this, &MainWindow::OpenBookShop);
     Wire(mniOrderBooks, &QAction::triggered, this, &MainWindow::OpenBookShop);
     Wire(mniEmail, &QAction::triggered, this, &MainWindow::WriteEmail);
-    Wire(btnEmail, &QToolButton::clicked, this, &MainWindow::WriteEmail);
     Wire(mniAddToFavorites, &QAction::triggered, this, &MainWindow::AddFavorite);
     Wire(mniRemoveFavorite, &QAction::triggered, this, &MainWindow::RemoveFavorite);
     const auto favorites = FavoriteItems();
@@ -135,9 +119,6 @@ void MainWindow::SetUp()
     ShowStoredSettings();
 
     ShowPage(pcMain, 0);
-    ShowPage(pcHelp, 0);
-    labName->setText(QString::fromUtf8(appinfo::TitleLine));
-    labName->adjustSize();
     pnlStatusBar->showMessage(IdleStatusText);
     ResetResultTable();
     RefreshFavoritesMenu();
@@ -208,13 +189,27 @@ void MainWindow::ShowAbout()
 
 void MainWindow::ShowDocumentation()
 {
-    ShowPage(pcMain, 2);
+    ShowPage(pcMain, pcMain->indexOf(tabHelp));
+    Help();
+}
+
+HelpPage &MainWindow::Help()
+{
+    if (!help_) {
+        help_ = new HelpPage(tabHelp);
+        tabHelp->layout()->addWidget(help_);
+        help_->show();   // at once, not when the loop next runs, if its page is up
+        Wire(help_, &HelpPage::websiteClicked, this, &MainWindow::OpenWebsite);
+        Wire(help_, &HelpPage::updateLinkClicked, this, &MainWindow::OpenUpdatePage);
+        Wire(help_, &HelpPage::emailClicked, this, &MainWindow::WriteEmail);
+    }
+    return *help_;
 }
 
 void MainWindow::ShowHelp(const QString &page)
 {
     ShowDocumentation();
-    ShowHelpPage(*pcHelp, page);
+    help_->ShowPage(page);
     raise();
     activateWindow();
 }
@@ -238,7 +233,9 @@ void MainWindow::ChoosePercentTemplate()
 
 void MainWindow::PageChanged()
 {
-    if (pcMain->currentIndex() != 1 || tblResult->rowCount() >= 3)
+    if (pcMain->currentWidget() == tabHelp)
+        Help();
+    if (pcMain->currentWidget() != tabResult || tblResult->rowCount() >= 3)
         return;
     OfferToCalculate();
 }

@@ -24,6 +24,7 @@
 namespace zensurex {
 
 class ApplicationHint;
+class HelpPage;
 class NotenspiegelWindow;
 class OuterSize;
 class TermWindow;
@@ -60,6 +61,8 @@ public:
     void ShowMaxPointsHelp();
     void ShowAbout();
     void ShowDocumentation();
+    // The help page, made when first shown or asked for.
+    HelpPage &Help();
     // The help with the page of the resource text page on top, for another window's F1.
     void ShowHelp(const QString &page);
     // Keeps the grade at 50 % the user typed or chose in edtMiddle.
@@ -201,6 +204,7 @@ private:
     OuterSize *outerSize_;
     NotenspiegelWindow *notenspiegel_ = nullptr;   // made at its first use
     TermWindow *termOverview_ = nullptr;           // likewise
+    HelpPage *help_ = nullptr;                     // likewise
     TestDocumentController *testDocument_ = nullptr;
 };
 

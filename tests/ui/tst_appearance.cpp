@@ -5,6 +5,7 @@
 
 #include "about_dialog.h"
 #include "design_colors.h"
+#include "help_page.h"
 #include "printable_grade_table.h"
 
 #include <QAccessible>
@@ -157,7 +158,7 @@ void tst_Appearance::fixedTextColors()
     AboutDialog &about = SharedAboutDialog();
     const Case cases[] = {
         {"edtMiddle", Colors(form().edtMiddle->lineEdit(), QPalette::Text, QPalette::Base), Navy, QPalette::Link},
-        {"labUpdateLink", Colors(form().labUpdateLink, QPalette::WindowText, QPalette::Window), Navy, QPalette::Link},
+        {"labUpdateLink", Colors(form().Help().labUpdateLink, QPalette::WindowText, QPalette::Window), Navy, QPalette::Link},
         {"labAutor", Colors(about.labAutor, QPalette::WindowText, QPalette::Window), Navy, QPalette::Link},
         {"labVersion", Colors(about.labVersion, QPalette::WindowText, QPalette::Window), Black, QPalette::WindowText},
     };

@@ -5,6 +5,7 @@
 
 #include "about_dialog.h"
 #include "appinfo.h"
+#include "help_page.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -84,10 +85,10 @@ void tst_MainWindow::clickTab(QTabWidget *pages, int index)
 void tst_MainWindow::startState()
 {
     QCOMPARE(form().pcMain->currentIndex(), 0);
-    QCOMPARE(form().pcHelp->currentIndex(), 0);
+    QCOMPARE(form().Help().pcHelp->currentIndex(), 0);
     QCOMPARE(form().IdleStatusText, TitleLine);
     QCOMPARE(form().pnlStatusBar->currentMessage(), TitleLine);
-    QCOMPARE(form().labName->text(), TitleLine);
+    QCOMPARE(form().Help().labName->text(), TitleLine);
     QCOMPARE(form().windowTitle(), QStringLiteral("Zensurex"));
 
     const GradeTableView &result = *form().tblResult;
@@ -359,10 +360,10 @@ void tst_MainWindow::resultPageOffer()
 
 void tst_MainWindow::noOfferFromProgramOrAfterResult()
 {
-    form().pcHelp->setCurrentIndex(2);
+    form().Help().pcHelp->setCurrentIndex(2);
     QTest::keyClick(form().edtMaxPoints, Qt::Key_F1);
     QCOMPARE(form().pcMain->currentIndex(), 2);
-    QCOMPARE(form().pcHelp->currentIndex(), 2);   // the help page stays as it was
+    QCOMPARE(form().Help().pcHelp->currentIndex(), 2);   // the help page stays as it was
 
     form().edtMaxPoints->setValue(60);
     form().btnCalculate->click();                 // brings the result page up by program
@@ -538,38 +539,40 @@ void tst_MainWindow::helpInputMessage()
 }
 
 // What is not on screen at start is built when first needed: the help
-// texts when their page is shown, the About dialog when it is asked for.
+// page when it is first asked for, its texts when their page is shown, the
+// About dialog when it is asked for.
 void tst_MainWindow::helpTexts()
 {
-    for (QPlainTextEdit *memo : {form().memoEinleitung, form().memoEigeneEingabe, form().memoGleichverteilt})
+    QVERIFY(!form().findChild<HelpPage *>());
+    for (QPlainTextEdit *memo : {form().Help().memoEinleitung, form().Help().memoEigeneEingabe, form().Help().memoGleichverteilt})
         QVERIFY(memo->toPlainText().isEmpty());
     QVERIFY(!aboutDialog);
     for (QWidget *window : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<AboutDialog *>(window));
 
-    QTest::keyClick(form().edtMaxPoints, Qt::Key_F1);
-    QVERIFY(form().memoEinleitung->isVisible());
-    for (int page = 1; page < form().pcHelp->count(); ++page)
-        form().pcHelp->setCurrentIndex(page);   // as a click on each tab
-    const QStringList intro = form().memoEinleitung->toPlainText().split(u'\n');
+    clickTab(form().pcMain, form().pcMain->indexOf(form().tabHelp));
+    QVERIFY(form().Help().memoEinleitung->isVisible());
+    for (int page = 1; page < form().Help().pcHelp->count(); ++page)
+        form().Help().pcHelp->setCurrentIndex(page);   // as a click on each tab
+    const QStringList intro = form().Help().memoEinleitung->toPlainText().split(u'\n');
     QCOMPARE(intro.size(), 15);
     QCOMPARE(intro[1], QString(29, u'_'));
     QCOMPARE(intro[5], QStringLiteral("Dieses Programm dient der Berechnung von "));
     QCOMPARE(intro[14], QStringLiteral("oder unter der Internetadresse \"%1\".").arg(QString::fromUtf8(appinfo::Website)));
-    const QStringList own = form().memoEigeneEingabe->toPlainText().split(u'\n');
+    const QStringList own = form().Help().memoEigeneEingabe->toPlainText().split(u'\n');
     QCOMPARE(own.size(), 24);
     QCOMPARE(own[3], QStringLiteral("Wenn Sie das Muster \"Eingabe\" wählen, wird nach ihrer "));
     QCOMPARE(own[23], QStringLiteral("aktuelle Punkteverteilung an den Standard-Drucker senden."));
-    const QStringList equal = form().memoGleichverteilt->toPlainText().split(u'\n');
+    const QStringList equal = form().Help().memoGleichverteilt->toPlainText().split(u'\n');
     QCOMPARE(equal.size(), 22);
     QCOMPARE(equal[6], QStringLiteral("Als weitere Einstellung ist nun das Feld Notentyp aktiviert."));
-    QVERIFY(!form().memoGleichverteilt->isReadOnly());
+    QVERIFY(!form().Help().memoGleichverteilt->isReadOnly());
 
     // The user's changes last until the end, also when the page comes back.
-    form().memoGleichverteilt->setPlainText(QStringLiteral("eigene Notiz"));
-    form().pcHelp->setCurrentIndex(0);
-    form().pcHelp->setCurrentIndex(2);
-    QCOMPARE(form().memoGleichverteilt->toPlainText(), QStringLiteral("eigene Notiz"));
+    form().Help().memoGleichverteilt->setPlainText(QStringLiteral("eigene Notiz"));
+    form().Help().pcHelp->setCurrentIndex(0);
+    form().Help().pcHelp->setCurrentIndex(2);
+    QCOMPARE(form().Help().memoGleichverteilt->toPlainText(), QStringLiteral("eigene Notiz"));
 }
 
 // Each later feature has a page of its own, named as its text is; the
@@ -594,23 +597,23 @@ void tst_MainWindow::featureHelpPages()
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QString, phrase);
-    QCOMPARE(form().pcHelp->tabText(0), QStringLiteral("Einleitung"));
-    QCOMPARE(form().pcHelp->tabText(2), QStringLiteral("Gleichverteilt"));
-    QCOMPARE(form().pcHelp->tabText(form().pcHelp->count() - 1), QStringLiteral("Update"));
+    QCOMPARE(form().Help().pcHelp->tabText(0), QStringLiteral("Einleitung"));
+    QCOMPARE(form().Help().pcHelp->tabText(2), QStringLiteral("Gleichverteilt"));
+    QCOMPARE(form().Help().pcHelp->tabText(form().Help().pcHelp->count() - 1), QStringLiteral("Update"));
     auto *memo = form().findChild<QPlainTextEdit *>(QStringLiteral("memo_") + name);
     QVERIFY(memo);
     QVERIFY(memo->toPlainText().isEmpty());   // filled when first shown
 
     form().ShowHelp(name);
     QCOMPARE(form().pcMain->currentWidget(), form().tabHelp);
-    const int index = form().pcHelp->currentIndex();
-    QCOMPARE(form().pcHelp->tabText(index), caption);
+    const int index = form().Help().pcHelp->currentIndex();
+    QCOMPARE(form().Help().pcHelp->tabText(index), caption);
     // The captions are read in full; the tabs scroll where they need more room.
-    QTabBar &tabs = *form().pcHelp->tabBar();
+    QTabBar &tabs = *form().Help().pcHelp->tabBar();
     QVERIFY(tabs.tabRect(index).width() > tabs.fontMetrics().horizontalAdvance(caption));
     QVERIFY(memo->isVisible());
     QCOMPARE(memo->accessibleName(), QStringLiteral("Hilfe: ") + caption);
-    QCOMPARE(memo->font(), form().memoEinleitung->font());
+    QCOMPARE(memo->font(), form().Help().memoEinleitung->font());
     const QString text = memo->toPlainText();
     QVERIFY(text.startsWith(QStringLiteral("Hilfe zum Zensurex\n") + QString(29, u'_')));
     QVERIFY2(text.contains(phrase), qPrintable(text));

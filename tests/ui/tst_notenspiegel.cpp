@@ -9,6 +9,7 @@
 #include "notenspiegel_fixture.h"
 
 #include "class_list_import_dialog.h"
+#include "help_page.h"
 #include "notenspiegel.h"
 #include "result_slips_dialog.h"
 #include "score_lines.h"
@@ -1136,8 +1137,8 @@ void tst_Notenspiegel::f1ShowsTheHelpOnWhatIsShown()
     QVERIFY(activate());   // its F1, not the main window's
     QTest::keyClick(window_->tblScores, Qt::Key_F1);
     QCOMPARE(form().pcMain->currentWidget(), form().tabHelp);
-    QCOMPARE(form().pcHelp->tabText(form().pcHelp->currentIndex()), page);
-    auto *memo = form().pcHelp->currentWidget()->findChild<QPlainTextEdit *>();
+    QCOMPARE(form().Help().pcHelp->tabText(form().Help().pcHelp->currentIndex()), page);
+    auto *memo = form().Help().pcHelp->currentWidget()->findChild<QPlainTextEdit *>();
     QVERIFY(memo);
     QVERIFY(memo->toPlainText().startsWith(QStringLiteral("Hilfe zum Zensurex")));
     QCOMPARE(window_->btnHelp->text(), QStringLiteral("&Hilfe"));

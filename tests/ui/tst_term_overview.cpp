@@ -9,6 +9,7 @@
 
 #include "design_colors.h"
 #include "guarded.h"
+#include "help_page.h"
 #include "term_window.h"
 #include "test_file.h"
 
@@ -341,7 +342,7 @@ void tst_TermOverview::mainWindowOpensTheOverview()
     QVERIFY(QTest::qWaitForWindowActive(&window()));
     QTest::keyClick(window().tblTerm, Qt::Key_F1);
     QCOMPARE(form().pcMain->currentWidget(), form().tabHelp);
-    QCOMPARE(form().pcHelp->tabText(form().pcHelp->currentIndex()), QStringLiteral("Übersicht"));
+    QCOMPARE(form().Help().pcHelp->tabText(form().Help().pcHelp->currentIndex()), QStringLiteral("Übersicht"));
 }
 
 QTEST_MAIN(tst_TermOverview)

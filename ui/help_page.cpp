@@ -1,8 +1,12 @@
-#include "help_pages.h"
+#include "help_page.h"
 
+#include "appinfo.h"
+#include "designed_form.h"
 #include "help_text.h"
+#include "label_click.h"
 
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -32,8 +36,8 @@ QString PageObjectName(const QString &name)
     return QStringLiteral("tabHelp_") + name;
 }
 
-} // namespace
-
+// Adds the pages at index before, their texts in the font of like and
+// filled when first shown.
 void AddFeatureHelpPages(QTabWidget &pages, const QPlainTextEdit &like, int before)
 {
     // The icon of the pages that explain a way of working.
@@ -57,12 +61,31 @@ void AddFeatureHelpPages(QTabWidget &pages, const QPlainTextEdit &like, int befo
     }
 }
 
-bool ShowHelpPage(QTabWidget &pages, const QString &name)
+} // namespace
+
+HelpPage::HelpPage(QWidget *parent) : QWidget(parent)
 {
-    QWidget *page = pages.findChild<QWidget *>(PageObjectName(name));
+    BuildDesignedForm(*this, [this] { setupUi(this); });
+    // Only the tabs show the hand; the pages keep their own cursors.
+    pcHelp->tabBar()->setCursor(Qt::PointingHandCursor);
+    labName->setText(QString::fromUtf8(appinfo::TitleLine));
+    labName->adjustSize();
+    labUpdateLink->adjustSize();
+    FillHelpTextWhenShown(memoEinleitung, QStringLiteral("einleitung"));
+    FillHelpTextWhenShown(memoEigeneEingabe, QStringLiteral("eigene_eingabe"));
+    FillHelpTextWhenShown(memoGleichverteilt, QStringLiteral("gleichverteilt"));
+    AddFeatureHelpPages(*pcHelp, *memoEinleitung, pcHelp->indexOf(tabUpdate));
+    connect(btnWebsite, &QToolButton::clicked, this, &HelpPage::websiteClicked);
+    connect(new LabelClick(labUpdateLink), &LabelClick::clicked, this, &HelpPage::updateLinkClicked);
+    connect(btnEmail, &QToolButton::clicked, this, &HelpPage::emailClicked);
+}
+
+bool HelpPage::ShowPage(const QString &name)
+{
+    QWidget *page = pcHelp->findChild<QWidget *>(PageObjectName(name));
     if (!page)
         return false;
-    pages.setCurrentWidget(page);
+    pcHelp->setCurrentWidget(page);
     return true;
 }
 
