@@ -101,6 +101,7 @@ void MainWindow::wireHandlers()
     for (int slot = 1; slot <= static_cast<int>(favorites.size()); ++slot)
         Wire(favorites[slot - 1], &QAction::triggered, this, &MainWindow::OpenFavorite, slot);
     Wire(mniNotenspiegel, &QAction::triggered, this, &MainWindow::ShowNotenspiegel);
+    Wire(labNotenspiegelLink, &QLabel::linkActivated, this, &MainWindow::ShowNotenspiegel);
     Wire(mniTermOverview, &QAction::triggered, this, &MainWindow::ShowTermOverview);
     const QAbstractItemModel *result = tblResult->model();
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})

@@ -63,6 +63,7 @@ void MainWindow::Calculate()
     ShowMessages(result.messages);
     if (result.passedChecks) {
         labKeyNotice->hide();
+        labNotenspiegelLink->show();
         ShowRows(*tblResult, TableRows(result.ranges), 4);
         txtPrint->clearLines();
         for (const std::string &line : result.report)

@@ -30,6 +30,7 @@ void MainWindow::ShowStoredKey(const std::vector<GradeRowText> &rows, const std:
     txtPrint->clearLines();
     for (const std::string &line : report)
         txtPrint->appendLine(QString::fromStdString(line));
+    labNotenspiegelLink->setVisible(!rows.empty());
     if (rows.empty()) {
         LastCalculation.reset();
         ResetResultTable();

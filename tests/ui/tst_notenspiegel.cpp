@@ -3,9 +3,9 @@
 // of the key, the CSV document (saved, reopened, other programs' exports
 // through the column dialog, the question before unsaved changes go), the
 // tasks of a test with their points per student (forty of them too), the
-// test's title, F6 from the main window, marking by keyboard (where the
-// list opens, Return, the cursor past cells without input) and the marks
-// of a cell to mend.
+// test's title, F6 and the result page's line from the main window,
+// marking by keyboard (where the list opens, Return, the cursor past cells
+// without input) and the marks of a cell to mend.
 #include "notenspiegel_fixture.h"
 
 #include "class_list_import_dialog.h"
@@ -76,6 +76,7 @@ private slots:
     void cleanup() { finishWindowTest(); }
 
     void f6OpensOneWindowBesideTheMain();
+    void resultPagePointsToIt();
     void withoutCalculationAsksFirst_data();
     void withoutCalculationAsksFirst();
     void typedPointsAreGraded();
@@ -257,6 +258,32 @@ void tst_Notenspiegel::f6OpensOneWindowBesideTheMain()
     QCOMPARE(window_->tblScores->accessibleName(), QStringLiteral("Punkte der Klasse"));
     QCOMPARE(window_->tblCounts->accessibleName(), QStringLiteral("Notenspiegel"));
     QVERIFY(!window_->chtCounts->accessibleName().isEmpty());
+}
+
+// A calculated key's page names the window under its table; the table
+// stays where it was, and the line goes with the key.
+void tst_Notenspiegel::resultPagePointsToIt()
+{
+    QLabel &pointer = *form().labNotenspiegelLink;
+    form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    form().ShowPage(form().pcMain, form().pcMain->indexOf(form().tabResult));
+    QVERIFY(!pointer.isVisible());
+    const QPoint tablePlace = form().tblResult->pos();
+
+    calculate(60);
+    QVERIFY(pointer.isVisible());
+    QCOMPARE(pointer.text().remove(QRegularExpression(QStringLiteral("<[^>]*>"))), QStringLiteral("Klasse bewerten… (F6)"));
+    QCOMPARE(form().tblResult->pos(), tablePlace);
+    QVERIFY(pointer.geometry().top() >= form().tblResult->geometry().bottom());
+    // The link is the line's right end.
+    QTest::mouseClick(&pointer, Qt::LeftButton, {}, QPoint(pointer.width() - pointer.margin() - 8, pointer.height() / 2));
+    window_ = form().findChild<NotenspiegelWindow *>();
+    QVERIFY(window_);
+    QTRY_VERIFY(window_->isVisible());
+
+    form().ShowStoredKey({}, {});   // a test opened without a key
+    QVERIFY(!pointer.isVisible());
 }
 
 void tst_Notenspiegel::withoutCalculationAsksFirst_data()
