@@ -2,13 +2,12 @@
 
 #include "file_writing.h"
 #include "number_text.h"
+#include "xlsx_library.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-
-#include <xlsxwriter.h>
 
 #include <algorithm>
 #include <cmath>
@@ -92,7 +91,7 @@ std::vector<QString> UniqueSheetNames(const std::vector<SheetTable> &sheets)
 }
 
 // Why libxlsxwriter failed, in German where a user can do something about it.
-QString WorkbookFailure(lxw_error error, const QString &fileName)
+QString WorkbookFailure(const XlsxLibrary &library, lxw_error error, const QString &fileName)
 {
     switch (error) {
     case LXW_ERROR_CREATING_XLSX_FILE:
@@ -113,23 +112,24 @@ QString WorkbookFailure(lxw_error error, const QString &fileName)
     case LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE:
         return QStringLiteral("die Tabelle hat mehr Zeilen oder Spalten, als eine Arbeitsmappe fasst");
     default:
-        return QString::fromUtf8(lxw_strerror(error));
+        return QString::fromUtf8(library.errorText(error));
     }
 }
 
 // The workbook's cells, formats and sheets; the file is written on close.
 class Workbook {
 public:
-    Workbook(const QByteArray &path, QByteArray tmpdir) : tmpdir_(std::move(tmpdir))
+    Workbook(const XlsxLibrary &library, const QByteArray &path, QByteArray tmpdir)
+        : library_(library), tmpdir_(std::move(tmpdir)), workbook_(nullptr, Discard{library.discard})
     {
         lxw_workbook_options options{};
         // Its temporary parts beside the file: tmpfile() would take the
         // root of drive C: on Windows, where a user may not write.
         options.tmpdir = tmpdir_.data();
-        workbook_.reset(workbook_new_opt(path.constData(), &options));
+        workbook_.reset(library_.workbookNew(path.constData(), &options));
         if (workbook_) {
-            bold_ = workbook_add_format(workbook_.get());
-            format_set_bold(bold_);
+            bold_ = library_.addFormat(workbook_.get());
+            library_.setBold(bold_);
         }
     }
 
@@ -137,7 +137,7 @@ public:
     {
         if (!workbook_ || !bold_)
             return LXW_ERROR_MEMORY_MALLOC_FAILED;
-        lxw_worksheet *sheet = workbook_add_worksheet(workbook_.get(), name.toUtf8().constData());
+        lxw_worksheet *sheet = library_.addWorksheet(workbook_.get(), name.toUtf8().constData());
         if (!sheet)
             return LXW_ERROR_INVALID_SHEETNAME_CHARACTER;
         for (qsizetype column = 0; column < table.header.size(); ++column)
@@ -150,39 +150,41 @@ public:
         const std::vector<double> widths = ColumnWidths(table);
         for (std::size_t column = 0; column < widths.size(); ++column) {
             const auto index = static_cast<lxw_col_t>(column);
-            if (const lxw_error error = worksheet_set_column(sheet, index, index, widths[column], nullptr))
+            if (const lxw_error error = library_.setColumn(sheet, index, index, widths[column], nullptr))
                 return error;
         }
         if (!table.header.isEmpty())
-            worksheet_freeze_panes(sheet, 1, 0);
+            library_.freezePanes(sheet, 1, 0);
         return LXW_NO_ERROR;
     }
 
-    lxw_error Close() { return workbook_close(workbook_.release()); }
+    lxw_error Close() { return library_.close(workbook_.release()); }
 
 private:
     // A text goes in as a string, which no spreadsheet reads as a formula,
     // whatever its first character.
-    static lxw_error WriteCell(lxw_worksheet *sheet, std::size_t row, std::size_t column, const SheetCell &cell,
-                               lxw_format *format)
+    lxw_error WriteCell(lxw_worksheet *sheet, std::size_t row, std::size_t column, const SheetCell &cell,
+                        lxw_format *format) const
     {
         if (row >= LXW_ROW_MAX || column >= LXW_COL_MAX)
             return LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE;
         const auto at = static_cast<lxw_row_t>(row);
         const auto col = static_cast<lxw_col_t>(column);
         if (const double *number = std::get_if<double>(&cell); number && std::isfinite(*number))
-            return worksheet_write_number(sheet, at, col, *number, format);
+            return library_.writeNumber(sheet, at, col, *number, format);
         // An infinite number has no cell of its own: its text stands for it.
         const QString text = CellText(cell);
         if (text.isEmpty())
             return LXW_NO_ERROR;
-        return worksheet_write_string(sheet, at, col, text.toUtf8().constData(), format);
+        return library_.writeString(sheet, at, col, text.toUtf8().constData(), format);
     }
 
     struct Discard {
         // A workbook never closed is freed without writing its file.
-        void operator()(lxw_workbook *workbook) const { lxw_workbook_free(workbook); }
+        void operator()(lxw_workbook *workbook) const { free(workbook); }
+        decltype(&lxw_workbook_free) free;
     };
+    const XlsxLibrary &library_;
     QByteArray tmpdir_;
     std::unique_ptr<lxw_workbook, Discard> workbook_;
     lxw_format *bold_ = nullptr;
@@ -191,14 +193,18 @@ private:
 // Writes the workbook to temporary, then puts it in the file's place.
 QString WriteAndReplace(const QString &fileName, const QString &temporary, const std::vector<SheetTable> &sheets)
 {
+    QString failure;
+    const XlsxLibrary *library = OpenXlsxLibrary(failure);
+    if (!library)
+        return failure;
     const QString folder = QFileInfo(fileName).absolutePath();
-    Workbook workbook(PathBytes(temporary), PathBytes(folder));
+    Workbook workbook(*library, PathBytes(temporary), PathBytes(folder));
     const std::vector<QString> names = UniqueSheetNames(sheets);
     for (std::size_t i = 0; i < sheets.size(); ++i)
         if (const lxw_error error = workbook.AddSheet(names[i], sheets[i]))
-            return WorkbookFailure(error, fileName);
+            return WorkbookFailure(*library, error, fileName);
     if (const lxw_error error = workbook.Close())
-        return WorkbookFailure(error, fileName);
+        return WorkbookFailure(*library, error, fileName);
     if (QFileInfo::exists(fileName))
         QFile::setPermissions(temporary, QFile::permissions(fileName));
     std::error_code replaced;

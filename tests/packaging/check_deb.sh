@@ -73,7 +73,7 @@ needs() {
 }
 for file in '*/qt6/plugins/platforms/libqxcb.so' '*/qt6/plugins/imageformats/libqjpeg.so' \
             '*/qt6/plugins/imageformats/libqico.so' '*/qt6/translations/qtbase_de.qm' '*/libgio-2.0.so.0' \
-            /usr/bin/xdg-open; do
+            '*/libxlsxwriter.so.4' /usr/bin/xdg-open; do
     needs "$(dpkg -S "$file" | head -1 | cut -d' ' -f1)" "$file"
 done
 families=$(sed -n 's/.*insertSubstitution(QStringLiteral("[^"]*"), QStringLiteral("\([^"]*\)")).*/\1/p' "$fonts_source" | sort -u)

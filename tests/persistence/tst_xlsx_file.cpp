@@ -1,7 +1,8 @@
 // The .xlsx writer, read back by openpyxl and by LibreOffice Calc: numbers
 // stay numbers, grades and formula-looking texts stay text, the header is
 // bold and frozen, the columns as wide as their texts; a failed save keeps
-// the old file and leaves nothing beside it.
+// the old file and leaves nothing beside it. The shared library comes in
+// with the first workbook, not at the start.
 #include <QDir>
 #include <QJsonObject>
 #include <QStandardPaths>
@@ -30,12 +31,20 @@ SheetTable OneCell(const SheetCell &cell)
     return SheetTable{QStringLiteral("Liste"), {QStringLiteral("Wert")}, {{cell}}};
 }
 
+// The process's mapped files.
+QByteArray MappedFiles()
+{
+    return Contents(QStringLiteral("/proc/self/maps"));
+}
+
 } // namespace
 
 class tst_XlsxFile : public QObject {
     Q_OBJECT
 
 private slots:
+    // First: no workbook written before.
+    void libraryOpenedForTheFirstWorkbook();
     void cells_data();
     void cells();
     void headerAndWidths();
@@ -48,6 +57,18 @@ private slots:
 private:
     QTemporaryDir work_;
 };
+
+void tst_XlsxFile::libraryOpenedForTheFirstWorkbook()
+{
+#ifdef Q_OS_LINUX
+    for (const char *library : {"libxlsxwriter", "libcrypto"})
+        QVERIFY2(!MappedFiles().contains(library), library);
+    WriteXlsxFile(work_.filePath(QStringLiteral("erste.xlsx")), {OneCell(1.0)});
+    QVERIFY(MappedFiles().contains("libxlsxwriter"));
+#else
+    QSKIP("The library is linked in here.");
+#endif
+}
 
 void tst_XlsxFile::cells_data()
 {
