@@ -17,7 +17,7 @@ LC_ALL=C "$program" &
 app=$!
 pids+=("$app")
 
-shot() { sleep 0.2; import -window "$1" "$shots/$2.png"; }
+shot() { settled_picture "$1" "$shots/$2.png" || fail "window $1 did not settle for $2"; }
 # Spread of grey levels in a part of a screenshot: 0 for an empty area.
 spread() { convert "$shots/$1.png" -crop "$2" -colorspace Gray -format '%[fx:standard_deviation]' info:; }
 

@@ -43,8 +43,7 @@ calculate_60_points
 xdotool mousemove --window "$win" 60 81 click 1          # the page "Einstellungen"
 xdotool mousemove --window "$win" 17 286 click 1         # "Prozentschlüssel"
 xdotool key alt+v Down                                   # "Vorlage:" from "Eigene Prozente" to "IHK"
-sleep 0.3
-import -window "$win" "$shots/percent-key-ihk.png"
+settled_picture "$win" "$shots/percent-key-ihk.png" || fail "the window did not settle after the template"
 xdotool key F5
 copy_report "$work/run1"
 diff "$work/expected" "$work/run1" >&2 || fail "the window's IHK key differs from zensurex-calc's"

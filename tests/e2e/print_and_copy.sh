@@ -50,7 +50,7 @@ shoot_and_close_box() {
 
 # 60 points, whatever the field showed.
 calculate_60_points
-sleep 0.3
+settled_picture "$win" "$pages/after-f5.png" || fail "the window did not settle after F5"
 
 # "&Bearbeiten", "&Kopieren (Text)" through the menu bar's keyboard mode:
 # the text stays offered after the menu has closed.
@@ -137,7 +137,7 @@ print_at() { # print size, file name part
 }
 
 xdotool mousemove --window "$win" 205 82 click 1
-sleep 0.2
+settled_picture "$win" "$pages/result-page.png" || fail "the window did not settle on the result page"
 choose_print_size 1
 print_at 0.75 75
 choose_print_size 2

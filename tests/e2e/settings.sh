@@ -56,7 +56,7 @@ centred() {
 # The window is framed, sized and centred shortly after it shows.
 placed_at() { [ "$(outer_size)" = "$1" ] && centred; }
 expect_outer_size() { wait_until placed_at "$1" || fail "outer size $(outer_size), not $1, or not centred"; }
-shot() { sleep 0.2; import -window "$1" "$shots/$2.png"; }
+shot() { settled_picture "$1" "$shots/$2.png" || fail "window $1 did not settle for $2"; }
 
 open_favorites() {
     xdotool key alt+f

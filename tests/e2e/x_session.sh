@@ -41,6 +41,18 @@ wait_until() {
     done
 }
 
+# Saves a picture of WINDOW (or root) in FILE once the window has settled:
+# two captures in a row alike, so the program has painted what it was told.
+settled_picture() { settled_last=''; wait_until picture_unchanged "$@"; }
+picture_unchanged() {
+    local now
+    import -window "$1" "$2" 2>/dev/null || return 1
+    now=$(convert "$2" rgba:- | md5sum)
+    [ "$now" = "$settled_last" ] && return 0
+    settled_last=$now
+    return 1
+}
+
 # -noreset: until openbox is connected each probe below is the server's
 # only client, and the reset after it leaves could drop openbox halfway.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" </dev/null >/dev/null 2>&1 &
