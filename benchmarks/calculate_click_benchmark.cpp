@@ -1,6 +1,7 @@
 // F5 to a filled table: Calculate on the real window until the
 // result table has painted its rows, offscreen, with 51 rows of tenths.
 // Run by scripts/bench.
+#include "result_page.h"
 #include "window_benchmark.h"
 
 namespace zensurex {
@@ -14,7 +15,7 @@ void CalculateAndPaint(benchmark::State &state, int calcType)
     form.rdbCalcType->setItemIndex(calcType);
     form.Calculate();   // the result page comes to the front once
     QCoreApplication::processEvents();
-    PaintCounter counter(form.tblResult->viewport());
+    PaintCounter counter(form.Result().tblResult->viewport());
     for (auto _ : state) {
         const int before = counter.paints;
         form.Calculate();
@@ -22,8 +23,8 @@ void CalculateAndPaint(benchmark::State &state, int calcType)
         while (counter.paints == before)
             QCoreApplication::processEvents();
     }
-    state.counters["rows"] = form.tblResult->rowCount() - 1;
-    if (form.tblResult->rowCount() != 52)
+    state.counters["rows"] = form.Result().tblResult->rowCount() - 1;
+    if (form.Result().tblResult->rowCount() != 52)
         state.SkipWithError("the table does not hold 51 grades");
 }
 

@@ -13,6 +13,7 @@
 #include "link_commands.h"
 #include "message_box.h"
 #include "outer_size.h"
+#include "result_page.h"
 #include "test_document_controller.h"
 
 #include <QSignalBlocker>
@@ -34,6 +35,17 @@ void SetHeader(GradeTableView *grid, const QStringList &texts, const QList<int> 
         grid->setCell(col, 0, texts[col]);
         grid->setGridColWidth(col, widths[col]);
     }
+}
+
+// A page made into the place its tab holds for it, shown at once, not when
+// the loop next runs, if its tab is up.
+template <class Page>
+Page *AddPage(QWidget *tab)
+{
+    auto *page = new Page(tab);
+    tab->layout()->addWidget(page);
+    page->show();
+    return page;
 }
 
 } // namespace
@@ -101,27 +113,18 @@ void MainWindow::wireHandlers()
     for (int slot = 1; slot <= static_cast<int>(favorites.size()); ++slot)
         Wire(favorites[slot - 1], &QAction::triggered, this, &MainWindow::OpenFavorite, slot);
     Wire(mniNotenspiegel, &QAction::triggered, this, &MainWindow::ShowNotenspiegel);
-    Wire(labNotenspiegelLink, &QLabel::linkActivated, this, &MainWindow::ShowNotenspiegel);
     Wire(mniTermOverview, &QAction::triggered, this, &MainWindow::ShowTermOverview);
-    const QAbstractItemModel *result = tblResult->model();
-    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(result, signal, this, &MainWindow::ScheduleKeyAnnouncement);
-    connect(result, &QAbstractItemModel::dataChanged, this, &MainWindow::ScheduleKeyAnnouncement);
-    connect(result, &QAbstractItemModel::headerDataChanged, this, &MainWindow::ScheduleKeyAnnouncement);   // labels
-    connect(result, &QAbstractItemModel::modelReset, this, &MainWindow::ScheduleKeyAnnouncement);
 }
 
 void MainWindow::SetUp()
 {
     IdleStatusText = QString::fromUtf8(appinfo::TitleLine);
-    SetHeader(tblResult, ResultHeader, ResultColWidths);
     SetHeader(tblUserDefined, UserDefinedHeader, UserDefinedColWidths);
     SetHeader(tblPercentKey, PercentKeyHeader, PercentKeyColWidths);
     ShowStoredSettings();
 
     ShowPage(pcMain, 0);
     pnlStatusBar->showMessage(IdleStatusText);
-    ResetResultTable();
     RefreshFavoritesMenu();
 
     connect(hint_, &ApplicationHint::hintChanged, this, [this] { RunGuarded([this] { DisplayHint(); }); });
@@ -197,14 +200,29 @@ void MainWindow::ShowDocumentation()
 HelpPage &MainWindow::Help()
 {
     if (!help_) {
-        help_ = new HelpPage(tabHelp);
-        tabHelp->layout()->addWidget(help_);
-        help_->show();   // at once, not when the loop next runs, if its page is up
+        help_ = AddPage<HelpPage>(tabHelp);
         Wire(help_, &HelpPage::websiteClicked, this, &MainWindow::OpenWebsite);
         Wire(help_, &HelpPage::updateLinkClicked, this, &MainWindow::OpenUpdatePage);
         Wire(help_, &HelpPage::emailClicked, this, &MainWindow::WriteEmail);
     }
     return *help_;
+}
+
+ResultPage &MainWindow::Result()
+{
+    if (!result_) {
+        result_ = AddPage<ResultPage>(tabResult);
+        SetHeader(result_->tblResult, ResultHeader, ResultColWidths);
+        ResetResultTable();
+        Wire(result_->labNotenspiegelLink, &QLabel::linkActivated, this, &MainWindow::ShowNotenspiegel);
+        const QAbstractItemModel *rows = result_->tblResult->model();
+        for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            connect(rows, signal, this, &MainWindow::ScheduleKeyAnnouncement);
+        connect(rows, &QAbstractItemModel::dataChanged, this, &MainWindow::ScheduleKeyAnnouncement);
+        connect(rows, &QAbstractItemModel::headerDataChanged, this, &MainWindow::ScheduleKeyAnnouncement);   // labels
+        connect(rows, &QAbstractItemModel::modelReset, this, &MainWindow::ScheduleKeyAnnouncement);
+    }
+    return *result_;
 }
 
 void MainWindow::ShowHelp(const QString &page)
@@ -236,7 +254,7 @@ void MainWindow::PageChanged()
 {
     if (pcMain->currentWidget() == tabHelp)
         Help();
-    if (pcMain->currentWidget() != tabResult || tblResult->rowCount() >= 3)
+    if (pcMain->currentWidget() != tabResult || Result().tblResult->rowCount() >= 3)
         return;
     OfferToCalculate();
 }

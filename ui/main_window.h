@@ -27,6 +27,7 @@ class ApplicationHint;
 class HelpPage;
 class NotenspiegelWindow;
 class OuterSize;
+class ResultPage;
 class TermWindow;
 class TestDocumentController;
 
@@ -61,8 +62,10 @@ public:
     void ShowMaxPointsHelp();
     void ShowAbout();
     void ShowDocumentation();
-    // The help page, made when first shown or asked for.
+    // The help page and the result page, each made when first shown or
+    // asked for.
     HelpPage &Help();
+    ResultPage &Result();
     // The help with the page of the resource text page on top, for another window's F1.
     void ShowHelp(const QString &page);
     // Keeps the grade at 50 % the user typed or chose in edtMiddle.
@@ -205,6 +208,7 @@ private:
     NotenspiegelWindow *notenspiegel_ = nullptr;   // made at its first use
     TermWindow *termOverview_ = nullptr;           // likewise
     HelpPage *help_ = nullptr;                     // likewise
+    ResultPage *result_ = nullptr;                 // likewise
     TestDocumentController *testDocument_ = nullptr;
 };
 

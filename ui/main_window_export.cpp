@@ -12,6 +12,7 @@
 #include "printable_grade_table.h"
 #include "preview_actions.h"
 #include "printer_canvas.h"
+#include "result_page.h"
 #include "table_copy.h"
 
 #include <QFileInfo>
@@ -47,7 +48,7 @@ void MainWindow::ShowPrintPreview()
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *target) {
         RunGuarded([&] {
             PrinterCanvas canvas(*target);
-            DrawResultTable(PrintableGradeTable(*tblResult), PrintSize, canvas);
+            DrawResultTable(PrintableGradeTable(*Result().tblResult), PrintSize, canvas);
         });
     });
     if (QAction *setup = PreviewPageSetupAction(dialog))
@@ -71,13 +72,13 @@ void MainWindow::SavePdf()
         AskSaveFileName(this, PdfDialogText, PdfFolder, QString::fromUtf8(DefaultPdfName));
     if (!fileName)
         return;
-    SaveResultPdf(PrintableGradeTable(*tblResult), PrintSize, *fileName);
+    SaveResultPdf(PrintableGradeTable(*Result().tblResult), PrintSize, *fileName);
     PdfFolder = QFileInfo(*fileName).absolutePath();
 }
 
 void MainWindow::CopyTable()
 {
-    zensurex::CopyTable(PrintableGradeTable(*tblResult), LocaleDecimalSeparator(), *OpenSystemClipboard());
+    zensurex::CopyTable(PrintableGradeTable(*Result().tblResult), LocaleDecimalSeparator(), *OpenSystemClipboard());
 }
 
 } // namespace zensurex

@@ -9,6 +9,7 @@
 #include "grade_table_model.h"
 #include "guarded.h"
 #include "message_box.h"
+#include "result_page.h"
 #include "user_table.h"
 
 namespace zensurex {
@@ -62,12 +63,13 @@ void MainWindow::Calculate()
     }
     ShowMessages(result.messages);
     if (result.passedChecks) {
-        labKeyNotice->hide();
-        labNotenspiegelLink->show();
-        ShowRows(*tblResult, TableRows(result.ranges), 4);
-        txtPrint->clearLines();
+        ResultPage &page = Result();
+        page.labKeyNotice->hide();
+        page.labNotenspiegelLink->show();
+        ShowRows(*page.tblResult, TableRows(result.ranges), 4);
+        page.txtPrint->clearLines();
         for (const std::string &line : result.report)
-            txtPrint->appendLine(QString::fromStdString(line));
+            page.txtPrint->appendLine(QString::fromStdString(line));
     }
     if (result.gradeAtHalf)
         MiddleGradeText = QString::fromStdString(*result.gradeAtHalf);
@@ -88,14 +90,14 @@ void MainWindow::PrefillUserTable()
 
 void MainWindow::ResetResultTable()
 {
-    ShowRows(*tblResult, TableRows({}), 4);
+    ShowRows(*Result().tblResult, TableRows({}), 4);
 }
 
 std::optional<CalculatedKey> MainWindow::CurrentKey() const
 {
     if (!LastCalculation)
         return std::nullopt;
-    return CalculatedKey{ReadGradeKey(tblResult->gradeModel().gradeRows(), LastCalculation->maxPoints,
+    return CalculatedKey{ReadGradeKey(ResultRows(), LastCalculation->maxPoints,
                                       LastCalculation->scheme, LocaleDecimalSeparator()),
                          *LastCalculation};
 }

@@ -7,6 +7,7 @@
 #include "print_command.h"
 #include "print_size.h"
 #include "printable_grade_table.h"
+#include "result_page.h"
 
 namespace zensurex {
 
@@ -28,24 +29,27 @@ void MainWindow::SetPrintSize(double value)
 
 void MainWindow::Print()
 {
-    PrintResultTable(PrintableGradeTable(*tblResult), PrintSize, *OpenDefaultPrinter(),
+    PrintResultTable(PrintableGradeTable(*Result().tblResult), PrintSize, *OpenDefaultPrinter(),
                      [](const std::string &text) { ShowInformation(QString::fromStdString(text)); });
 }
 
 void MainWindow::CopyReport()
 {
-    CopyReportText(txtPrint->lines(), *OpenSystemClipboard());
+    CopyReportText(Result().txtPrint->lines(), *OpenSystemClipboard());
 }
 
 void MainWindow::CopyPicture()
 {
     // Qt sizes only the page in front; a result page never shown yet would
-    // give a picture of a few pixels.
+    // give a picture of a few pixels. A hidden widget hears of its new size
+    // only when shown, so the page's own layout is given it here.
+    ResultPage &page = Result();
     if (!tabResult->isVisible()) {
         tabResult->setGeometry(pcMain->currentWidget()->geometry());
         tabResult->layout()->activate();
+        page.layout()->setGeometry(page.rect());
     }
-    CopyWidgetPicture(*tblResult, *OpenSystemClipboard());
+    CopyWidgetPicture(*page.tblResult, *OpenSystemClipboard());
 }
 
 } // namespace zensurex

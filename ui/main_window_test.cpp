@@ -5,6 +5,7 @@
 #include "calculation.h"
 #include "decimal_separator.h"
 #include "grade_table_model.h"
+#include "result_page.h"
 #include "user_table.h"
 
 namespace zensurex {
@@ -13,24 +14,27 @@ std::vector<GradeRowText> MainWindow::ResultRows() const
 {
     if (!LastCalculation)
         return {};
-    return tblResult->gradeModel().gradeRows();
+    return result_->tblResult->gradeModel().gradeRows();   // made with the calculation
 }
 
 std::vector<std::string> MainWindow::ReportLines() const
 {
     std::vector<std::string> lines;
-    for (const QString &line : txtPrint->lines())
+    if (!result_)
+        return lines;
+    for (const QString &line : result_->txtPrint->lines())
         lines.push_back(line.toStdString());
     return lines;
 }
 
 void MainWindow::ShowStoredKey(const std::vector<GradeRowText> &rows, const std::vector<std::string> &report)
 {
-    labKeyNotice->hide();
-    txtPrint->clearLines();
+    ResultPage &page = Result();
+    page.labKeyNotice->hide();
+    page.txtPrint->clearLines();
     for (const std::string &line : report)
-        txtPrint->appendLine(QString::fromStdString(line));
-    labNotenspiegelLink->setVisible(!rows.empty());
+        page.txtPrint->appendLine(QString::fromStdString(line));
+    page.labNotenspiegelLink->setVisible(!rows.empty());
     if (rows.empty()) {
         LastCalculation.reset();
         ResetResultTable();
@@ -38,8 +42,8 @@ void MainWindow::ShowStoredKey(const std::vector<GradeRowText> &rows, const std:
     }
     // As a calculation leaves it: the Notenspiegel grades by these rows.
     LastCalculation = ReadKeySettings();
-    tblResult->setColCount(4);
-    tblResult->gradeModel().setGradeRows(rows);
+    page.tblResult->setColCount(4);
+    page.tblResult->gradeModel().setGradeRows(rows);
     ShowPage(pcMain, 1);
 }
 
@@ -53,8 +57,8 @@ bool MainWindow::StoredKeyDiffersFromCalculation() const
 
 void MainWindow::ShowKeyNotice(const QString &text)
 {
-    labKeyNotice->setText(text);
-    labKeyNotice->show();
+    Result().labKeyNotice->setText(text);
+    Result().labKeyNotice->show();
 }
 
 } // namespace zensurex

@@ -7,6 +7,7 @@
 #include "design_colors.h"
 #include "help_page.h"
 #include "printable_grade_table.h"
+#include "result_page.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -221,11 +222,11 @@ void tst_Appearance::printoutOnPaper()
     if (QTest::currentTestFailed())
         return;
 
-    const PrintableGradeTable table(*form().tblResult);
+    const PrintableGradeTable table(*form().Result().tblResult);
     QCOMPARE(table.Font().color, text);
     QCOMPARE(table.Color(), cells);
     QCOMPARE(table.FixedColor(), fixedCells);
-    QCOMPARE(form().tblResult->palette().color(QPalette::Base), palette.color(QPalette::Base));
+    QCOMPARE(form().Result().tblResult->palette().color(QPalette::Base), palette.color(QPalette::Base));
 }
 
 // A control that shows no text of its own (a picture, a field, a table, a

@@ -6,6 +6,7 @@
 #include "about_dialog.h"
 #include "appinfo.h"
 #include "help_page.h"
+#include "result_page.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -91,7 +92,7 @@ void tst_MainWindow::startState()
     QCOMPARE(form().Help().labName->text(), TitleLine);
     QCOMPARE(form().windowTitle(), QStringLiteral("Zensurex"));
 
-    const GradeTableView &result = *form().tblResult;
+    const GradeTableView &result = *form().Result().tblResult;
     QCOMPARE(result.rowCount(), 2);
     QCOMPARE(result.colCount(), 4);
     const QStringList header{"Note", "Von", "Bis", "Anmerkungen"};
@@ -355,7 +356,7 @@ void tst_MainWindow::resultPageOffer()
     QVERIFY(question.staysOnTop);
     QVERIFY(!question.hasOwner);
     QCOMPARE(form().pcMain->currentIndex(), 1);
-    QCOMPARE(form().tblResult->rowCount(), rows);
+    QCOMPARE(form().Result().tblResult->rowCount(), rows);
 }
 
 void tst_MainWindow::noOfferFromProgramOrAfterResult()
@@ -404,13 +405,13 @@ void tst_MainWindow::calculate()
         QTest::keyClick(field, Qt::Key_B, Qt::AltModifier);
 
     QCOMPARE(form().pcMain->currentIndex(), 1);
-    const GradeTableView &result = *form().tblResult;
+    const GradeTableView &result = *form().Result().tblResult;
     QCOMPARE(result.rowCount(), 7);
     QCOMPARE(result.cell(0, 1), QStringLiteral("1  "));
     QCOMPARE(result.cell(1, 1), QStringLiteral("  50,5"));
     QCOMPARE(result.cell(2, 1), QStringLiteral("  60,0"));
     QCOMPARE(result.cell(2, 6), QStringLiteral("  10,0"));
-    const QStringList report = form().txtPrint->lines();
+    const QStringList report = form().Result().txtPrint->lines();
     QCOMPARE(report.size(), 9);
     QCOMPARE(report[0], QString());
     QCOMPARE(report[1], QStringLiteral("  Gleichverteilte Notenkalkulation..."));
@@ -434,8 +435,8 @@ void tst_MainWindow::refusedCalculationKeepsResult()
     QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
     QCOMPARE(boxes[0].buttons, QStringList{"OK"});
     QCOMPARE(form().pcMain->currentIndex(), 0);
-    QCOMPARE(form().tblResult->rowCount(), 7);
-    QCOMPARE(form().txtPrint->lines().size(), 9);
+    QCOMPARE(form().Result().tblResult->rowCount(), 7);
+    QCOMPARE(form().Result().txtPrint->lines().size(), 9);
 }
 
 void tst_MainWindow::overflowShowsErrorBox()
@@ -449,12 +450,12 @@ void tst_MainWindow::overflowShowsErrorBox()
     QCOMPARE(boxes[0].caption, QStringLiteral("Zensurex"));
     QCOMPARE(boxes[0].text, QStringLiteral("Integerüberlauf."));
     QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-    QCOMPARE(form().tblResult->rowCount(), 2);
+    QCOMPARE(form().Result().tblResult->rowCount(), 2);
 
     // Only that event ended: the program goes on.
     form().edtMaxPoints->setValue(60);
     form().btnCalculate->click();
-    QCOMPARE(form().tblResult->rowCount(), 7);
+    QCOMPARE(form().Result().tblResult->rowCount(), 7);
 }
 
 void tst_MainWindow::acceleratorsBeatMenus()
@@ -499,7 +500,7 @@ void tst_MainWindow::escapeCloses()
     QWidget *target = form().edtMaxPoints->findChild<QLineEdit *>();
     if (where == QStringLiteral("editor") || where == QStringLiteral("menu")) {
         form().ShowPage(form().pcMain, 1);
-        GradeTableView *grid = form().tblResult;
+        GradeTableView *grid = form().Result().tblResult;
         grid->setFocus();
         grid->edit(grid->model()->index(0, 0));
         target = QApplication::focusWidget();
@@ -538,12 +539,13 @@ void tst_MainWindow::helpInputMessage()
     QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
 }
 
-// What is not on screen at start is built when first needed: the help
-// page when it is first asked for, its texts when their page is shown, the
-// About dialog when it is asked for.
+// What is not on screen at start is built when first needed: the help and
+// result pages when first asked for, the help texts when their page is
+// shown, the About dialog when it is asked for.
 void tst_MainWindow::helpTexts()
 {
     QVERIFY(!form().findChild<HelpPage *>());
+    QVERIFY(!form().findChild<ResultPage *>());
     for (QPlainTextEdit *memo : {form().Help().memoEinleitung, form().Help().memoEigeneEingabe, form().Help().memoGleichverteilt})
         QVERIFY(memo->toPlainText().isEmpty());
     QVERIFY(!aboutDialog);

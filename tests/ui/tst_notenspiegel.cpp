@@ -11,6 +11,7 @@
 #include "class_list_import_dialog.h"
 #include "help_page.h"
 #include "notenspiegel.h"
+#include "result_page.h"
 #include "result_slips_dialog.h"
 #include "score_lines.h"
 #include "task_analysis_view.h"
@@ -264,18 +265,18 @@ void tst_Notenspiegel::f6OpensOneWindowBesideTheMain()
 // stays where it was, and the line goes with the key.
 void tst_Notenspiegel::resultPagePointsToIt()
 {
-    QLabel &pointer = *form().labNotenspiegelLink;
+    QLabel &pointer = *form().Result().labNotenspiegelLink;
     form().show();
     QVERIFY(QTest::qWaitForWindowExposed(&form()));
     form().ShowPage(form().pcMain, form().pcMain->indexOf(form().tabResult));
     QVERIFY(!pointer.isVisible());
-    const QPoint tablePlace = form().tblResult->pos();
+    const QPoint tablePlace = form().Result().tblResult->pos();
 
     calculate(60);
     QVERIFY(pointer.isVisible());
     QCOMPARE(pointer.text().remove(QRegularExpression(QStringLiteral("<[^>]*>"))), QStringLiteral("Klasse bewerten… (F6)"));
-    QCOMPARE(form().tblResult->pos(), tablePlace);
-    QVERIFY(pointer.geometry().top() >= form().tblResult->geometry().bottom());
+    QCOMPARE(form().Result().tblResult->pos(), tablePlace);
+    QVERIFY(pointer.geometry().top() >= form().Result().tblResult->geometry().bottom());
     // The link is the line's right end.
     QTest::mouseClick(&pointer, Qt::LeftButton, {}, QPoint(pointer.width() - pointer.margin() - 8, pointer.height() / 2));
     window_ = form().findChild<NotenspiegelWindow *>();
@@ -302,7 +303,7 @@ void tst_Notenspiegel::withoutCalculationAsksFirst()
     QCOMPARE(boxes[0].caption, QStringLiteral("Berechnen"));
     QCOMPARE(boxes[0].text, QStringLiteral("Wollen Sie die Punkteverteilung nun berechnen?"));
     QVERIFY(window_->isVisible());
-    QCOMPARE(window_->tblCounts->rowCount(), yes ? form().tblResult->rowCount() - 1 : 0);
+    QCOMPARE(window_->tblCounts->rowCount(), yes ? form().Result().tblResult->rowCount() - 1 : 0);
     type(0, 1, QStringLiteral("60"));
     // The list is graded once the edit is done.
     QTRY_COMPARE(listRows(), 2);
@@ -400,7 +401,7 @@ void tst_Notenspiegel::deleteClearsSelectedCells()
 void tst_Notenspiegel::gapIsMarkedInWordsAndColour()
 {
     calculate(60);
-    form().tblResult->setCell(1, 1, QStringLiteral("  52,0"));   // grade 1 now starts at 52
+    form().Result().tblResult->setCell(1, 1, QStringLiteral("  52,0"));   // grade 1 now starts at 52
     open();
     window_->PasteText(QStringLiteral("51\n52\n"));
     QCOMPARE(column(2).mid(0, 2), (QStringList{"2 (Lücke)", "1"}));
@@ -425,8 +426,8 @@ void tst_Notenspiegel::followsRecalculationAndEditedCells()
     form().btnCalculate->click();
     QTRY_COMPARE(column(2).mid(0, 2), (QStringList{"6", "3"}));
     // An edited result cell counts at once.
-    const int row = form().tblResult->rowCount() - 1;
-    form().tblResult->setCell(0, row, QStringLiteral("ungenügend"));
+    const int row = form().Result().tblResult->rowCount() - 1;
+    form().Result().tblResult->setCell(0, row, QStringLiteral("ungenügend"));
     QTRY_COMPARE(window_->tblCounts->item(row - 1, 0)->text(), QStringLiteral("ungenügend"));
 }
 
@@ -649,7 +650,7 @@ void tst_Notenspiegel::printWithoutPrinterOffersThePdf()
     QVERIFY2(has(QStringLiteral("Hinweis: Mehr als ein Drittel der Arbeiten ist schlechter als ausreichend.")),
              qPrintable(text));
     // Every row of the result table: grade, "Von" and "Bis" as the main window shows them, then the count.
-    const GradeTableView &key = *form().tblResult;
+    const GradeTableView &key = *form().Result().tblResult;
     for (int row = 1; row < key.rowCount(); ++row) {
         QStringList cells;
         for (int col = 0; col < 3; ++col)

@@ -5,6 +5,7 @@
 #include "ui_fixture.h"
 
 #include "grade_table_model.h"
+#include "result_page.h"
 
 #include <QTest>
 
@@ -111,10 +112,10 @@ void tst_PercentKey::unreachableGradesAreMarked()
     form().btnCalculate->click();
 
     QCOMPARE(form().pcMain->currentIndex(), 1);
-    const GradeTableView *result = form().tblResult;
+    const GradeTableView *result = form().Result().tblResult;
     QCOMPARE(Column(result, 1), (QStringList{"   1,0", "   1,0", "   1,0", "   0,5", "   0,5", "   0,0"}));
     QCOMPARE(Column(result, 3), (QStringList{"", "nicht erreichbar", "nicht erreichbar", "", "nicht erreichbar", ""}));
-    const QStringList report = form().txtPrint->lines();
+    const QStringList report = form().Result().txtPrint->lines();
     QCOMPARE(report.value(1), QStringLiteral("  Prozentschlüssel IHK"));
     QCOMPARE(report.value(4), QStringLiteral("  2        1,0 -    0,5 (nicht erreichbar)"));
 }
@@ -126,8 +127,8 @@ void tst_PercentKey::badPercentageIsRefusedAndChangesNothing()
     QCOMPARE(Column(form().tblPercentKey, 1), (QStringList{"83,33", "66,67", "50", "33,33", "16,67", "0"}));
     form().edtMaxPoints->setValue(60);
     form().btnCalculate->click();
-    const QStringList before = Column(form().tblResult, 1);
-    const QStringList report = form().txtPrint->lines();
+    const QStringList before = Column(form().Result().tblResult, 1);
+    const QStringList report = form().Result().txtPrint->lines();
     form().ShowPage(form().pcMain, 0);
 
     typePercent(2, QStringLiteral("8O"));
@@ -136,15 +137,15 @@ void tst_PercentKey::badPercentageIsRefusedAndChangesNothing()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].text, QStringLiteral("Prozentwert für Note 2   ist keine gültige Zahl"));
     QCOMPARE(form().pcMain->currentIndex(), 0);
-    QCOMPARE(Column(form().tblResult, 1), before);
-    QCOMPARE(form().txtPrint->lines(), report);
+    QCOMPARE(Column(form().Result().tblResult, 1), before);
+    QCOMPARE(form().Result().txtPrint->lines(), report);
 
     typePercent(2, QStringLiteral("90"));
     expectBox(QMessageBox::Ok);
     form().btnCalculate->click();
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes[1].text, QStringLiteral("Die Prozentwerte müssen von Note zu Note fallen (Note 2  )"));
-    QCOMPARE(Column(form().tblResult, 1), before);
+    QCOMPARE(Column(form().Result().tblResult, 1), before);
 }
 
 void tst_PercentKey::ownPercentagesSurviveAPrintedKey()

@@ -8,6 +8,7 @@
 #include "grade_table_model.h"
 #include "guarded.h"
 #include "recovery_copy.h"
+#include "result_page.h"
 #include "test_document_controller.h"
 
 #include <QApplication>
@@ -116,7 +117,7 @@ void tst_TestFileWindow::writtenByTheCalculatorSavesTheSame()
 void tst_TestFileWindow::editedBoundIsKeptAndSaid()
 {
     calculate(60);
-    form().tblResult->setCell(1, 2, QStringLiteral("  49,0"));   // grade 2 from 49 instead of 40,5
+    form().Result().tblResult->setCell(1, 2, QStringLiteral("  49,0"));   // grade 2 from 49 instead of 40,5
     const std::vector<GradeRowText> edited = form().ResultRows();
     const QString file = files.filePath(QStringLiteral("hand.arbeit"));
     answerFileDialogs(file);
@@ -125,10 +126,10 @@ void tst_TestFileWindow::editedBoundIsKeptAndSaid()
     startAgain();
     RunGuarded([&] { test().OpenFile(file); });
     QCOMPARE(form().ResultRows(), edited);
-    QVERIFY(form().labKeyNotice->isVisibleTo(&form()));
-    QVERIFY2(form().labKeyNotice->text().contains(QStringLiteral("von Hand")), qPrintable(form().labKeyNotice->text()));
+    QVERIFY(form().Result().labKeyNotice->isVisibleTo(&form()));
+    QVERIFY2(form().Result().labKeyNotice->text().contains(QStringLiteral("von Hand")), qPrintable(form().Result().labKeyNotice->text()));
     form().btnCalculate->click();
-    QVERIFY(!form().labKeyNotice->isVisibleTo(&form()));
+    QVERIFY(!form().Result().labKeyNotice->isVisibleTo(&form()));
     QVERIFY(form().ResultRows() != edited);
 }
 

@@ -10,6 +10,7 @@
 #include "print_grid.h"
 #include "printable_grade_table.h"
 #include "printer_canvas.h"
+#include "result_page.h"
 #include "table_copy.h"
 
 #include <QApplication>
@@ -75,7 +76,7 @@ void tst_WindowExport::calculate60()
     form().edtMaxPoints->setValue(60);
     form().cbxAdditionalSteps->setChecked(false);
     form().btnCalculate->click();
-    QCOMPARE(form().tblResult->rowCount(), 7);
+    QCOMPARE(form().Result().tblResult->rowCount(), 7);
 }
 
 QString tst_WindowExport::savePdfAs(const QString &fileName)
@@ -143,7 +144,7 @@ void tst_WindowExport::pdfAtEachPrintSize()
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))),
              qPrintable(info));
     const QString text = Run(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
-    const PrintableGradeTable table(*form().tblResult);
+    const PrintableGradeTable table(*form().Result().tblResult);
     for (int row = 0; row < table.RowCount(); ++row)
         for (int col = 0; col < table.ColCount(); ++col)
             QVERIFY2(text.contains(table.Cell(col, row).trimmed()), qPrintable(table.Cell(col, row)));
@@ -202,7 +203,7 @@ void tst_WindowExport::pdfNotSaved()
     QVERIFY2(boxes[0].text.startsWith(message), qPrintable(boxes[0].text));
     QVERIFY(!QFile::exists(pdf));
     QCOMPARE(form().PdfFolder, QStringLiteral("/vorher"));
-    QCOMPARE(form().tblResult->cell(1, 1), QStringLiteral("  50,5"));
+    QCOMPARE(form().Result().tblResult->cell(1, 1), QStringLiteral("  50,5"));
 }
 
 void tst_WindowExport::pdfFolderIsRemembered()
@@ -276,7 +277,7 @@ void tst_WindowExport::previewShowsThePdfPage()
 void tst_WindowExport::copyTable()
 {
     calculate60();
-    GradeTableView *grid = form().tblResult;
+    GradeTableView *grid = form().Result().tblResult;
     const QModelIndex index = grid->model()->index(0, 2);
     grid->setFocus();
     grid->setCurrentIndex(index);

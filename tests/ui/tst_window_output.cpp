@@ -7,6 +7,7 @@
 
 #include "print_size.h"
 #include "printable_grade_table.h"
+#include "result_page.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -77,12 +78,12 @@ void tst_WindowOutput::calculate60()
     form().edtMaxPoints->setValue(60);
     form().cbxAdditionalSteps->setChecked(false);   // plain grades, not the first-run plus/minus
     form().btnCalculate->click();
-    QCOMPARE(form().tblResult->rowCount(), 7);
+    QCOMPARE(form().Result().tblResult->rowCount(), 7);
 }
 
 QLineEdit *tst_WindowOutput::typeIntoCell(int col, int row, const QString &text)
 {
-    GradeTableView *grid = form().tblResult;
+    GradeTableView *grid = form().Result().tblResult;
     const QModelIndex index = grid->model()->index(row - 1, col - 1);
     grid->setFocus();
     grid->setCurrentIndex(index);
@@ -159,7 +160,7 @@ void tst_WindowOutput::printSizeItems()
 void tst_WindowOutput::printReadsTheTableAsShown()
 {
     calculate60();
-    GradeTableView *grid = form().tblResult;
+    GradeTableView *grid = form().Result().tblResult;
     grid->horizontalHeader()->resizeSection(2, 180);   // as a drag of the last column's edge
     QLineEdit *editor = typeIntoCell(3, 2, QStringLiteral("nachschreiben"));
     QVERIFY(editor);
@@ -251,7 +252,7 @@ void tst_WindowOutput::copyText()
     QString expected;
     if (calculated) {
         calculate60();
-        expected = form().txtPrint->lines().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+        expected = form().Result().txtPrint->lines().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
         QVERIFY(expected.startsWith(
             QStringLiteral("\r\n  Gleichverteilte Notenkalkulation...\r\n\r\n  1       50,5 -   60,0\r\n")));
         QVERIFY(expected.endsWith(QStringLiteral("  6        0,0 -   10,0\r\n")));
@@ -260,7 +261,7 @@ void tst_WindowOutput::copyText()
         QLineEdit *editor = typeIntoCell(1, 1, QStringLiteral("  99,0"));
         QVERIFY(editor);
         QTest::keyClick(editor, Qt::Key_Return);   // commits once back in the event loop
-        QTRY_COMPARE(form().tblResult->cell(1, 1), QStringLiteral("  99,0"));
+        QTRY_COMPARE(form().Result().tblResult->cell(1, 1), QStringLiteral("  99,0"));
     }
     QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
 
@@ -281,7 +282,7 @@ void tst_WindowOutput::copyText()
 void tst_WindowOutput::copyPicture()
 {
     calculate60();
-    GradeTableView *grid = form().tblResult;
+    GradeTableView *grid = form().Result().tblResult;
     grid->horizontalHeader()->resizeSection(0, 90);   // as a drag of "Von"'s right edge
     // The visible part of the first grade's remark, inside its lines.
     const QModelIndex remark = grid->model()->index(0, 2);
@@ -318,8 +319,8 @@ void tst_WindowOutput::copyPictureOfAPageNeverShown()
     QCOMPARE(form().pcMain->currentIndex(), 0);
 
     form().ShowPage(form().pcMain, 1);
-    QCOMPARE(picture.size(), form().tblResult->size());
-    QCOMPARE(picture, form().tblResult->grab().toImage());
+    QCOMPARE(picture.size(), form().Result().tblResult->size());
+    QCOMPARE(picture, form().Result().tblResult->grab().toImage());
 }
 
 QTEST_MAIN(tst_WindowOutput)
